@@ -1,0 +1,10 @@
+#include "engine/input/TouchDispatcher.h"
+
+namespace engine {
+
+TouchDispatcher::TouchDispatcher() = default;
+TouchDispatcher::~TouchDispatcher() = default;
+
+void TouchDispatcher::removeAllDelegates() {}
+
+}  // namespace engine

@@ -1,0 +1,241 @@
+#pragma once
+
+#include <cstdint>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/base/Color.h"
+#include "engine/base/Geometry.h"
+#include "engine/base/Ref.h"
+
+namespace engine {
+
+class Action;
+class ActionManager;
+class Scheduler;
+class Renderer;
+struct Touch;
+
+// Identifies a scheduled member function so it can be unscheduled later. Built from the bytes of
+// a pointer-to-member, or from a name for plain callbacks.
+struct ScheduleKey {
+    std::string bytes;
+    bool operator==(const ScheduleKey&) const = default;
+
+    template <typename T>
+    static ScheduleKey of(void (T::*fn)(float)) {
+        ScheduleKey key;
+        key.bytes.assign(reinterpret_cast<const char*>(&fn), sizeof(fn));
+        return key;
+    }
+    static ScheduleKey named(const std::string& name) { return {"#" + name}; }
+};
+
+inline constexpr unsigned kRepeatForever = 0xfffffffeu;
+inline constexpr int kInvalidTag = -1;
+
+// The scene-graph node: position in points (origin bottom-left, y up), anchor point in the unit
+// square, rotation in degrees clockwise, skew in degrees, z-order with ties kept in insertion
+// order. The node-to-parent transform is cached until a transform property changes.
+class Node : public Ref {
+public:
+    static RefPtr<Node> create();
+    Node();
+    ~Node() override;
+
+    // --- transform properties ---
+    virtual void setPosition(const Vec2& p);
+    void setPosition(float x, float y) { setPosition(Vec2{x, y}); }
+    const Vec2& getPosition() const { return m_position; }
+    float getPositionX() const { return m_position.x; }
+    float getPositionY() const { return m_position.y; }
+    void setPositionX(float x) { setPosition(Vec2{x, m_position.y}); }
+    void setPositionY(float y) { setPosition(Vec2{m_position.x, y}); }
+
+    virtual void setAnchorPoint(const Vec2& anchor);
+    const Vec2& getAnchorPoint() const { return m_anchorPoint; }
+    const Vec2& getAnchorPointInPoints() const { return m_anchorPointInPoints; }
+
+    virtual void setContentSize(const Size& size);
+    const Size& getContentSize() const { return m_contentSize; }
+
+    virtual void setScale(float s);
+    virtual void setScaleX(float s);
+    virtual void setScaleY(float s);
+    float getScale() const { return m_scaleX; }  // meaningful when both axes agree
+    float getScaleX() const { return m_scaleX; }
+    float getScaleY() const { return m_scaleY; }
+
+    virtual void setRotation(float degrees);
+    float getRotation() const { return m_rotation; }
+    virtual void setSkewX(float degrees);
+    virtual void setSkewY(float degrees);
+    float getSkewX() const { return m_skewX; }
+    float getSkewY() const { return m_skewY; }
+
+    void ignoreAnchorPointForPosition(bool ignore);
+    bool isIgnoreAnchorPointForPosition() const { return m_ignoreAnchorPointForPosition; }
+
+    // --- appearance ---
+    virtual void setVisible(bool visible) { m_visible = visible; }
+    bool isVisible() const { return m_visible; }
+    virtual void setOpacity(uint8_t opacity);
+    uint8_t getOpacity() const { return m_opacity; }
+    virtual void setColor(const Color3B& color);
+    const Color3B& getColor() const { return m_color; }
+    // When on, children draw with this node's opacity / colour multiplied into theirs.
+    void setCascadeOpacityEnabled(bool on) { m_cascadeOpacity = on; }
+    void setCascadeColorEnabled(bool on) { m_cascadeColor = on; }
+    bool isCascadeOpacityEnabled() const { return m_cascadeOpacity; }
+    bool isCascadeColorEnabled() const { return m_cascadeColor; }
+    // What the node draws with after cascading, valid during and after a draw.
+    uint8_t getDisplayedOpacity() const { return m_displayedOpacity; }
+    const Color3B& getDisplayedColor() const { return m_displayedColor; }
+
+    // --- hierarchy ---
+    virtual void addChild(Node* child);
+    virtual void addChild(Node* child, int zOrder);
+    virtual void addChild(Node* child, int zOrder, int tag);
+    Node* getChildByTag(int tag) const;
+    const std::vector<RefPtr<Node>>& getChildren() const;
+    size_t getChildrenCount() const { return m_children.size(); }
+    Node* getParent() const { return m_parent; }
+    virtual void removeFromParent(bool cleanup = true);
+    void removeFromParentAndCleanup(bool cleanup) { removeFromParent(cleanup); }
+    virtual void removeChild(Node* child, bool cleanup = true);
+    void removeChildByTag(int tag, bool cleanup = true);
+    virtual void removeAllChildren(bool cleanup = true);
+    void removeAllChildrenWithCleanup(bool cleanup) { removeAllChildren(cleanup); }
+    virtual void reorderChild(Node* child, int zOrder);
+    void setZOrder(int z);
+    int getZOrder() const { return m_zOrder; }
+    void setTag(int tag) { m_tag = tag; }
+    int getTag() const { return m_tag; }
+    void setUserData(void* data) { m_userData = data; }
+    void* getUserData() const { return m_userData; }
+
+    // --- life cycle ---
+    virtual void onEnter();
+    virtual void onEnterTransitionDidFinish();
+    virtual void onExit();
+    // Stops actions and scheduled callbacks of this node and all its descendants.
+    virtual void cleanup();
+    bool isRunning() const { return m_running; }
+
+    // --- transforms ---
+    virtual AffineTransform nodeToParentTransform();
+    AffineTransform parentToNodeTransform();
+    AffineTransform nodeToWorldTransform();
+    AffineTransform worldToNodeTransform();
+    Vec2 convertToNodeSpace(const Vec2& worldPoint);
+    Vec2 convertToWorldSpace(const Vec2& nodePoint);
+    Vec2 convertToNodeSpaceAR(const Vec2& worldPoint);
+    Vec2 convertToWorldSpaceAR(const Vec2& nodePoint);
+    Vec2 convertTouchToNodeSpace(const Touch& touch);
+    Vec2 convertTouchToNodeSpaceAR(const Touch& touch);
+    // Content rectangle in the parent's space.
+    Rect boundingBox();
+    void setTransformDirty() {
+        m_transformDirty = true;
+        m_inverseDirty = true;
+    }
+    bool isTransformDirty() const { return m_transformDirty; }
+
+    // --- actions ---
+    Action* runAction(Action* action);
+    void stopAllActions();
+    void stopAction(Action* action);
+    void stopActionByTag(int tag);
+    Action* getActionByTag(int tag) const;
+    size_t numberOfRunningActions() const;
+
+    // --- scheduling ---
+    // Calls update(dt) every frame; lower priorities run first.
+    void scheduleUpdate() { scheduleUpdateWithPriority(0); }
+    void scheduleUpdateWithPriority(int priority);
+    void unscheduleUpdate();
+    virtual void update(float dt);
+
+    template <typename T>
+    void schedule(void (T::*fn)(float), float interval = 0, unsigned repeat = kRepeatForever,
+                  float delay = 0) {
+        T* self = static_cast<T*>(this);
+        scheduleCallback(ScheduleKey::of(fn), [self, fn](float dt) { (self->*fn)(dt); }, interval,
+                         repeat, delay);
+    }
+    template <typename T>
+    void scheduleOnce(void (T::*fn)(float), float delay) {
+        schedule(fn, 0, 0, delay);
+    }
+    template <typename T>
+    void unschedule(void (T::*fn)(float)) {
+        unscheduleCallback(ScheduleKey::of(fn));
+    }
+    template <typename T>
+    bool isScheduled(void (T::*fn)(float)) const {
+        return isCallbackScheduled(ScheduleKey::of(fn));
+    }
+    void scheduleCallback(const ScheduleKey& key, std::function<void(float)> fn, float interval,
+                          unsigned repeat = kRepeatForever, float delay = 0);
+    void unscheduleCallback(const ScheduleKey& key);
+    bool isCallbackScheduled(const ScheduleKey& key) const;
+    void unscheduleAllSelectors();
+
+    void pauseSchedulerAndActions();
+    void resumeSchedulerAndActions();
+
+    // --- drawing ---
+    // Draws this node and its children; parentTransform maps the parent's space to the output.
+    virtual void visit(Renderer& renderer, const AffineTransform& parentTransform);
+    // Draws the node's own content with its world transform.
+    virtual void draw(Renderer& renderer, const AffineTransform& worldTransform);
+
+    // Engine services the node was built with.
+    Scheduler* getScheduler() const { return m_scheduler; }
+    ActionManager* getActionManager() const { return m_actionManager; }
+
+protected:
+    void sortChildrenIfNeeded() const;
+    void insertChild(Node* child, int zOrder);
+    void detachChild(size_t index, bool cleanup);
+    void updateDisplayedAppearance();
+
+    Vec2 m_position;
+    Vec2 m_anchorPoint;
+    Vec2 m_anchorPointInPoints;
+    Size m_contentSize;
+    float m_scaleX = 1, m_scaleY = 1;
+    float m_rotation = 0;
+    float m_skewX = 0, m_skewY = 0;
+    bool m_ignoreAnchorPointForPosition = false;
+
+    bool m_visible = true;
+    uint8_t m_opacity = 255;
+    uint8_t m_displayedOpacity = 255;
+    Color3B m_color;
+    Color3B m_displayedColor;
+    bool m_cascadeOpacity = false;
+    bool m_cascadeColor = false;
+
+    AffineTransform m_transform;
+    AffineTransform m_inverse;
+    bool m_transformDirty = true;
+    bool m_inverseDirty = true;
+
+    int m_zOrder = 0;
+    uint64_t m_orderOfArrival = 0;
+    int m_tag = kInvalidTag;
+    void* m_userData = nullptr;
+    bool m_running = false;
+
+    Node* m_parent = nullptr;
+    mutable std::vector<RefPtr<Node>> m_children;
+    mutable bool m_childrenNeedSort = false;
+
+    Scheduler* m_scheduler;
+    ActionManager* m_actionManager;
+};
+
+}  // namespace engine
