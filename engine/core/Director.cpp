@@ -151,6 +151,18 @@ void Director::step(float dt) {
     }
     drawScene();
     ++m_totalFrames;
+    auto callbacks = m_frameEndCallbacks;  // a callback may remove itself
+    for (auto& [id, fn] : callbacks) fn();
+}
+
+int Director::addFrameEndCallback(std::function<void()> fn) {
+    int id = m_nextFrameEndId++;
+    m_frameEndCallbacks.emplace_back(id, std::move(fn));
+    return id;
+}
+
+void Director::removeFrameEndCallback(int id) {
+    std::erase_if(m_frameEndCallbacks, [id](const auto& entry) { return entry.first == id; });
 }
 
 void Director::drawScene() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -84,6 +85,10 @@ public:
 
     void step(float dt);
     void drawScene();
+    // Work that must happen once at the end of every step, after drawing (the progress store
+    // commits its writes here). Returns an id for removeFrameEndCallback.
+    int addFrameEndCallback(std::function<void()> fn);
+    void removeFrameEndCallback(int id);
 
     void setRenderer(Renderer* renderer) { m_renderer = renderer; }
     Renderer* getRenderer() const { return m_renderer; }
@@ -121,6 +126,8 @@ private:
     bool m_animating = true;
     uint64_t m_totalFrames = 0;
 
+    std::vector<std::pair<int, std::function<void()>>> m_frameEndCallbacks;
+    int m_nextFrameEndId = 1;
     Renderer* m_renderer = nullptr;
     Color4B m_clearColor{0, 0, 0, 255};
 };
