@@ -22,8 +22,12 @@ namespace engine {
 class SdlRenderer final : public Renderer {
 public:
     // Offscreen: SDL's software renderer on a memory picture of the frame size. Needs no
-    // display, and is exact, so tests and screenshots can rely on its pixels.
-    static std::unique_ptr<SdlRenderer> createHeadless(int width, int height);
+    // display, and is exact, so tests and screenshots can rely on its pixels. With a driver
+    // name, that SDL render driver on a hidden window of the current video driver instead
+    // (for example "opengles2" under the offscreen video driver). Null (logged) when it cannot
+    // be made.
+    static std::unique_ptr<SdlRenderer> createHeadless(int width, int height,
+                                                       const std::string& driverName = {});
     // For a window: the named SDL render driver ("software", "opengl", "opengles2", ...) or,
     // with an empty name, the accelerated one where there is one and software otherwise.
     // Null (logged, with the drivers there are) when it cannot be made.
@@ -88,7 +92,7 @@ private:
         SDL_Texture* target = nullptr;
     };
 
-    SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface);
+    SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface, SDL_Window* ownedWindow);
     void useOutput(const Output& output);
     // Node space to target pixels (y down) under the current output.
     AffineTransform toTarget(const AffineTransform& world) const;
@@ -104,7 +108,9 @@ private:
     void fillCorners(const Vec2 corners[4], Color4B color);
 
     SDL_Renderer* m_renderer = nullptr;
-    SDL_Surface* m_surface = nullptr;  // the memory picture when offscreen
+    SDL_Surface* m_surface = nullptr;     // the memory picture when offscreen
+    SDL_Window* m_ownedWindow = nullptr;  // the hidden window of a named headless driver
+    bool m_ownsVideo = false;
     Output m_frame;
     Output m_output;
     std::vector<Output> m_pushed;
