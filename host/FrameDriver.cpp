@@ -5,36 +5,30 @@
 
 namespace host {
 
-FrameDriver::FrameDriver(std::optional<uint64_t> frameLimit, ScriptRunner* script)
-    : m_frameLimit(frameLimit), m_script(script) {}
+FrameDriver::FrameDriver(std::optional<uint64_t> frameLimit, ScriptRunner* script,
+                         std::function<void()> afterDraw)
+    : m_frameLimit(frameLimit), m_script(script), m_afterDraw(std::move(afterDraw)) {}
 
 bool FrameDriver::frame(float dt) {
-    if (m_over) return false;
-    if (m_frameLimit && m_frames >= *m_frameLimit) return finish(0);
-    if (m_script && !m_scriptDone) {
-        switch (m_script->advance()) {
-            case ScriptRunner::Status::Running:
-                break;
-            case ScriptRunner::Status::Finished:
-                m_scriptDone = true;
-                if (!m_frameLimit) return finish(0);
-                break;
-            case ScriptRunner::Status::Quit:
-                return finish(0);
-            case ScriptRunner::Status::Failed:
-                m_message = m_script->error();
-                return finish(2);
-        }
+    if (m_over || (m_frameLimit && m_frames >= *m_frameLimit)) {
+        m_over = true;
+        return false;
     }
+    const bool last = scriptEndsRun();
     engine::Director::getInstance()->step(dt);
     ++m_frames;
-    return true;
+    if (m_afterDraw) m_afterDraw();
+    m_over = last || (m_frameLimit && m_frames >= *m_frameLimit);
+    return !m_over;
 }
 
-bool FrameDriver::finish(int exitCode) {
-    m_over = true;
-    m_exitCode = exitCode;
-    return false;
+// Plays the script's commands due at this boundary; true when this frame is the run's last.
+bool FrameDriver::scriptEndsRun() {
+    if (!m_script || m_scriptDone) return false;
+    const ScriptRunner::Status status = m_script->advance();
+    if (status == ScriptRunner::Status::Running) return false;
+    m_scriptDone = true;
+    return status == ScriptRunner::Status::Quit || !m_frameLimit;
 }
 
 }  // namespace host

@@ -1,37 +1,36 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
-#include <string>
 
 namespace host {
 
 class ScriptRunner;
 
 // The part of every frame that both loops share: the script's work at the frame boundary, the
-// director's step, and the decision whether the run goes on. With a script and no frame limit
-// the run ends after the script's last command; a frame limit ends it at that many frames,
-// whether or not the script is through.
+// director's step, what the host does with the drawn frame, and the decision whether the run
+// goes on. With a script and no frame limit the run ends with the frame after the script's last
+// command (so a screenshot asked for last is still taken); a frame limit ends it at that many
+// frames, whether or not the script is through; "quit" ends it with the frame it is read in.
 class FrameDriver {
 public:
-    FrameDriver(std::optional<uint64_t> frameLimit, ScriptRunner* script);
+    // `afterDraw` runs once each frame is drawn: screenshots, then showing it in the window.
+    FrameDriver(std::optional<uint64_t> frameLimit, ScriptRunner* script,
+                std::function<void()> afterDraw);
 
-    // One frame of dt seconds; false when the run is over (and nothing was stepped).
+    // One frame of dt seconds; false once the run is over (then nothing more is stepped).
     bool frame(float dt);
-    int exitCode() const { return m_exitCode; }
-    // What went wrong, for stderr; empty after a normal end.
-    const std::string& message() const { return m_message; }
     uint64_t framesRun() const { return m_frames; }
 
 private:
-    bool finish(int exitCode);
+    bool scriptEndsRun();
 
     std::optional<uint64_t> m_frameLimit;
     ScriptRunner* m_script;
+    std::function<void()> m_afterDraw;
     bool m_scriptDone = false;
     bool m_over = false;
-    int m_exitCode = 0;
-    std::string m_message;
     uint64_t m_frames = 0;
 };
 

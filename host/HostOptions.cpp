@@ -1,10 +1,7 @@
 #include "host/HostOptions.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <charconv>
-#include <cstdlib>
 #include <functional>
 #include <limits>
 
@@ -48,8 +45,8 @@ std::string setFrames(HostOptions& o, const std::string& value) {
 }
 
 std::string setSeed(HostOptions& o, const std::string& value) {
-    auto n = parseUnsigned<uint32_t>(value, 0, std::numeric_limits<uint32_t>::max());
-    if (!n) return "--seed wants a whole number from 0 to 4294967295, got '" + value + "'";
+    auto n = parseUnsigned<uint64_t>(value, 0, std::numeric_limits<uint64_t>::max());
+    if (!n) return "--seed wants a whole number of 0 or more (64 bits), got '" + value + "'";
     o.seed = *n;
     return {};
 }
@@ -91,7 +88,7 @@ const std::vector<OptionSpec>& optionSpecs() {
         {"--seed", "N", "seed for a repeatable random source", setSeed},
         {"--renderer", "NAME", "SDL render driver to use",
          setText("--renderer", &HostOptions::rendererName)},
-        {"--autoplay", nullptr, "let the built-in thrower play",
+        {"--autoplay", nullptr, "let the built-in thrower aim and play runs",
          [](HostOptions& o, const std::string&) {
              o.autoplay = true;
              return std::string();
@@ -120,14 +117,6 @@ HostOptionsResult failure(std::string message) {
     return {std::nullopt, std::move(message)};
 }
 
-std::string homeDataDir() {
-    const char* xdg = std::getenv("XDG_DATA_HOME");
-    if (xdg && xdg[0] == '/') return std::string(xdg) + "/pelorin";
-    const char* home = std::getenv("HOME");
-    if (home && home[0] == '/') return std::string(home) + "/.local/share/pelorin";
-    return "pelorin-data";  // no usable home: a folder under the current one
-}
-
 }  // namespace
 
 HostOptions& HostOptions::current() {
@@ -151,15 +140,6 @@ HostOptionsResult parseHostOptions(const std::vector<std::string>& args) {
         if (!error.empty()) return failure(error);
     }
     return {options, {}};
-}
-
-void resolveDefaultFolders(HostOptions& options) {
-    if (options.resourcesDir.empty()) {
-        char* base = SDL_GetBasePath();
-        options.resourcesDir = std::string(base ? base : "./") + "Resources";
-        SDL_free(base);
-    }
-    if (options.dataDir.empty()) options.dataDir = homeDataDir();
 }
 
 std::string hostUsage() {

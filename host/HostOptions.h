@@ -8,8 +8,8 @@
 namespace host {
 
 // What the command line asked for. One instance, HostOptions::current(), is filled at start-up
-// and read by the rest of the program (the random source wants the seed, the progress store
-// the data folder, the autoplay thrower its switch).
+// and read by the rest of the program (the autoplay thrower wants its switch). The folders and
+// the seed are handed to the engine's file and random services as the run starts.
 struct HostOptions {
     int frameWidth = 1024;  // the frame the game sees, in pixels
     int frameHeight = 768;
@@ -17,10 +17,10 @@ struct HostOptions {
     std::optional<uint64_t> frames;  // stop after this many frames
     std::string scriptPath;          // empty: no script
     std::string screenshotDir = ".";
-    std::string resourcesDir;  // empty until resolved: the Resources folder beside the binary
-    std::string dataDir;       // empty until resolved: the XDG data folder
-    std::optional<uint32_t> seed;
-    std::string rendererName;  // empty: SDL picks
+    std::string resourcesDir;      // empty: the Resources folder beside the binary
+    std::string dataDir;           // empty: the XDG data folder
+    std::optional<uint64_t> seed;  // none: a different game every run
+    std::string rendererName;      // empty: SDL picks
     bool autoplay = false;
     bool showHelp = false;
     bool showVersion = false;
@@ -36,10 +36,6 @@ struct HostOptionsResult {
 // Reads the arguments after the program name. The first bad option or value ends parsing with
 // a message naming it.
 HostOptionsResult parseHostOptions(const std::vector<std::string>& args);
-
-// Fills the folders left empty: resources beside the executable, data in $XDG_DATA_HOME/pelorin
-// (or ~/.local/share/pelorin).
-void resolveDefaultFolders(HostOptions& options);
 
 std::string hostUsage();
 

@@ -8,10 +8,16 @@
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/Random.h"
+#include "engine/render/SdlRenderer.h"
 #include "engine/scene/Scene.h"
+#include "host/BridgeGameEntries.h"
+#include "host/DesktopBridge.h"
 #include "host/FrameDriver.h"
 #include "host/HeadlessLoop.h"
 #include "host/HostOptions.h"
+#include "host/ScreenshotWriter.h"
 #include "host/ScriptParser.h"
 #include "host/ScriptRunner.h"
 #include "host/WindowLoop.h"
@@ -38,51 +44,74 @@ int HostProgram::run(const std::vector<std::string>& args) {
         return 0;
     }
     HostOptions::current() = *parsed.options;
-    resolveDefaultFolders(HostOptions::current());
-    int status = start();
-    engine::Director::getInstance()->reset();
-    return status;
+    configureEngine();
+    return start();
+}
+
+void HostProgram::configureEngine() const {
+    const HostOptions& options = HostOptions::current();
+    if (!options.resourcesDir.empty())
+        engine::FileUtils::getInstance()->setResourceRoot(options.resourcesDir);
+    if (!options.dataDir.empty())
+        engine::FileUtils::getInstance()->setWritablePath(options.dataDir);
+    if (options.seed)
+        engine::RandomSource::setCurrent(
+            std::make_unique<engine::SeededRandomSource>(*options.seed));
 }
 
 int HostProgram::start() {
     const HostOptions& options = HostOptions::current();
-    std::unique_ptr<ScriptRunner> script;
+    // The whole script is checked before anything opens, so a mistake costs no window.
+    std::optional<Script> script;
     if (!options.scriptPath.empty()) {
         ScriptParseResult parsed = ScriptParser::parseFile(options.scriptPath);
         if (!parsed.script) {
-            std::fprintf(stderr, "%s\n", parsed.error.c_str());
+            std::fprintf(stderr, "pelorin: %s\n", parsed.error.c_str());
             return kExitUsage;
         }
-        script = std::make_unique<ScriptRunner>(
-            std::move(*parsed.script), HeadlessLoop::kStep, directorTouchSink(),
-            [this](const std::string& name) { takeScreenshot(name); });
+        script = std::move(parsed.script);
     }
     if (!checkRendererName()) return kExitUsage;
-
     engine::Director::getInstance()->setFrameSize(
         {float(options.frameWidth), float(options.frameHeight)});
-    std::unique_ptr<WindowLoop> window;
-    if (!options.headless) {
-        window = std::make_unique<WindowLoop>(options);
-        if (!window->open()) return kExitFailure;
-    }
-    if (!launchGame()) return kExitFailure;
-    if (script) {
-        // Checked after launch: the game registers its own host commands while starting.
-        std::string problem = script->checkHostCommands();
-        if (!problem.empty()) {
-            std::fprintf(stderr, "%s\n", problem.c_str());
-            return kExitUsage;
-        }
-    }
-
-    FrameDriver driver(options.frames, script.get());
-    int status = window ? window->run(driver) : HeadlessLoop().run(driver);
-    if (!driver.message().empty()) std::fprintf(stderr, "%s\n", driver.message().c_str());
+    std::unique_ptr<HostLoop> loop;
+    if (options.headless)
+        loop = std::make_unique<HeadlessLoop>(options);
+    else
+        loop = std::make_unique<WindowLoop>(options);
+    if (!loop->open()) return kExitFailure;
+    const int status = runGame(*loop, std::move(script));
+    // The scene goes before the renderer its textures live on.
+    engine::Director::getInstance()->reset();
+    engine::Director::getInstance()->setRenderer(nullptr);
     return status;
 }
 
-bool HostProgram::launchGame() {
+int HostProgram::runGame(HostLoop& loop, std::optional<Script> scriptText) {
+    const HostOptions& options = HostOptions::current();
+    BridgeGameEntries entries;
+    ScreenshotWriter screenshots(options.screenshotDir);
+    std::unique_ptr<ScriptRunner> script;
+    if (scriptText)
+        script = std::make_unique<ScriptRunner>(
+            std::move(*scriptText), HeadlessLoop::kStep, directorTouchSink(),
+            [&screenshots](const std::string& name) { screenshots.request(name); }, entries);
+
+    engine::SdlRenderer& renderer = loop.renderer();
+    engine::Director::getInstance()->setRenderer(&renderer);
+    DesktopBridge bridge(loop, entries);
+    if (!launchGame()) return kExitFailure;
+
+    FrameDriver driver(options.frames, script.get(), [&] {
+        screenshots.writePending(
+            [&renderer](const std::string& path) { return renderer.saveScreenshot(path); });
+        loop.present();
+    });
+    loop.run(driver);
+    return screenshots.anyFailed() ? kExitFailure : 0;
+}
+
+bool HostProgram::launchGame() const {
     engine::Application* app = engine::Application::getInstance();
     if (!app) {
         // No game registered: an empty screen keeps the loop honest.
@@ -107,10 +136,6 @@ bool HostProgram::checkRendererName() const {
     std::fprintf(stderr, "pelorin: unknown renderer '%s' (available: %s)\n", wanted.c_str(),
                  known.c_str());
     return false;
-}
-
-void HostProgram::takeScreenshot(const std::string& name) const {
-    ENGINE_LOG_WARN("host: screenshot %s skipped: nothing is drawn yet", name.c_str());
 }
 
 }  // namespace host

@@ -14,6 +14,8 @@ namespace {
 constexpr double kMaxSeconds = 86400;
 constexpr int kMaxTouchId = 999;
 constexpr size_t kMaxNameLength = 100;
+// Far beyond any screen, yet well inside float range.
+constexpr double kMaxCoordinate = 1e6;
 
 struct CommandSpec {
     const char* word;
@@ -31,6 +33,9 @@ const CommandSpec kCommands[] = {
     {"drag", ScriptOp::Drag, "X1 Y1 X2 Y2 SECONDS", 5},
     {"screenshot", ScriptOp::Screenshot, "NAME", 1},
     {"quit", ScriptOp::Quit, "", 0},
+    {"host addCoins", ScriptOp::AddCoins, "N FLAG", 2},
+    {"host setVolume", ScriptOp::SetVolume, "V", 1},
+    {"host showPrestitial", ScriptOp::ShowPrestitial, "", 0},
 };
 
 std::vector<std::string> tokens(std::string_view line) {
@@ -73,9 +78,34 @@ int touchId(const std::string& text) {
     return id;
 }
 
+// The host entries take 32-bit integers, so nothing wider gets through.
+int32_t int32(const std::string& text, const char* what) {
+    int32_t value = 0;
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (ec != std::errc() || ptr != end)
+        throw LineError{std::string("bad number '") + text + "' for " + what +
+                        " (a whole number that fits in 32 bits)"};
+    return value;
+}
+
+bool flag(const std::string& text) {
+    if (text == "1") return true;
+    if (text == "0") return false;
+    throw LineError{"bad FLAG '" + text + "' (0 or 1)"};
+}
+
+float coordinate(const std::string& text, const char* what) {
+    double v = number(text, what);
+    if (std::abs(v) > kMaxCoordinate)
+        throw LineError{std::string(what) + " must be within +-" +
+                        std::to_string(int(kMaxCoordinate)) + ", got " + text};
+    return float(v);
+}
+
 engine::Vec2 point(const std::string& x, const std::string& y, const char* xName,
                    const char* yName) {
-    return {float(number(x, xName)), float(number(y, yName))};
+    return {coordinate(x, xName), coordinate(y, yName)};
 }
 
 // Names become file names inside the screenshot folder, so nothing that could leave it.
@@ -111,19 +141,15 @@ private:
 };
 
 ScriptCommand command(const std::vector<std::string>& words, TouchTracker& touches) {
+    const bool hostLine = words[0] == "host";
+    if (hostLine && words.size() < 2) throw LineError{"host needs a command name"};
+    const std::string word = hostLine ? "host " + words[1] : words[0];
+    const size_t given = words.size() - (hostLine ? 2 : 1);
     ScriptCommand c;
-    if (words[0] == "host") {
-        if (words.size() < 2) throw LineError{"host needs a command name"};
-        c.op = ScriptOp::Host;
-        c.name = words[1];
-        c.args.assign(words.begin() + 2, words.end());
-        return c;
-    }
     const CommandSpec* spec = nullptr;
     for (const auto& s : kCommands)
-        if (words[0] == s.word) spec = &s;
-    if (!spec) throw LineError{"unknown command '" + words[0] + "'"};
-    const size_t given = words.size() - 1;
+        if (word == s.word) spec = &s;
+    if (!spec) throw LineError{"unknown command '" + word + "'"};
     if (given != spec->argCount)
         throw LineError{std::string(spec->word) + " takes " + std::to_string(spec->argCount) +
                         " argument" + (spec->argCount == 1 ? "" : "s") +
@@ -157,8 +183,15 @@ ScriptCommand command(const std::vector<std::string>& words, TouchTracker& touch
             checkScreenshotName(words[1]);
             c.name = words[1];
             break;
+        case ScriptOp::AddCoins:
+            c.value = int32(words[2], "N");
+            c.flag = flag(words[3]);
+            break;
+        case ScriptOp::SetVolume:
+            c.value = int32(words[2], "V");
+            break;
         case ScriptOp::Quit:
-        case ScriptOp::Host:
+        case ScriptOp::ShowPrestitial:
             break;
     }
     return c;

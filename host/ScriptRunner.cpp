@@ -3,41 +3,19 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/base/Log.h"
-
 namespace host {
 
 namespace {
 constexpr int kScriptTouchId = 0;  // tap and drag use the mouse's touch
 }
 
-std::map<std::string, ScriptRunner::HostCommand>& ScriptRunner::registry() {
-    static std::map<std::string, HostCommand> commands;
-    return commands;
-}
-
-void ScriptRunner::registerCommand(const std::string& name, HostCommand handler) {
-    if (registry().count(name)) ENGINE_LOG_WARN("host command '%s' registered again", name.c_str());
-    registry()[name] = std::move(handler);
-}
-
-void ScriptRunner::unregisterCommand(const std::string& name) {
-    registry().erase(name);
-}
-
 ScriptRunner::ScriptRunner(Script script, double step, TouchSink touches,
-                           ScreenshotTaker screenshots)
+                           ScreenshotTaker screenshots, GameEntries& entries)
     : m_script(std::move(script)),
       m_step(step > 0 ? step : 1.0 / 60),
       m_touches(std::move(touches)),
-      m_screenshots(std::move(screenshots)) {}
-
-std::string ScriptRunner::checkHostCommands() const {
-    for (const auto& c : m_script.commands)
-        if (c.op == ScriptOp::Host && !registry().count(c.name))
-            return located(c, "unknown host command '" + c.name + "'");
-    return {};
-}
+      m_screenshots(std::move(screenshots)),
+      m_entries(entries) {}
 
 ScriptRunner::Status ScriptRunner::advance() {
     if (m_status != Status::Running) return m_status;
@@ -100,15 +78,15 @@ bool ScriptRunner::execute(const ScriptCommand& c) {
         case ScriptOp::Quit:
             m_status = Status::Quit;
             return false;
-        case ScriptOp::Host: {
-            auto it = registry().find(c.name);
-            std::string problem = it == registry().end() ? "unknown host command '" + c.name + "'"
-                                                         : it->second(c.args);
-            if (problem.empty()) return true;
-            m_error = located(c, problem);
-            m_status = Status::Failed;
-            return false;
-        }
+        case ScriptOp::AddCoins:
+            m_entries.addCoins(c.value, c.flag);
+            return true;
+        case ScriptOp::SetVolume:
+            m_entries.setVolume(c.value);
+            return true;
+        case ScriptOp::ShowPrestitial:
+            m_entries.showPrestitial();
+            return true;
     }
     return true;
 }
@@ -119,10 +97,6 @@ int ScriptRunner::framesFor(double seconds) const {
 
 void ScriptRunner::touch(engine::TouchPhase phase, int id, engine::Vec2 point) {
     m_touches(phase, {{id, point}});
-}
-
-std::string ScriptRunner::located(const ScriptCommand& c, const std::string& message) const {
-    return m_script.fileName + ":" + std::to_string(c.line) + ": " + message;
 }
 
 }  // namespace host

@@ -5,7 +5,9 @@
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/platform/Application.h"
+#include "engine/render/SdlRenderer.h"
 #include "host/FrameDriver.h"
+#include "host/Letterbox.h"
 
 namespace host {
 
@@ -18,11 +20,14 @@ WindowLoop::WindowLoop(const HostOptions& options)
     : m_options(options), m_input(directorTouchSink()) {}
 
 WindowLoop::~WindowLoop() {
+    m_renderer.reset();
     if (m_window) SDL_DestroyWindow(m_window);
     if (m_videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 bool WindowLoop::open() {
+    // The mouse is touch 0 and fingers are touches of their own: neither may pose as the other.
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         ENGINE_LOG_ERROR("host: cannot start SDL video: %s", SDL_GetError());
         return false;
@@ -35,11 +40,13 @@ bool WindowLoop::open() {
         ENGINE_LOG_ERROR("host: cannot open the window: %s", SDL_GetError());
         return false;
     }
+    m_renderer = engine::SdlRenderer::createForWindow(m_window, m_options.rendererName);
+    if (!m_renderer) return false;
     updateWindowSize();
     return true;
 }
 
-int WindowLoop::run(FrameDriver& driver) {
+void WindowLoop::run(FrameDriver& driver) {
     engine::Director* director = engine::Director::getInstance();
     const uint64_t ticksPerSecond = SDL_GetPerformanceFrequency();
     uint64_t last = 0;
@@ -54,10 +61,19 @@ int WindowLoop::run(FrameDriver& driver) {
         double dt =
             last ? double(now - last) / double(ticksPerSecond) : director->getAnimationInterval();
         last = now;
-        if (!driver.frame(float(std::min(dt, kMaxStep)))) return driver.exitCode();
+        if (!driver.frame(float(std::min(dt, kMaxStep)))) return;
         waitForNextFrame(now);
     }
-    return 0;
+}
+
+void WindowLoop::present() {
+    m_renderer->present();
+}
+
+engine::Size WindowLoop::screenPixels() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(m_renderer->getSdlRenderer(), &w, &h);
+    return {float(w), float(h)};
 }
 
 bool WindowLoop::pollEvents() {
@@ -103,6 +119,10 @@ void WindowLoop::updateWindowSize() {
     int w = 0, h = 0;
     SDL_GetWindowSize(m_window, &w, &h);
     m_input.setWindowSize({float(w), float(h)});
+    // Events come in window units, drawing in pixels; on a high-density screen they differ.
+    const engine::Size frame = engine::Director::getInstance()->getFrameSize();
+    const Letterbox fit(frame, screenPixels());
+    m_renderer->setViewport(frame, fit.frameRect().origin, fit.scale());
 }
 
 void WindowLoop::waitForNextFrame(uint64_t frameStart) const {
