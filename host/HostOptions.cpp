@@ -151,8 +151,9 @@ std::string hostUsage() {
         text += left + spec.help + "\n";
     }
     text +=
-        "\nExit status: 0 when the run ends normally, 1 when the game cannot start,\n"
-        "2 for a bad option or script.\n";
+        "\nExit status: 0 when the run ends normally, 1 when the game or its drawing\n"
+        "surface cannot start or a screenshot was not written, 2 for a bad option or\n"
+        "script.\n";
     return text;
 }
 
