@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -21,7 +22,10 @@ public:
     std::string fullPath(const std::string& name) const;
     // True when `name` is an acceptable name of a regular file under the root.
     bool isFileExist(const std::string& name) const;
-    // The whole file as bytes; "" and one log line when it is refused, missing or unreadable.
+    // The whole file as bytes; nothing and one log line when it is refused, missing or
+    // unreadable, so callers can tell a missing file from an empty one.
+    std::optional<std::string> readFile(const std::string& name) const;
+    // readFile, with "" for a file that could not be read.
     std::string getFileData(const std::string& name) const;
     // Like getFileData, for text: a leading UTF-8 byte-order mark is dropped.
     std::string getStringFromFile(const std::string& name) const;
