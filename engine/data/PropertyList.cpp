@@ -297,13 +297,11 @@ ValueVector PropertyList::arrayFromString(std::string_view xml, const std::strin
 }
 
 ValueMap PropertyList::dictionaryFromFile(const std::string& name) {
-    std::optional<std::string> xml = FileUtils::getInstance()->readFile(name);
-    return xml ? dictionaryFromString(*xml, name) : ValueMap();
+    return FileUtils::getInstance()->getValueMapFromFile(name);
 }
 
 ValueVector PropertyList::arrayFromFile(const std::string& name) {
-    std::optional<std::string> xml = FileUtils::getInstance()->readFile(name);
-    return xml ? arrayFromString(*xml, name) : ValueVector();
+    return FileUtils::getInstance()->getValueVectorFromFile(name);
 }
 
 }  // namespace engine

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/base/Log.h"
+#include "engine/data/PropertyList.h"
 
 namespace engine {
 
@@ -160,6 +161,16 @@ std::string FileUtils::getStringFromFile(const std::string& name) const {
     std::string text = getFileData(name);
     if (text.starts_with("\xEF\xBB\xBF")) text.erase(0, 3);
     return text;
+}
+
+ValueMap FileUtils::getValueMapFromFile(const std::string& name) const {
+    std::optional<std::string> xml = readFile(name);
+    return xml ? PropertyList::dictionaryFromString(*xml, name) : ValueMap();
+}
+
+ValueVector FileUtils::getValueVectorFromFile(const std::string& name) const {
+    std::optional<std::string> xml = readFile(name);
+    return xml ? PropertyList::arrayFromString(*xml, name) : ValueVector();
 }
 
 void FileUtils::setWritablePath(const std::string& dir) {

@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/data/Value.h"
+
 namespace engine {
 
 // Where the game's files live. Resource names are always relative to one root folder; a name
@@ -29,6 +31,10 @@ public:
     std::string getFileData(const std::string& name) const;
     // Like getFileData, for text: a leading UTF-8 byte-order mark is dropped.
     std::string getStringFromFile(const std::string& name) const;
+    // A property-list file's root dict or array; empty and one log line when the file is
+    // refused, missing, malformed or of the other kind.
+    ValueMap getValueMapFromFile(const std::string& name) const;
+    ValueVector getValueVectorFromFile(const std::string& name) const;
 
     // The folder the game writes to, ending in '/'. An empty `dir` restores the default:
     // $XDG_DATA_HOME/pelorin/, else ~/.local/share/pelorin/.

@@ -3,9 +3,9 @@
 #include <filesystem>
 #include <fstream>
 
-#include "engine/data/LogCapture.h"
 #include "engine/data/PropertyList.h"
 #include "engine/platform/FileUtils.h"
+#include "helpers/LogCapture.h"
 
 using namespace engine;
 
@@ -162,12 +162,17 @@ TEST_F(PropertyListFileTest, ReadsResourceFiles) {
     LogCapture log;
     EXPECT_EQ(PropertyList::dictionaryFromFile("sheet.plist"), (ValueMap{{"format", Value(2)}}));
     EXPECT_EQ(PropertyList::arrayFromFile("list.plist"), (ValueVector{Value(3)}));
+    EXPECT_EQ(FileUtils::getInstance()->getValueMapFromFile("sheet.plist"),
+              (ValueMap{{"format", Value(2)}}));
+    EXPECT_EQ(FileUtils::getInstance()->getValueVectorFromFile("list.plist"),
+              (ValueVector{Value(3)}));
     EXPECT_TRUE(log.lines().empty());
 }
 
 TEST_F(PropertyListFileTest, BadFilesGiveEmptyAndOneLineNamingThem) {
     LogCapture log;
-    for (const char* name : {"missing.plist", "../sheet.plist", "empty.plist"}) {
+    for (const char* name :
+         {"missing.plist", "../sheet.plist", "/etc/passwd", "empty.plist", "list.plist"}) {
         SCOPED_TRACE(name);
         log.clear();
         EXPECT_TRUE(PropertyList::dictionaryFromFile(name).empty());
