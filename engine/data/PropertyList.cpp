@@ -3,7 +3,6 @@
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 
-#include <charconv>
 #include <climits>
 #include <cstring>
 #include <memory>
@@ -11,6 +10,8 @@
 
 #include "engine/base/Log.h"
 #include "engine/data/Base64.h"
+#include "engine/data/NumberText.h"
+#include "engine/data/QuotedText.h"
 #include "engine/platform/FileUtils.h"
 
 namespace engine {
@@ -36,28 +37,6 @@ std::string_view trimmed(std::string_view text) {
     size_t first = text.find_first_not_of(blanks);
     if (first == std::string_view::npos) return {};
     return text.substr(first, text.find_last_not_of(blanks) - first + 1);
-}
-
-template <typename T>
-std::optional<T> parseNumber(std::string_view text) {
-    text = trimmed(text);
-    // from_chars takes no leading '+', which is a valid way to write a number here.
-    if (text.size() > 1 && text.front() == '+' && text[1] != '-') text.remove_prefix(1);
-    T result{};
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, result);
-    if (text.empty() || ec != std::errc() || ptr != end) return std::nullopt;
-    return result;
-}
-
-// A piece of the input for a log line: short, and without control bytes.
-std::string quoted(std::string_view text) {
-    constexpr size_t kLongest = 40;
-    std::string out = "\"";
-    for (char c : text.substr(0, kLongest)) {
-        out += static_cast<unsigned char>(c) < 0x20 ? '?' : c;
-    }
-    return out + (text.size() > kLongest ? "...\"" : "\"");
 }
 
 // Walks one parsed document. The first fault stops the walk and is kept for the log line.
@@ -152,7 +131,7 @@ std::optional<Value> Reader::readDict(const xmlNode* dict, int depth) {
         const xmlNode* valueNode = nextElement(key->next);
         if (!m_error.empty()) return std::nullopt;
         if (!valueNode || named(valueNode, "key")) {
-            return fail(key, "key " + quoted(*name) + " has no value");
+            return fail(key, "key " + quotedForLog(*name) + " has no value");
         }
         std::optional<Value> value = readValue(valueNode, depth);
         if (!value) return std::nullopt;
@@ -185,12 +164,12 @@ std::optional<Value> Reader::readScalar(const xmlNode* element) {
         return Value(named(element, "true"));
     }
     if (named(element, "integer")) {
-        if (auto i = parseNumber<int64_t>(*text)) return Value(*i);
-        return fail(element, "bad integer " + quoted(*text));
+        if (auto i = parseWholeNumber<int64_t>(trimmed(*text))) return Value(*i);
+        return fail(element, "bad integer " + quotedForLog(*text));
     }
     if (named(element, "real")) {
-        if (auto d = parseNumber<double>(*text)) return Value(*d);
-        return fail(element, "bad real " + quoted(*text));
+        if (auto d = parseWholeNumber<double>(trimmed(*text))) return Value(*d);
+        return fail(element, "bad real " + quotedForLog(*text));
     }
     if (named(element, "data")) {
         if (auto bytes = base64Decode(*text)) return Value::data(std::move(*bytes));

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string_view>
 
+#include "engine/data/NumberText.h"
+
 namespace engine {
 
 namespace {
@@ -13,21 +15,6 @@ namespace {
 const ValueVector kEmptyVector;
 const ValueMap kEmptyMap;
 const ByteVector kEmptyBytes;
-
-template <typename T>
-std::optional<T> parseWhole(std::string_view text) {
-    T result{};
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, result);
-    if (ec != std::errc() || ptr != end || text.empty()) return std::nullopt;
-    return result;
-}
-
-// from_chars takes no leading '+', data files sometimes write one.
-std::string_view withoutPlus(std::string_view text) {
-    if (text.size() > 1 && text.front() == '+' && text[1] != '-') text.remove_prefix(1);
-    return text;
-}
 
 std::optional<int64_t> toInt64(double d) {
     // Outside this range the cast is undefined; 2^63 itself is exactly representable.
@@ -113,9 +100,8 @@ int64_t Value::asInt64(int64_t def) const {
         case Type::Boolean:
             return m_bool ? 1 : 0;
         case Type::String: {
-            std::string_view text = withoutPlus(m_text);
-            if (auto i = parseWhole<int64_t>(text)) return *i;
-            if (auto d = parseWhole<double>(text)) return toInt64(*d).value_or(def);
+            if (auto i = parseWholeNumber<int64_t>(m_text)) return *i;
+            if (auto d = parseWholeNumber<double>(m_text)) return toInt64(*d).value_or(def);
             return def;
         }
         default:
@@ -138,7 +124,7 @@ double Value::asDouble(double def) const {
         case Type::Boolean:
             return m_bool ? 1 : 0;
         case Type::String:
-            return parseWhole<double>(withoutPlus(m_text)).value_or(def);
+            return parseWholeNumber<double>(m_text).value_or(def);
         default:
             return def;
     }
@@ -163,7 +149,7 @@ bool Value::asBool(bool def) const {
             if (equalsIgnoringCase(m_text, "false") || equalsIgnoringCase(m_text, "no")) {
                 return false;
             }
-            if (auto d = parseWhole<double>(withoutPlus(m_text))) return *d != 0;
+            if (auto d = parseWholeNumber<double>(m_text)) return *d != 0;
             return def;
         default:
             return def;
