@@ -1,5 +1,8 @@
 #include "Utilities.h"
 
+#include "Constants.h"
+#include "engine/platform/Random.h"
+
 #include <array>
 
 namespace {
@@ -108,3 +111,42 @@ std::string Utilities::generateExDeathFilename(int gender, int weapon, int bodyP
 void Utilities::resetPoint(engine::Vec2& point) { point = {-1, -1}; }
 
 bool Utilities::isPointValue(const engine::Vec2& point) { return point.x > -1 && point.y > -1; }
+
+engine::Vec2 Utilities::generateExPosition(int position) {
+    const float scale = ISIPAD ? 1.0f : g_contentScaleFactor;
+    const float w = 1024 * scale;
+    const float h = 768 * scale;
+    if (position == kExPositionMiddle) return {1.25f * w, 0.17f * h};
+    if (position != kExPositionFar) return {0.85f * w, 0.17f * h};
+    // Remembered for the whole process; starting at 0 keeps the very first far slot off 0.
+    static int16_t previousSlot = 0;
+    int16_t slot = previousSlot;
+    while (slot == previousSlot) slot = static_cast<int16_t>(engine::random32() % 3);
+    previousSlot = slot;
+    return {(1.85f - 0.1f * slot) * w, (0.17f + 0.05f * slot) * h};
+}
+
+namespace {
+
+// The maker's other products, by the word their icon and name are filed under.
+constexpr std::array<const char*, Utilities::kUrlCount> kProductLinks = {
+    "https://games.pelorin.example/bubblepop",   "https://games.pelorin.example/snowball",
+    "https://games.pelorin.example/pizzatoss",   "https://games.pelorin.example/catapult",
+    "https://games.pelorin.example/dunktank",    "https://games.pelorin.example/paperplane",
+    "https://games.pelorin.example/pillowfight", "https://games.pelorin.example/waterballoon",
+    "https://games.pelorin.example/pieinthesky", "https://games.pelorin.example/tomatofest",
+    "https://games.pelorin.example/dodgeball",   "https://games.pelorin.example/bowling",
+    "https://games.pelorin.example/spacejunk",   "https://games.pelorin.example/zombiegolf",
+    "https://games.pelorin.example/penguinslide", "https://games.pelorin.example/dragonbbq",
+    "",  // retired product: its row is not shown
+    "https://games.pelorin.example/skaterush",   "https://games.pelorin.example/candycannon",
+    "https://games.pelorin.example/robotrumble", "https://games.pelorin.example/fishfling",
+    "https://games.pelorin.example/kitebattle",
+};
+
+}  // namespace
+
+std::string Utilities::getUrl(int index) {
+    if (index < 0 || index >= kUrlCount) return "";
+    return kProductLinks[static_cast<size_t>(index)];
+}
