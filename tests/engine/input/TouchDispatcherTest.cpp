@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/base/Log.h"
 #include "engine/input/TouchDispatcher.h"
+#include "helpers/LogCapture.h"
 
 using namespace engine;
 
@@ -230,9 +230,7 @@ TEST_F(TouchDispatcherTest, AnObjectIsOneDelegateWhicheverPointerNamesIt) {
 }
 
 TEST_F(TouchDispatcherTest, BadOrSwitchedOffInputReachesNoOne) {
-    Lines logged;
-    LogSink previous =
-        setLogSink([&](LogLevel, const std::string& text) { logged.push_back(text); });
+    LogCapture log;
     TargetedRecorder claimer("claimer", lines, claimAll);
     dispatcher.addTargetedDelegate(&claimer, 0, true);
 
@@ -241,15 +239,14 @@ TEST_F(TouchDispatcherTest, BadOrSwitchedOffInputReachesNoOne) {
     dispatcher.setDispatchEvents(true);
     dispatcher.touchesMoved({{1, {}}});  // its began was dropped
     EXPECT_TRUE(lines.empty());
-    ASSERT_EQ(logged.size(), 1u);
-    EXPECT_NE(logged[0].find("touch 1 moved without having begun"), std::string::npos);
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_EQ(log.countContaining("touch 1 moved without having begun"), 1u);
 
     // A finger reported down twice: the first one is cancelled before the second begins.
     dispatcher.touchesBegan({{2, {}}});
     dispatcher.touchesBegan({{2, {}}});
     EXPECT_EQ(lines, (Lines{"claimer began 2", "claimer cancelled 2", "claimer began 2"}));
-    EXPECT_EQ(logged.size(), 2u);
-    setLogSink(previous);
+    EXPECT_EQ(log.countContaining("touch 2 began while already down"), 1u);
 }
 
 }  // namespace
