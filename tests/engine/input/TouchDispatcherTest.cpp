@@ -249,4 +249,35 @@ TEST_F(TouchDispatcherTest, BadOrSwitchedOffInputReachesNoOne) {
     EXPECT_EQ(log.countContaining("touch 2 began while already down"), 1u);
 }
 
+TEST_F(TouchDispatcherTest, CancellingAllTouchesEndsThemAndQuietsTheirFingers) {
+    LogCapture log;
+    TargetedRecorder claimer("claimer", lines, [](Touch* t) { return t->id == 1; });
+    StandardRecorder standard("std", lines);
+    dispatcher.addTargetedDelegate(&claimer, 0, true);
+    dispatcher.addStandardDelegate(&standard, 0);
+    dispatcher.touchesBegan({{1, {}}, {2, {}}});
+    lines.clear();
+
+    dispatcher.cancelAllTouches();
+    EXPECT_EQ(lines, (Lines{"claimer cancelled 1", "std cancelled [2]"}));
+    lines.clear();
+    dispatcher.touchesMoved({{1, {}}, {2, {}}});
+    dispatcher.touchesEnded({{1, {}}, {2, {}}});
+    EXPECT_TRUE(lines.empty());
+    EXPECT_TRUE(log.lines().empty());
+
+    // Lifted and put down again, the finger is an ordinary touch.
+    tap(1);
+    EXPECT_EQ(lines, (Lines{"claimer began 1", "claimer moved 1", "claimer ended 1"}));
+}
+
+TEST_F(TouchDispatcherTest, CancellingAllTouchesFromACallbackWaitsForTheDispatch) {
+    TargetedRecorder claimer("claimer", lines, claimAll);
+    claimer.onBegan = [&] { dispatcher.cancelAllTouches(); };
+    dispatcher.addTargetedDelegate(&claimer, 0, true);
+    dispatcher.touchesBegan({{1, {}}});
+    dispatcher.touchesEnded({{1, {}}});
+    EXPECT_EQ(lines, (Lines{"claimer began 1", "claimer cancelled 1"}));
+}
+
 }  // namespace
