@@ -181,7 +181,7 @@ void Director::reset() {
     m_runningScene = nullptr;
     m_sceneStack.clear();
     while (!m_overlays.empty()) removeOverlay(m_overlays.back());
-    m_touchDispatcher->removeAllDelegates();
+    m_touchDispatcher->reset();
     m_actionManager->removeAllActions();
     m_scheduler->unscheduleAll();
     m_paused = false;

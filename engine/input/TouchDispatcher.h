@@ -1,5 +1,8 @@
 #pragma once
 
+#include <map>
+#include <memory>
+#include <type_traits>
 #include <vector>
 
 #include "engine/input/Touch.h"
@@ -40,6 +43,9 @@ enum class TouchPhase { Began, Moved, Ended, Cancelled };
 // Hands touches to delegates. Targeted delegates come first, by priority (lower first, ties in
 // the order they were added); a swallowing one that claims a touch keeps it from everyone after
 // it. Standard delegates then get what is left, by priority.
+//
+// Delegates may add or remove delegates from inside a callback: a removed one hears nothing
+// more at once, an added one starts with the next event.
 class TouchDispatcher {
 public:
     TouchDispatcher();
@@ -47,18 +53,44 @@ public:
     TouchDispatcher(const TouchDispatcher&) = delete;
     TouchDispatcher& operator=(const TouchDispatcher&) = delete;
 
+    // Adding a delegate that is already registered replaces its registration.
     void addStandardDelegate(StandardTouchDelegate* delegate, int priority);
     void addTargetedDelegate(TargetedTouchDelegate* delegate, int priority, bool swallowsTouches);
-    void removeDelegate(const void* delegate);
+
+    // Delegates are known by the object they belong to, not by an interface pointer: a layer is
+    // both kinds of delegate and its two base pointers differ. Any pointer to a fully built
+    // object gives the same key.
+    template <typename T>
+    requires std::is_polymorphic_v<T>
+    static const void* keyOf(const T* object) {
+        return object ? dynamic_cast<const void*>(object) : nullptr;
+    }
+    template <typename T>
+    requires std::is_polymorphic_v<T>
+    void removeDelegate(const T* object) { removeDelegateByKey(keyOf(object)); }
+    void removeDelegateByKey(const void* key);
     void removeAllDelegates();
-    void setPriority(int priority, const void* delegate);
+    template <typename T>
+    requires std::is_polymorphic_v<T>
+    void setPriority(int priority, const T* object) { setPriorityByKey(priority, keyOf(object)); }
+    void setPriorityByKey(int priority, const void* key);
+
+    // Forgets every delegate and every touch that is down, and lets events through again.
+    void reset();
+
     void setDispatchEvents(bool on) { m_dispatchEvents = on; }
     bool isDispatchEvents() const { return m_dispatchEvents; }
 
     void dispatch(TouchPhase phase, const std::vector<TouchInput>& touches);
-    void touchesBegan(const std::vector<TouchInput>& touches) { dispatch(TouchPhase::Began, touches); }
-    void touchesMoved(const std::vector<TouchInput>& touches) { dispatch(TouchPhase::Moved, touches); }
-    void touchesEnded(const std::vector<TouchInput>& touches) { dispatch(TouchPhase::Ended, touches); }
+    void touchesBegan(const std::vector<TouchInput>& touches) {
+        dispatch(TouchPhase::Began, touches);
+    }
+    void touchesMoved(const std::vector<TouchInput>& touches) {
+        dispatch(TouchPhase::Moved, touches);
+    }
+    void touchesEnded(const std::vector<TouchInput>& touches) {
+        dispatch(TouchPhase::Ended, touches);
+    }
     void touchesCancelled(const std::vector<TouchInput>& touches) {
         dispatch(TouchPhase::Cancelled, touches);
     }
@@ -74,8 +106,25 @@ private:
         std::vector<int> claimed;  // touch ids a targeted delegate took in touchBegan
         bool removed = false;
     };
+    using TouchRef = std::shared_ptr<Touch>;
+
+    void addHandler(Handler handler);
+    void cancelTouchesBegunAgain(const std::vector<TouchInput>& touches);
+    std::vector<TouchRef> trackTouches(TouchPhase phase, const std::vector<TouchInput>& touches);
+    bool offerToTargeted(Touch* touch);
+    bool routeToClaimers(TouchPhase phase, Touch* touch);
+    void deliverToStandard(TouchPhase phase, const std::vector<Touch*>& touches);
+    void applyPendingChanges();
+
+    // Sorted by priority, then order added. While a dispatch runs this vector keeps its shape:
+    // removals only mark, additions wait in m_pendingAdds.
     std::vector<Handler> m_handlers;
+    std::vector<Handler> m_pendingAdds;
+    // Touches that are down, by host id. Shared so that a touch ending (or a reset) while
+    // delegates still hold it during a dispatch does not pull it from under them.
+    std::map<int, TouchRef> m_touches;
     unsigned long m_nextOrder = 0;
+    int m_dispatchDepth = 0;
     bool m_dispatchEvents = true;
 };
 

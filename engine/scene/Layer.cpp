@@ -4,7 +4,9 @@
 
 namespace engine {
 
-RefPtr<Layer> Layer::create() { return makeRef<Layer>(); }
+RefPtr<Layer> Layer::create() {
+    return makeRef<Layer>();
+}
 
 Layer::Layer() {
     ignoreAnchorPointForPosition(true);
@@ -12,26 +14,25 @@ Layer::Layer() {
     setContentSize(Director::getInstance()->getWinSize());
 }
 
-Layer::~Layer() { unregisterFromTouchDispatcher(); }
+Layer::~Layer() {
+    stopTakingTouches();
+}
 
 void Layer::setTouchEnabled(bool enabled) {
     if (enabled == m_touchEnabled) return;
     m_touchEnabled = enabled;
     if (!m_running) return;
     if (enabled)
-        registerWithTouchDispatcher();
+        startTakingTouches();
     else
-        unregisterFromTouchDispatcher();
+        stopTakingTouches();
 }
 
 void Layer::setTouchMode(bool targeted, int priority, bool swallowsTouches) {
     m_targeted = targeted;
     m_touchPriority = priority;
     m_swallowsTouches = swallowsTouches;
-    if (m_registered) {
-        unregisterFromTouchDispatcher();
-        registerWithTouchDispatcher();
-    }
+    if (m_touchKey) startTakingTouches();  // registering again replaces the old registration
 }
 
 void Layer::registerWithTouchDispatcher() {
@@ -40,24 +41,26 @@ void Layer::registerWithTouchDispatcher() {
         dispatcher->addTargetedDelegate(this, m_touchPriority, m_swallowsTouches);
     else
         dispatcher->addStandardDelegate(this, m_touchPriority);
-    m_registered = true;
 }
 
-void Layer::unregisterFromTouchDispatcher() {
-    if (!m_registered) return;
-    TouchDispatcher* dispatcher = Director::getInstance()->getTouchDispatcher();
-    dispatcher->removeDelegate(static_cast<TargetedTouchDelegate*>(this));
-    dispatcher->removeDelegate(static_cast<StandardTouchDelegate*>(this));
-    m_registered = false;
+void Layer::startTakingTouches() {
+    registerWithTouchDispatcher();
+    m_touchKey = TouchDispatcher::keyOf(this);
+}
+
+void Layer::stopTakingTouches() {
+    if (!m_touchKey) return;
+    Director::getInstance()->getTouchDispatcher()->removeDelegateByKey(m_touchKey);
+    m_touchKey = nullptr;
 }
 
 void Layer::onEnter() {
-    if (m_touchEnabled) registerWithTouchDispatcher();
+    if (m_touchEnabled) startTakingTouches();
     Node::onEnter();
 }
 
 void Layer::onExit() {
-    unregisterFromTouchDispatcher();
+    stopTakingTouches();
     Node::onExit();
 }
 

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+#include "GameTypes.h"
+#include "engine/base/Geometry.h"
+
+// Conversions, classifications and asset names shared by every screen.
+class Utilities {
+public:
+    static std::string convertWeaponTypeToString(int weapon);
+    static std::string convertSceneTypeToString(int scene);
+    static bool hasMissAnimation(int weapon);
+    // Fall acceleration of a weapon weight; anything unknown falls as light.
+    static float generateWeight(int weight);
+    // The flying image's size value and anchor point; values outside the table write nothing.
+    static void getWeaponImageData(int weapon, float& size, engine::Vec2& anchor);
+
+    static std::string generateAssetName(int gender, int number);
+    static void generateSkelFilePlistName(int exAssetGender, int character, std::string& plist,
+                                          std::string& prefix);
+    static std::string generateWeaponAssetName(const std::string& word, int gender, int number);
+    static std::string generateExDeathFilename(int exAssetGender, int weapon, int bodyPart,
+                                               unsigned short frame);
+
+    // (-1, -1) marks "no point".
+    static void resetPoint(engine::Vec2& point);
+    static bool isPointValue(const engine::Vec2& point);
+};
