@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/text/BMFontReader.h"
-#include "helpers/CapturedLog.h"
+#include "helpers/LogCapture.h"
 
 using namespace engine;
 
@@ -85,12 +85,12 @@ TEST(BMFontReader, MalformedInputGivesAnEmptyFontAndOneLogLine) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        CapturedLog log;
+        LogCapture log;
         BMFontData font = BMFontReader::parse(c.text, "bad.fnt");
         EXPECT_TRUE(font.empty());
         EXPECT_TRUE(font.glyphs.empty());
-        ASSERT_EQ(log.lines.size(), 1u);
-        EXPECT_NE(log.lines[0].find("bad.fnt"), std::string::npos);
+        ASSERT_EQ(log.lines().size(), 1u);
+        EXPECT_NE(log.lines()[0].find("bad.fnt"), std::string::npos);
     }
 }
 
@@ -102,10 +102,10 @@ TEST(BMFontReader, ToleratesUnknownLinesKeysAndBlankLines) {
         "distanceField fieldType=msdf distanceRange=4\n"
         "char id=66 x=1 y=1 width=2 height=3 xoffset=0 yoffset=0 xadvance=4 page=0 letter=\"B\"\n"
         "char id=66 x=5 y=1 width=2 height=3 xoffset=0 yoffset=0 xadvance=6 page=0\n";
-    CapturedLog log;
+    LogCapture log;
     BMFontData font = BMFontReader::parse(text, "ok.fnt");
     ASSERT_FALSE(font.empty());
-    EXPECT_TRUE(log.lines.empty());
+    EXPECT_TRUE(log.lines().empty());
     ASSERT_NE(font.glyph('B'), nullptr);
     EXPECT_EQ(font.glyph('B')->xAdvance, 6);  // a repeated character: the last line wins
 }
