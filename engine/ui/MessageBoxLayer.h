@@ -6,6 +6,7 @@
 
 #include "engine/menu/Menu.h"
 #include "engine/scene/Layer.h"
+#include "engine/text/LabelTTF.h"
 
 namespace engine {
 
@@ -25,6 +26,9 @@ public:
     const std::string& getTitle() const { return m_title; }
     const std::string& getText() const { return m_text; }
     MenuItem* getOkButton() const { return m_okButton.get(); }
+    // Null when the title (or the text) is empty.
+    LabelTTF* getTitleLabel() const { return m_titleLabel.get(); }
+    LabelTTF* getTextLabel() const { return m_textLabel.get(); }
 
     // Told when the box leaves the screen, however it was taken down.
     void setOnClosed(std::function<void()> onClosed) { m_onClosed = std::move(onClosed); }
@@ -34,12 +38,15 @@ public:
 
 private:
     void build();
+    void addOkButton(float y);
 
     std::string m_title;
     std::string m_text;
     std::function<void()> m_onOk;
     std::function<void()> m_onClosed;
     RefPtr<MenuItem> m_okButton;
+    RefPtr<LabelTTF> m_titleLabel;
+    RefPtr<LabelTTF> m_textLabel;
 };
 
 }  // namespace engine

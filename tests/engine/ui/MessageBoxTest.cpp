@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "engine/menu/Menu.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/scene/LayerColor.h"
 #include "engine/ui/MessageBox.h"
 #include "engine/ui/MessageBoxLayer.h"
 #include "helpers/LogCapture.h"
@@ -168,6 +170,70 @@ TEST_F(MessageBoxTest, StaysUpAcrossScreenChangesAndGoesWithTheDirector) {
     EXPECT_TRUE(MessageBox::isShowing());
     director()->reset();
     EXPECT_FALSE(MessageBox::isShowing());
+}
+
+TEST_F(MessageBoxTest, IsDrawnAboveTheRunningScreen) {
+    auto renderer = SdlRenderer::createHeadless(1024, 768);
+    ASSERT_TRUE(renderer);
+    director()->setRenderer(renderer.get());
+    scene->addChild(LayerColor::create({255, 255, 255, 255}), -1);
+    MessageBox::show("Sin monedas", "Necesitas más monedas para comprar esta arma.");
+    director()->step(0);
+
+    Color4B corner = renderer->readPixel(5, 5);
+    EXPECT_LT(corner.r, 120) << "the screen around the box is dimmed";
+    EXPECT_GT(corner.r, 60);
+    Vec2 ok = okPoint();
+    Color4B button = renderer->readPixel(static_cast<int>(ok.x) - 70, static_cast<int>(ok.y));
+    EXPECT_GT(button.b, button.r + 60) << "the OK button is drawn";
+    // Ink of the title: dark pixels on the light panel, across the title's box.
+    LabelTTF* title = box()->getTitleLabel();
+    ASSERT_NE(title, nullptr);
+    Rect r = title->boundingBox();
+    int ink = 0;
+    for (int x = static_cast<int>(r.getMinX()); x < static_cast<int>(r.getMaxX()); ++x)
+        ink += renderer->readPixel(x, static_cast<int>(r.getMidY())).r < 128;
+    EXPECT_GT(ink, 10);
+
+    tap(ok);
+    director()->step(0);
+    EXPECT_EQ(renderer->readPixel(5, 5).r, 255);
+    director()->setRenderer(nullptr);
+}
+
+TEST_F(MessageBoxTest, FitsOnTheScreenWhateverTheTextAndScreen) {
+    const std::string longText(4000, 'w');
+    std::string manyWords;
+    for (int i = 0; i < 400; ++i) manyWords += "palabra ";
+    struct Case {
+        Size screen;
+        std::string title, text;
+    };
+    const Case cases[] = {
+        {{1024, 768}, "Title", manyWords},
+        {{480, 320}, "Title", manyWords},
+        {{480, 320}, "", longText},
+        {{1024, 768}, "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.screen.width << "x" << c.screen.height << " "
+                                        << c.title.size() << "+" << c.text.size());
+        director()->setDesignResolutionSize(c.screen.width, c.screen.height,
+                                            ResolutionPolicy::ExactFit);
+        MessageBox::show(c.title, c.text);
+        Rect screen{{0, 0}, c.screen};
+        MenuItem* ok = box()->getOkButton();
+        Rect button{ok->convertToWorldSpace({0, 0}), ok->getContentSize()};
+        EXPECT_TRUE(screen.containsPoint(button.origin));
+        EXPECT_TRUE(screen.containsPoint({button.getMaxX(), button.getMaxY()}));
+        if (LabelTTF* text = box()->getTextLabel()) {
+            Rect t{text->convertToWorldSpace({0, 0}), text->getContentSize()};
+            EXPECT_GE(t.getMinY(), button.getMaxY()) << "the text stays above OK";
+            EXPECT_LE(t.getMaxY(), c.screen.height);
+        }
+        tap(okPoint());
+        EXPECT_FALSE(MessageBox::isShowing());
+    }
 }
 
 }  // namespace
