@@ -1,9 +1,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
-#include <filesystem>
 #include <string>
 
 #include "engine/menu/MenuItemImage.h"
@@ -12,9 +10,9 @@
 #include "engine/render/Texture2D.h"
 #include "engine/render/TextureCache.h"
 #include "helpers/LogCapture.h"
+#include "helpers/TempDir.h"
 
 using namespace engine;
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -23,26 +21,23 @@ namespace {
 class MenuItemImageTest : public ::testing::Test {
 protected:
     MenuItemImageTest() {
-        char pattern[] = "/tmp/pelorin-menu-XXXXXX";
-        m_dir = ::mkdtemp(pattern);
         writePicture("normal.png", 40, 20);
         writePicture("selected.png", 42, 22);
         writePicture("disabled.png", 38, 18);
         m_savedRoot = FileUtils::getInstance()->getResourceRoot();
-        FileUtils::getInstance()->setResourceRoot(m_dir.string());
+        FileUtils::getInstance()->setResourceRoot(m_dir.path());
     }
     ~MenuItemImageTest() override {
         for (const char* name : {"normal.png", "selected.png", "disabled.png"})
             TextureCache::getInstance()->removeTextureForKey(name);
         FileUtils::getInstance()->setResourceRoot(m_savedRoot);
-        fs::remove_all(m_dir);
     }
 
     void writePicture(const std::string& name, int w, int h) {
         SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
         ASSERT_NE(s, nullptr);
         SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 200, 100, 50, 255));
-        ASSERT_EQ(IMG_SavePNG(s, (m_dir / name).c_str()), 0) << IMG_GetError();
+        ASSERT_EQ(IMG_SavePNG(s, m_dir.file(name).c_str()), 0) << IMG_GetError();
         SDL_FreeSurface(s);
     }
 
@@ -58,7 +53,7 @@ protected:
         return shown ? shown->getContentSize() : Size{};
     }
 
-    fs::path m_dir;
+    TempDir m_dir;
     std::string m_savedRoot;
 };
 
