@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -18,6 +17,7 @@
 #include "engine/scene/Sprite.h"
 #include "helpers/LogCapture.h"
 #include "helpers/PictureFiles.h"
+#include "helpers/TempDir.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -64,8 +64,8 @@ Color4B sheet(int x, int y) {
 class RenderSceneTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/pelorin-render-XXXXXX";
-        m_dir = ::mkdtemp(pattern);
+        m_dir = m_temp.path();
+        ASSERT_FALSE(m_dir.empty());
         ASSERT_TRUE(writePicture(m_dir / "quad.png", 16, 16,
                                  [](int x, int y) { return quadrants(x, y, 16, 16); }));
         ASSERT_TRUE(writePicture(m_dir / "sheet.png", 32, 32, sheet));
@@ -85,7 +85,6 @@ protected:
         TextureCache::getInstance()->removeAllTextures();
         m_renderer.reset();
         FileUtils::getInstance()->setResourceRoot(m_savedRoot);
-        fs::remove_all(m_dir);
     }
     static Director* director() { return Director::getInstance(); }
 
@@ -100,6 +99,7 @@ protected:
                                      static_cast<int>(kCentre.y + offset.y));
     }
 
+    TempDir m_temp;
     fs::path m_dir;
     std::string m_savedRoot;
     std::unique_ptr<SdlRenderer> m_renderer;

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -9,6 +8,7 @@
 #include "engine/render/TextureCache.h"
 #include "helpers/LogCapture.h"
 #include "helpers/PictureFiles.h"
+#include "helpers/TempDir.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -18,8 +18,8 @@ namespace {
 class TextureCacheTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/pelorin-textures-XXXXXX";
-        m_dir = ::mkdtemp(pattern);
+        m_dir = m_temp.path();
+        ASSERT_FALSE(m_dir.empty());
         auto grey = [](int, int) { return Color4B{90, 90, 90, 255}; };
         ASSERT_TRUE(writePicture(m_dir / "art/a.png", 4, 2, grey));
         ASSERT_TRUE(writePicture(m_dir / "art/b.png", 8, 8, grey));
@@ -30,10 +30,10 @@ protected:
     void TearDown() override {
         cache()->removeAllTextures();
         FileUtils::getInstance()->setResourceRoot(m_savedRoot);
-        fs::remove_all(m_dir);
     }
     static TextureCache* cache() { return TextureCache::getInstance(); }
 
+    TempDir m_temp;
     fs::path m_dir;
     std::string m_savedRoot;
 };
