@@ -9,6 +9,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
+#include "engine/platform/FileUtils.h"
 
 namespace engine {
 
@@ -24,6 +25,12 @@ float clampVolume(float volume, const char* which) {
         return 0;
     }
     return std::clamp(volume, 0.0f, 1.0f);
+}
+
+// The mixer's own message for a file that is not there says nothing useful.
+const char* whyNotLoaded(const std::string& path) {
+    std::error_code error;
+    return std::filesystem::exists(path, error) ? Mix_GetError() : "no such file";
 }
 
 int mixerVolume(float volume) { return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)); }
@@ -46,17 +53,35 @@ void AudioEngine::preloadEffect(const std::string& file) {
         existsSilently(file, path);
 }
 
-void AudioEngine::playEffect(const std::string& file) {
+unsigned AudioEngine::playEffect(const std::string& file) {
     note(AudioRequestKind::Effect, file);
     std::string path = resolve(file);
-    if (path.empty()) return;
+    if (path.empty()) return 0;
     if (!ensureDevice()) {
         existsSilently(file, path);
-        return;
+        return 0;
     }
     Mix_Chunk* chunk = loadEffect(file, path);
-    if (chunk && Mix_PlayChannel(-1, chunk, 0) < 0)
+    if (!chunk) return 0;
+    int channel = Mix_PlayChannel(-1, chunk, 0);
+    if (channel < 0 || channel >= kEffectChannels) {
         ENGINE_LOG_DEBUG("no free channel for %s: %s", file.c_str(), Mix_GetError());
+        return 0;
+    }
+    unsigned id = m_nextEffectId++;
+    if (m_nextEffectId == 0) m_nextEffectId = 1;  // 0 means "nothing started"
+    m_channelEffect[channel] = id;
+    return id;
+}
+
+void AudioEngine::stopEffect(unsigned id) {
+    note(AudioRequestKind::StopEffect, {});
+    if (id == 0 || !hasDevice()) return;
+    for (int channel = 0; channel < kEffectChannels; ++channel) {
+        if (m_channelEffect[channel] != id) continue;
+        if (Mix_Playing(channel)) Mix_HaltChannel(channel);
+        m_channelEffect[channel] = 0;
+    }
 }
 
 void AudioEngine::stopAllEffects() {
@@ -68,8 +93,11 @@ Mix_Chunk* AudioEngine::loadEffect(const std::string& file, const std::string& p
     auto it = m_effects.find(path);
     if (it != m_effects.end()) return it->second;
     Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
-    if (!chunk) reportMissing(file, Mix_GetError());
-    // A failed load is remembered too, so a missing file is not searched for on every play.
+    if (!chunk) {
+        // Remembered as missing, so later plays neither search the disk nor log again.
+        reportMissing(file, whyNotLoaded(path));
+        return nullptr;
+    }
     m_effects.emplace(path, chunk);
     return chunk;
 }
@@ -87,16 +115,30 @@ void AudioEngine::playBackgroundMusic(const std::string& file, bool loop) {
     if (started) m_musicState = MusicState::Playing;
 }
 
-bool AudioEngine::startMusic(const std::string& file, const std::string& path, bool loop) {
-    if (!m_music || m_musicPath != path) {
-        if (m_music) Mix_FreeMusic(m_music);
-        m_music = Mix_LoadMUS(path.c_str());
-        m_musicPath = m_music ? path : std::string();
-        if (!m_music) {
-            reportMissing(file, Mix_GetError());
-            return false;
-        }
+void AudioEngine::preloadBackgroundMusic(const std::string& file) {
+    std::string path = resolve(file);
+    if (path.empty()) return;
+    if (ensureDevice())
+        loadMusic(file, path);
+    else
+        existsSilently(file, path);
+}
+
+bool AudioEngine::loadMusic(const std::string& file, const std::string& path) {
+    if (m_music && m_musicPath == path) return true;
+    if (m_music) {
+        Mix_HaltMusic();
+        Mix_FreeMusic(m_music);
+        m_musicState = MusicState::Stopped;
     }
+    m_music = Mix_LoadMUS(path.c_str());
+    m_musicPath = m_music ? path : std::string();
+    if (!m_music) reportMissing(file, whyNotLoaded(path));
+    return m_music != nullptr;
+}
+
+bool AudioEngine::startMusic(const std::string& file, const std::string& path, bool loop) {
+    if (!loadMusic(file, path)) return false;
     if (Mix_PlayMusic(m_music, loop ? -1 : 0) != 0) {
         ENGINE_LOG_WARN("could not play %s: %s", file.c_str(), Mix_GetError());
         return false;
@@ -151,16 +193,21 @@ void AudioEngine::applyVolumes() {
 
 // --- device ------------------------------------------------------------------------------------
 
+bool AudioEngine::openSubsystem() {
+    if (SDL_WasInit(SDL_INIT_AUDIO)) return true;
+    if (m_headless) SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        ENGINE_LOG_WARN("no audio (%s); carrying on silently", SDL_GetError());
+        return false;
+    }
+    m_ownsAudioSubsystem = true;
+    return true;
+}
+
 bool AudioEngine::ensureDevice() {
     if (m_device != Device::NotTried) return m_device == Device::Open;
     m_device = Device::Unavailable;
-    if (!SDL_WasInit(SDL_INIT_AUDIO)) {
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-            ENGINE_LOG_WARN("no audio (%s); carrying on silently", SDL_GetError());
-            return false;
-        }
-        m_ownsAudioSubsystem = true;
-    }
+    if (!openSubsystem()) return false;
     if ((Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG) & MIX_INIT_MP3) == 0)
         ENGINE_LOG_WARN("no MP3 decoder (%s); MP3 sounds will not load", Mix_GetError());
     if (Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, kOutputChannels, kBufferSamples) != 0) {
@@ -188,6 +235,7 @@ void AudioEngine::closeDevice() {
         if (m_ownsAudioSubsystem) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
     m_effects.clear();
+    std::fill(std::begin(m_channelEffect), std::end(m_channelEffect), 0u);
     m_music = nullptr;
     m_musicPath.clear();
     m_ownsAudioSubsystem = false;
@@ -207,8 +255,10 @@ void AudioEngine::shutdown() {
 // --- files and the record ----------------------------------------------------------------------
 
 std::string AudioEngine::resolve(const std::string& file) {
-    if (file.empty()) reportMissing(file, "no file named");
-    return file;
+    if (isKnownMissing(file)) return {};
+    std::string path = FileUtils::getInstance()->fullPath(file);
+    if (path.empty()) reportMissing(file, "not an acceptable resource name");
+    return path;
 }
 
 bool AudioEngine::existsSilently(const std::string& file, const std::string& path) {

@@ -12,9 +12,18 @@ struct _Mix_Music;
 
 namespace engine {
 
-enum class AudioRequestKind { Effect, StopEffects, Music, StopMusic, PauseMusic, ResumeMusic };
+enum class AudioRequestKind {
+    Effect,
+    StopEffect,
+    StopEffects,
+    Music,
+    StopMusic,
+    PauseMusic,
+    ResumeMusic,
+};
 
-// One thing the game asked the audio engine to do, with the frame it was asked in.
+// One thing the game asked the audio engine to do, with the time it was asked: the director's
+// frame count, which is exact and repeatable in headless runs (a fixed step per frame).
 struct AudioRequest {
     AudioRequestKind kind;
     std::string file;  // as the game named it; empty for requests without a file
@@ -22,10 +31,11 @@ struct AudioRequest {
     bool loop = false;  // music only
 };
 
-// Short effects mixed on free channels over one background track. The device opens on the
-// first request; when none can be opened everything carries on silently, and the record of
-// requests is kept either way, so headless runs and tests can see what would have sounded.
-// A sound file that cannot be found is logged once per name and plays nothing.
+// Short effects mixed on free channels over one background track. Sound names are resource
+// names (see FileUtils). The device opens on the first request; when none can be opened
+// everything carries on silently, and the record of requests is kept either way, so headless
+// runs and tests can see what would have sounded. A sound that cannot be found or loaded is
+// logged once per name and plays nothing.
 class AudioEngine {
 public:
     static constexpr size_t kRecordCapacity = 256;
@@ -33,10 +43,21 @@ public:
 
     static AudioEngine* getInstance();
 
+    // Headless runs mix into SDL's dummy driver, so the same code runs without a sound card.
+    // Takes effect when the device next opens, and only when this engine starts SDL's audio.
+    void setHeadless(bool headless) { m_headless = headless; }
+
     void preloadEffect(const std::string& file);
-    void playEffect(const std::string& file);
+    // Starts the effect on a free channel; the id names this playing for stopEffect. 0 when
+    // nothing started (missing file, no device, every channel busy).
+    unsigned playEffect(const std::string& file);
+    // Stops that playing if it is still sounding; an id that has finished touches nothing.
+    void stopEffect(unsigned id);
     void stopAllEffects();
 
+    // Loads the track so the first play starts at once; a playing track is stopped when this
+    // names another one (there is room for one track only).
+    void preloadBackgroundMusic(const std::string& file);
     // Replaces the current track (restarting it when it is the same file).
     void playBackgroundMusic(const std::string& file, bool loop);
     void stopBackgroundMusic();
@@ -69,20 +90,28 @@ private:
 
     AudioEngine() = default;
     bool ensureDevice();
+    bool openSubsystem();
     void closeDevice();
     void note(AudioRequestKind kind, const std::string& file, bool loop = false);
     // The path a sound name stands for; empty (logged once) when the name is not acceptable.
     std::string resolve(const std::string& file);
-    // The cached or freshly loaded effect; null (logged once) when it cannot be loaded.
+    // The cached or freshly loaded effect; null (logged, and remembered as missing) when it
+    // cannot be loaded.
     Mix_Chunk* loadEffect(const std::string& file, const std::string& path);
+    bool loadMusic(const std::string& file, const std::string& path);
     bool startMusic(const std::string& file, const std::string& path, bool loop);
     // Without a device nothing is loaded, but a missing file is still worth a log line.
     bool existsSilently(const std::string& file, const std::string& path);
     void reportMissing(const std::string& file, const char* why);
+    bool isKnownMissing(const std::string& file) const { return m_reportedMissing.contains(file); }
     void applyVolumes();
 
     Device m_device = Device::NotTried;
+    bool m_headless = false;
     bool m_ownsAudioSubsystem = false;
+    // The id of the effect last started on each channel, so a stale id stops nothing.
+    unsigned m_channelEffect[kEffectChannels] = {};
+    unsigned m_nextEffectId = 1;
     std::unordered_map<std::string, Mix_Chunk*> m_effects;  // by resolved path
     std::unordered_set<std::string> m_reportedMissing;      // names already logged
 

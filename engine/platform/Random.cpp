@@ -37,4 +37,8 @@ uint32_t SeededRandomSource::next() { return static_cast<uint32_t>(m_engine()); 
 
 uint32_t random32() { return RandomSource::current().next(); }
 
+float randomFloat() { return static_cast<float>(random32() >> 8) * 0x1p-24f; }
+
+void seedRandom(uint64_t seed) { RandomSource::setCurrent(std::make_unique<SeededRandomSource>(seed)); }
+
 }  // namespace engine

@@ -41,5 +41,10 @@ private:
 
 // Shorthand for RandomSource::current().next().
 uint32_t random32();
+// A uniform value in [0, 1) from the current source: the top 24 bits, which a float holds
+// exactly, so 1 can never come out by rounding.
+float randomFloat();
+// Makes every later random choice repeat from `seed` (the host's --seed).
+void seedRandom(uint64_t seed);
 
 }  // namespace engine

@@ -155,7 +155,7 @@ std::string WebLink::refusalReason(std::string_view url) {
     return checkHostAndPort(authority);
 }
 
-bool WebLink::openURL(const std::string& url) {
+bool WebLink::open(const std::string& url) {
     std::string reason = refusalReason(url);
     if (!reason.empty()) {
         ENGINE_LOG_WARN("link refused (%s): %s", reason.c_str(), excerpt(url).c_str());

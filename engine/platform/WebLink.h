@@ -37,7 +37,7 @@ public:
     static constexpr size_t kRecordCapacity = 256;
 
     // True when the link was accepted (opened, or recorded when headless).
-    static bool openURL(const std::string& url);
+    static bool open(const std::string& url);
 
     // Empty when the link may be opened, otherwise the reason it may not.
     static std::string refusalReason(std::string_view url);
