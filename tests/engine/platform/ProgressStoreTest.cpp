@@ -330,6 +330,10 @@ void foreignTable(const fs::path& path) {
     sqlite3_close(db);
 }
 
+void PrintTo(const Damage& damage, std::ostream* out) {
+    *out << damage.name;
+}
+
 class DamagedProgressStoreTest : public ProgressStoreTest,
                                  public ::testing::WithParamInterface<Damage> {};
 
@@ -365,6 +369,39 @@ INSTANTIATE_TEST_SUITE_P(Damage, DamagedProgressStoreTest,
                          [](const ::testing::TestParamInfo<Damage>& test) {
                              return std::string(test.param.name);
                          });
+
+TEST_F(ProgressStoreTest, RowsWhoseKindDoesNotFitTheirValueAreSkippedWithALogLine) {
+    {
+        ProgressStore progress;
+        ASSERT_TRUE(progress.open(dir()));
+        progress.setIntegerForKey("coins", 12);
+    }
+    // Rows another program could have written: the table takes any value in any row.
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file().c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db,
+                           "INSERT INTO progress VALUES ('flagFive', 0, 5), ('numberText', 1, 'x'),"
+                           " ('textNumber', 2, 7), ('unknownKind', 9, 1),"
+                           " ('tooBig', 1, 1099511627776), ('flagText', 0, 'true')",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+
+    LogCapture log;
+    ProgressStore progress;
+    ASSERT_TRUE(progress.open(dir()));
+    EXPECT_EQ(log.countContaining("ignoring"), 6u);
+    EXPECT_EQ(progress.getIntegerForKey("coins"), 12);
+    EXPECT_EQ(progress.getIntegerForKey("tooBig", -1), -1);
+    EXPECT_TRUE(progress.getBoolForKey("flagFive", true));
+    EXPECT_EQ(progress.getStringForKey("textNumber", "d"), "d");
+    EXPECT_TRUE(setAsideFiles().empty());
+    // Writing the key again replaces the row with a sound one.
+    progress.setIntegerForKey("tooBig", 3);
+    progress.close();
+    ASSERT_TRUE(progress.open(dir()));
+    EXPECT_EQ(progress.getIntegerForKey("tooBig"), 3);
+}
 
 TEST_F(ProgressStoreTest, SettingAsideNeverReplacesAnEarlierDamagedFile) {
     LogCapture log;
