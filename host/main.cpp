@@ -1,6 +1,5 @@
-#include "engine/core/Director.h"
+#include "host/HostProgram.h"
 
-int main() {
-    engine::Director::getInstance()->step(1.0f / 60);
-    return 0;
+int main(int argc, char** argv) {
+    return host::HostProgram().run(std::vector<std::string>(argv + 1, argv + argc));
 }
