@@ -1,5 +1,8 @@
+#include "App/AppDelegate.h"
 #include "host/HostProgram.h"
 
 int main(int argc, char** argv) {
+    // The game's one application object; the host drives it once the window exists.
+    AppDelegate game;
     return host::HostProgram().run(std::vector<std::string>(argv + 1, argv + argc));
 }

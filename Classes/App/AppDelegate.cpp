@@ -83,6 +83,7 @@ void AppDelegate::loadProgress() {
     if (store().getBoolForKey("isReady", false)) {
         GameData::loadData();
         GameData::loadAchievement();
+        ENGINE_LOG_INFO("Debug: saved progress loaded (%u coins)", GameData::coin());
         return;
     }
     if (hasSavedProgress()) {
@@ -93,6 +94,7 @@ void AppDelegate::loadProgress() {
     } else {
         GameData::saveData();
         GameData::prepareAchievements();
+        ENGINE_LOG_INFO("Debug: first start: progress defaults written");
     }
     store().setBoolForKey("isReady", true);
     store().flush();
