@@ -3,6 +3,7 @@
 
 #include "engine/actions/ActionManager.h"
 #include "engine/actions/Animate.h"
+#include "engine/actions/RepeatForever.h"
 #include "engine/render/Animation.h"
 #include "engine/render/AnimationCache.h"
 #include "engine/render/SpriteFrame.h"
@@ -148,6 +149,21 @@ TEST_F(AnimateTest, ClonesPlayTheSameAnimationIndependently) {
     copy->step(0.2f);
     EXPECT_EQ(shown(), '2');
     EXPECT_TRUE(other->isFrameDisplayed(m_frames[1].get()));
+}
+
+TEST_F(AnimateTest, RepeatedAnimationsReplayFromTheFirstFrame) {
+    RefPtr<Animate> animate = Animate::create(animation(1, true).get());
+    RefPtr<RepeatForever> forever = RepeatForever::create(animate.get());
+    forever->startWithTarget(m_sprite.get());
+    std::string seen;
+    for (int i = 0; i < 16; ++i) {
+        forever->step(1.0f / 16);
+        seen += shown();
+    }
+    // A pass ends every half second; the next one starts at once, on its first frame.
+    EXPECT_EQ(seen, "0111122001111220");
+    forever->stop();
+    EXPECT_EQ(shown(), 'o');
 }
 
 TEST_F(AnimateTest, BadTargetsAndAnimationsLogAndDoNothing) {
