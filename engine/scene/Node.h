@@ -162,8 +162,9 @@ public:
     void schedule(void (T::*fn)(float), float interval = 0, unsigned repeat = kRepeatForever,
                   float delay = 0) {
         T* self = static_cast<T*>(this);
-        scheduleCallback(ScheduleKey::of(fn), [self, fn](float dt) { (self->*fn)(dt); }, interval,
-                         repeat, delay);
+        scheduleCallback(
+            ScheduleKey::of(fn), [self, fn](float dt) { (self->*fn)(dt); }, interval, repeat,
+            delay);
     }
     template <typename T>
     void scheduleOnce(void (T::*fn)(float), float delay) {
