@@ -10,6 +10,8 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev
     fonts-dejavu-core
+    # the sound build: speech, synthesis and MP3 encoding, driven by a Python script
+    python3 espeak-ng sox lame
 )
 
 missing=()
