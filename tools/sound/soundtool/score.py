@@ -160,12 +160,14 @@ def parse_score(lines: list[RecipeLine], where: str) -> Score:
         reader.read(line)
     if not reader.tempo or not reader.track_lines:
         raise ToolError(f"{where}: a score needs a tempo, a meter and at least one track")
-    tracks, lengths = [], set()
+    tracks, lengths = [], {}
     for line in reader.track_lines:
         instrument, steps = reader.track(line)
-        lengths.add(len(steps))
+        lengths[line.where] = len(steps) // reader.bar_steps(line)
         tracks.append(Track(instrument, _notes_of(steps)))
-    if len(lengths) != 1:
-        raise ToolError(f"{where}: the tracks differ in length ({sorted(lengths)} steps)")
+    if len(set(lengths.values())) != 1:
+        listing = ", ".join(f"{where}: {bars} bars" for where, bars in lengths.items())
+        raise ToolError(f"{where}: the tracks differ in length ({listing})")
+    loop_steps = next(iter(lengths.values())) * reader.beats * reader.steps
     return Score(reader.tempo, reader.beats, reader.steps, reader.instruments, tuple(tracks),
-                 lengths.pop(), tuple(reader.finish))
+                 loop_steps, tuple(reader.finish))

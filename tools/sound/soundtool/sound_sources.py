@@ -35,7 +35,7 @@ def sound_jobs(sources: Path) -> list[SoundJob]:
         jobs.append(SoundJob(path.stem + ".mp3", repr(recipe), EFFECT,
                              partial(render_effect, recipe)))
     for path in sorted((sources / "music").glob("*.music")):
-        score = parse_score(recipe_lines(path), str(path))
+        score = parse_score(recipe_lines(path, quoted=False), str(path))
         jobs.append(SoundJob(path.stem + ".mp3", repr(score), MUSIC,
                              partial(render_score, score)))
     return jobs
