@@ -27,7 +27,7 @@ class SoundBuilder:
         self._out = out_dir
         self._cache = BuildCache(cache_dir)
         self._scratch = cache_dir / "scratch"
-        self._stamp = tool_stamp
+        self._tool_stamp = tool_stamp
         self._workers = workers
 
     def build(self) -> BuildReport:
@@ -58,9 +58,18 @@ class SoundBuilder:
             self._cache.forget(name)
         return len(stale)
 
+    def _stamp_of(self, job: SoundJob) -> str | None:
+        """The job's fingerprint with the size and time of the file it made: a file replaced or
+        deleted by hand is made again."""
+        try:
+            made = (self._out / job.output).stat()
+        except FileNotFoundError:
+            return None
+        return f"{job.fingerprint(self._tool_stamp)} {made.st_size}:{made.st_mtime_ns}"
+
     def _is_dirty(self, job: SoundJob) -> bool:
-        return (not (self._out / job.output).is_file()
-                or self._cache.fingerprint(job.output) != job.fingerprint(self._stamp))
+        stamp = self._stamp_of(job)
+        return stamp is None or self._cache.stamp(job.output) != stamp
 
     def _make(self, job: SoundJob) -> str | None:
         """Returns None when made, else why not; a failed output is not left half-written."""
@@ -71,7 +80,7 @@ class SoundBuilder:
                 level_and_encode(job.render(work), mp3, job.target)
                 self._cache.forget(job.output)
                 shutil.move(mp3, self._out / job.output)
-                self._cache.record(job.output, job.fingerprint(self._stamp))
+                self._cache.record(job.output, self._stamp_of(job))
         except ToolError as error:
             return f"{job.output}: {error}"
         return None

@@ -27,15 +27,16 @@ def _render_voice_line(line: VoiceLine, work: Path) -> Path:
 
 def sound_jobs(sources: Path) -> list[SoundJob]:
     voices = load_voices(sources / "voices" / "voices.txt")
+    # The long music renders first, so the short ones fill the other workers meanwhile.
     jobs = []
-    for line in load_voice_lines(sources / "voices" / "lines.txt", voices):
-        jobs.append(SoundJob(line.output, repr(line), VOICE, partial(_render_voice_line, line)))
-    for path in sorted((sources / "effects").glob("*.sfx")):
-        recipe = parse_effect(path, voices)
-        jobs.append(SoundJob(path.stem + ".mp3", repr(recipe), EFFECT,
-                             partial(render_effect, recipe)))
     for path in sorted((sources / "music").glob("*.music")):
         score = parse_score(recipe_lines(path, quoted=False), str(path))
         jobs.append(SoundJob(path.stem + ".mp3", repr(score), MUSIC,
                              partial(render_score, score)))
+    for path in sorted((sources / "effects").glob("*.sfx")):
+        recipe = parse_effect(path, voices)
+        jobs.append(SoundJob(path.stem + ".mp3", repr(recipe), EFFECT,
+                             partial(render_effect, recipe)))
+    for line in load_voice_lines(sources / "voices" / "lines.txt", voices):
+        jobs.append(SoundJob(line.output, repr(line), VOICE, partial(_render_voice_line, line)))
     return jobs
