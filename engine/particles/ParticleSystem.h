@@ -27,7 +27,7 @@ public:
         Grouped,   // they move with the emitter
     };
     static constexpr float kDurationInfinity = -1;
-    // A start or end size of -1 means "the same as the start size" for the end.
+    // An end size of -1 keeps every particle at its start size.
     static constexpr float kStartSizeEqualToEndSize = -1;
 
     // Room for `totalParticles` live particles at once.
