@@ -102,7 +102,11 @@ struct AffineTransform {
     Rect apply(const Rect& r) const;
 
     // this followed by `then`: first apply *this, then `then`.
-    AffineTransform concat(const AffineTransform& then) const;
+    // Inline: the scene graph does this once per node per frame.
+    constexpr AffineTransform concat(const AffineTransform& t) const {
+        return make(a * t.a + b * t.c, a * t.b + b * t.d, c * t.a + d * t.c, c * t.b + d * t.d,
+                    tx * t.a + ty * t.c + t.tx, tx * t.b + ty * t.d + t.ty);
+    }
     AffineTransform translate(float x, float y) const;
     AffineTransform rotate(float radians) const;
     AffineTransform scale(float sx, float sy) const;
