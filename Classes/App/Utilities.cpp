@@ -3,7 +3,9 @@
 #include <array>
 
 #include "Constants.h"
+#include "Data/LocalizationManager.h"
 #include "engine/platform/Random.h"
+#include "engine/ui/MessageBox.h"
 
 namespace {
 
@@ -197,4 +199,29 @@ constexpr std::array<const char*, Utilities::kUrlCount> kProductLinks = {
 std::string Utilities::getUrl(int index) {
     if (index < 0 || index >= kUrlCount) return "";
     return kProductLinks[static_cast<size_t>(index)];
+}
+
+void Utilities::showPrompt(int message) {
+    const char* title = "";
+    const char* text = "";
+    switch (message) {
+        case kAlertNoCoins:
+            title = "alert_wait";
+            text = "alert_nocoins";
+            break;
+        case kAlertHateEx:
+            title = "alert_hatex";
+            text = "alert_home";
+            break;
+        case kAlertReceivedCoins:
+            title = "alert_recieve5coins";
+            text = "alert_watchvid";
+            break;
+        default:
+            break;
+    }
+    auto localised = [](const char* key) {
+        return *key ? LocalizationManager::getStringForKey(key) : std::string();
+    };
+    engine::MessageBox::show(localised(title), localised(text));
 }

@@ -44,9 +44,15 @@ Texture2D* TextureCache::addImage(const std::string& file) {
     if (key.empty()) return nullptr;  // refused; FileUtils said why
     if (auto it = m_textures.find(key); it != m_textures.end()) return it->second.get();
 
+    // A missing picture is asked for again and again (every sprite made from it): say so once.
+    if (!FileUtils::getInstance()->isFileExist(file)) {
+        if (m_reportedMissing.insert(key).second)
+            ENGINE_LOG_ERROR("TextureCache: no picture '%s'", file.c_str());
+        return nullptr;
+    }
     const std::string bytes = FileUtils::getInstance()->getFileData(file);
     if (bytes.empty()) {
-        ENGINE_LOG_ERROR("TextureCache: no picture '%s'", file.c_str());
+        ENGINE_LOG_ERROR("TextureCache: picture '%s' could not be read", file.c_str());
         return nullptr;
     }
     RefPtr<Texture2D> texture = Texture2D::createWithSurface(decodePicture(bytes, file));
@@ -75,6 +81,7 @@ void TextureCache::removeUnusedTextures() {
 
 void TextureCache::removeAllTextures() {
     m_textures.clear();
+    m_reportedMissing.clear();
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "engine/base/Ref.h"
 
@@ -32,6 +33,7 @@ private:
     TextureCache() = default;
 
     std::unordered_map<std::string, RefPtr<Texture2D>> m_textures;
+    std::unordered_set<std::string> m_reportedMissing;
 };
 
 }  // namespace engine
