@@ -81,8 +81,7 @@ struct AffineTransform {
     float tx = 0, ty = 0;
 
     static constexpr AffineTransform identity() { return {}; }
-    static constexpr AffineTransform make(float a, float b, float c, float d, float tx,
-                                          float ty) {
+    static constexpr AffineTransform make(float a, float b, float c, float d, float tx, float ty) {
         AffineTransform t;
         t.a = a;
         t.b = b;
@@ -114,7 +113,11 @@ struct AffineTransform {
     bool isIdentity() const { return *this == identity(); }
 };
 
-constexpr float degreesToRadians(float d) { return d * 0.01745329252f; }
-constexpr float radiansToDegrees(float r) { return r * 57.29577951f; }
+constexpr float degreesToRadians(float d) {
+    return d * 0.01745329252f;
+}
+constexpr float radiansToDegrees(float r) {
+    return r * 57.29577951f;
+}
 
 }  // namespace engine

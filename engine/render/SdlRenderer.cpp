@@ -73,11 +73,15 @@ SDL_Color sdlColor(Color4B c) {
     return {c.r, c.g, c.b, c.a};
 }
 
-SDL_FPoint sdlPoint(Vec2 p) { return {p.x, p.y}; }
+SDL_FPoint sdlPoint(Vec2 p) {
+    return {p.x, p.y};
+}
 
 // Texture regions are never negative, so adding a half and truncating rounds them; lround
 // would be a library call per coordinate per quad.
-int pixel(float coordinate) { return static_cast<int>(coordinate + 0.5f); }
+int pixel(float coordinate) {
+    return static_cast<int>(coordinate + 0.5f);
+}
 
 }  // namespace
 
