@@ -247,9 +247,9 @@ BENCHMARK(BM_FlatLoopRenderCopyEx)
 }  // namespace
 
 int main(int argc, char** argv) {
-    // The software renderer rasterizes geometry with nearest sampling, so the batched triangles
-    // are the fastest drawing but not quite the same picture; the rotated copies are the call the
-    // engine itself makes for a spinning quad. Both are printed.
+    // The batched triangles are the fastest raw drawing (smooth sampling included); the rotated
+    // copies are the call the renderer makes for a spinning quad today. Both are printed, so the
+    // share of the gap that is the renderer's choice of call is visible.
     return RatioReport().run(argc, argv,
                              {{"engine particles / fastest flat loop + raw SDL2",
                                "BM_EngineParticles",
