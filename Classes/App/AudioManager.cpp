@@ -43,19 +43,25 @@ const WeaponSound& soundOf(int weapon) {
     return kWeaponSounds[static_cast<size_t>(weapon)];
 }
 
-engine::AudioEngine& audio() { return *engine::AudioEngine::getInstance(); }
+engine::AudioEngine& audio() {
+    return *engine::AudioEngine::getInstance();
+}
 
 }  // namespace
 
-void AudioManager::playSoundEffect(const std::string& name) { audio().playEffect(name); }
+void AudioManager::playSoundEffect(const std::string& name) {
+    audio().playEffect(name);
+}
 
 void AudioManager::playBackgroundMusic(const std::string& name, bool loop) {
     audio().playBackgroundMusic(name, loop);
 }
 
 void AudioManager::playHateSoundEffect(int gender) {
-    if (gender == kGenderMale) playSoundEffect("you_bleep.mp3");
-    else if (gender == kGenderFemale) playSoundEffect("i_hate_you.mp3");
+    if (gender == kGenderMale)
+        playSoundEffect("you_bleep.mp3");
+    else if (gender == kGenderFemale)
+        playSoundEffect("i_hate_you.mp3");
 }
 
 void AudioManager::playWeaponSoundEffect(int weapon, int throwerGender) {
@@ -67,6 +73,10 @@ void AudioManager::playExVoice(int throwerGender, const std::string& phrase) {
     playSoundEffect(ExVoiceTable::voice(throwerGender, phrase, GameData::player()));
 }
 
-const char* AudioManager::weaponHitEffect(int weapon) { return soundOf(weapon).effect; }
+const char* AudioManager::weaponHitEffect(int weapon) {
+    return soundOf(weapon).effect;
+}
 
-const char* AudioManager::weaponVoicePhrase(int weapon) { return soundOf(weapon).phrase; }
+const char* AudioManager::weaponVoicePhrase(int weapon) {
+    return soundOf(weapon).phrase;
+}

@@ -1,5 +1,6 @@
 #include "Constants.h"
 
+#include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/platform/Random.h"
 
@@ -14,4 +15,6 @@ void Constants::initConstants() {
     ISIPAD = width != 568 && width != 480;
     g_contentScaleFactor = ISIPAD ? 1.0f : kPhoneScale;
     g_adNumber = static_cast<int>(engine::random32() & 3u);
+    ENGINE_LOG_INFO("Debug:: ISIPAD: %d, ISLONG: %d, content scale: %.4f", ISIPAD, ISLONG,
+                    g_contentScaleFactor);
 }

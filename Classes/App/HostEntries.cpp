@@ -13,8 +13,9 @@ HOST_ENTRY void Java_com_ruvuzedideza_pelorin_pelorin_addCoinsJNI(void*, void*, 
     HostEntryHandlers::instance().addCoins(amount, showPrompt);
 }
 
-HOST_ENTRY void Java_com_ruvuzedideza_pelorin_InterstitialAdManager_addCoinsJNI(
-    void*, void*, int32_t amount, bool showPrompt) {
+HOST_ENTRY void Java_com_ruvuzedideza_pelorin_InterstitialAdManager_addCoinsJNI(void*, void*,
+                                                                                int32_t amount,
+                                                                                bool showPrompt) {
     ENGINE_LOG_INFO("host (ad manager): addCoins %d %d", amount, showPrompt);
     HostEntryHandlers::instance().addCoins(amount, showPrompt);
 }

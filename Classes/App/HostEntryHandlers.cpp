@@ -33,7 +33,9 @@ bool HostEntryHandlers::addCoins(int32_t amount, bool showPrompt) const {
     return run(m_addCoins, "addCoinsJNI", amount, showPrompt);
 }
 
-bool HostEntryHandlers::showPrestitial() const { return run(m_showPrestitial, "showPrestitial"); }
+bool HostEntryHandlers::showPrestitial() const {
+    return run(m_showPrestitial, "showPrestitial");
+}
 
 bool HostEntryHandlers::setVolume(int32_t level) const {
     return run(m_setVolume, "setVolume", level);

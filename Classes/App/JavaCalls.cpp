@@ -15,9 +15,21 @@ void command(const char* method) {
 
 }  // namespace
 
-int JavaCalls::getScreenWidth() { return query("getScreenWidth"); }
-int JavaCalls::getScreenHeight() { return query("getScreenHeight"); }
-void JavaCalls::showOffers() { command("showOffers"); }
-void JavaCalls::getFreeCoins() { command("getFreeCoins"); }
-void JavaCalls::hideBannerAd() { command("hideBannerAd"); }
-void JavaCalls::showBannerAd() { command("showBannerAd"); }
+int JavaCalls::getScreenWidth() {
+    return query("getScreenWidth");
+}
+int JavaCalls::getScreenHeight() {
+    return query("getScreenHeight");
+}
+void JavaCalls::showOffers() {
+    command("showOffers");
+}
+void JavaCalls::getFreeCoins() {
+    command("getFreeCoins");
+}
+void JavaCalls::hideBannerAd() {
+    command("hideBannerAd");
+}
+void JavaCalls::showBannerAd() {
+    command("showBannerAd");
+}

@@ -30,6 +30,9 @@ public:
     static std::string getUrl(int index);
     static constexpr int kUrlCount = 22;
 
+    // The localised message box of an alert; a value not in the table shows an empty box.
+    static void showPrompt(int message);
+
     // (-1, -1) marks "no point".
     static void resetPoint(engine::Vec2& point);
     static bool isPointValue(const engine::Vec2& point);

@@ -1,5 +1,7 @@
 #include "GameData.h"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 
 #include "AchievementManager.h"
@@ -13,8 +15,14 @@ engine::ProgressStore& store() {
     return *engine::ProgressStore::getInstance();
 }
 
+// The store holds signed 32-bit integers: larger values are kept at the largest it can hold
+// rather than wrapping to a negative number, and a negative stored value reads as 0.
 int32_t asStored(uint32_t value) {
-    return static_cast<int32_t>(value);
+    return static_cast<int32_t>(std::min<uint32_t>(value, INT32_MAX));
+}
+
+uint32_t fromStored(int32_t value) {
+    return value < 0 ? 0u : static_cast<uint32_t>(value);
 }
 
 bool isWeapon(int weapon) {
@@ -138,10 +146,10 @@ void GameData::saveData() {
 
 void GameData::loadData() {
     firstTimeUsingBalloonTarget() = store().getIntegerForKey("firstTimeUsingBalloonTarget", 0) != 0;
-    coin() = static_cast<uint32_t>(store().getIntegerForKey("coins", 0));
+    coin() = fromStored(store().getIntegerForKey("coins", 0));
     for (int w = 0; w < kWeaponCount; ++w) {
-        highScores()[static_cast<size_t>(w)] = static_cast<uint32_t>(
-            store().getIntegerForKey(Utilities::convertWeaponTypeToString(w), 0));
+        highScores()[static_cast<size_t>(w)] =
+            fromStored(store().getIntegerForKey(Utilities::convertWeaponTypeToString(w), 0));
     }
     ownedWeapons() = store().getStringForKey("weapons", "");
     ownedScenes() = store().getStringForKey("scenes", "");
@@ -166,6 +174,13 @@ void GameData::saveCharacters() {
 void GameData::saveBalloonTargetUsed() {
     store().setIntegerForKey("firstTimeUsingBalloonTarget", firstTimeUsingBalloonTarget() ? 1 : 0);
     store().flush();
+}
+
+void GameData::creditCoins(int64_t amount) {
+    constexpr int64_t kMostStorable = INT32_MAX;
+    const int64_t balance =
+        std::clamp<int64_t>(static_cast<int64_t>(coin()) + amount, 0, kMostStorable);
+    coin() = static_cast<uint32_t>(balance);
 }
 
 // --- score --------------------------------------------------------------------------------------

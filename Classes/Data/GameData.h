@@ -42,6 +42,9 @@ public:
     static bool& bMuteBGM();
     static bool& bMuteSFX();
     static uint32_t& coin();
+    // Adds (or takes) coins, keeping the balance within what the store can hold: never below 0,
+    // never above 2147483647.
+    static void creditCoins(int64_t amount);
 
     // --- score ---
     static void setScore(uint32_t score);

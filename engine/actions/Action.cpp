@@ -1,7 +1,8 @@
 #include "engine/actions/Action.h"
 
 #include <algorithm>
-#include <limits>
+
+#include "engine/base/Log.h"
 
 namespace engine {
 
@@ -10,29 +11,42 @@ void Action::startWithTarget(Node* target) {
     m_target = target;
 }
 
-void Action::stop() { m_target = nullptr; }
+void Action::stop() {
+    m_target = nullptr;
+}
 void Action::step(float) {}
 void Action::update(float) {}
 
-ActionInterval::ActionInterval(float duration) { initWithDuration(duration); }
+RefPtr<FiniteTimeAction> FiniteTimeAction::reverse() const {
+    ENGINE_LOG_WARN("reverse: this action has no reverse; nothing to run");
+    return nullptr;
+}
+
+ActionInterval::ActionInterval(float duration) {
+    initWithDuration(duration);
+}
 
 void ActionInterval::initWithDuration(float duration) {
-    // A zero length would divide by zero; the smallest positive length behaves as "at once".
-    m_duration = duration > 0 ? duration : std::numeric_limits<float>::epsilon();
+    setDuration(duration);
     m_elapsed = 0;
+    m_stepped = false;
 }
 
 void ActionInterval::startWithTarget(Node* target) {
     FiniteTimeAction::startWithTarget(target);
     m_elapsed = 0;
+    m_stepped = false;
 }
 
 void ActionInterval::step(float dt) {
-    m_elapsed += dt;
-    float progress = std::clamp(m_elapsed / m_duration, 0.0f, 1.0f);
-    update(progress);
+    // Time never runs backwards here; a bad frame time counts as no time.
+    m_elapsed += dt > 0 ? dt : 0;
+    m_stepped = true;
+    update(m_duration > 0 ? std::min(1.0f, m_elapsed / m_duration) : 1.0f);
 }
 
-void ActionInstant::step(float) { update(1); }
+void ActionInstant::step(float) {
+    update(1);
+}
 
 }  // namespace engine

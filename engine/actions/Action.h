@@ -7,15 +7,19 @@ namespace engine {
 class Node;
 
 // Something that changes a node over time. The action manager calls startWithTarget once, then
-// step(dt) every frame until isDone(), then stop().
+// step(dt) every frame until isDone(), then stop(). An action describes one run: to play the same
+// thing on several nodes, run a clone() on each.
 class Action : public Ref {
 public:
     virtual void startWithTarget(Node* target);
+    // Ends the run; the target is forgotten, so a stopped action never touches a node again.
     virtual void stop();
     virtual bool isDone() const { return true; }
     virtual void step(float dt);
     // Progress from 0 to 1 (instant actions get 1 once).
     virtual void update(float progress);
+    // A fresh, unstarted copy of the same description.
+    virtual RefPtr<Action> clone() const = 0;
 
     Node* getTarget() const { return m_target; }
     Node* getOriginalTarget() const { return m_originalTarget; }
@@ -32,18 +36,22 @@ protected:
 class FiniteTimeAction : public Action {
 public:
     float getDuration() const { return m_duration; }
-    void setDuration(float duration) { m_duration = duration; }
+    void setDuration(float duration) { m_duration = duration > 0 ? duration : 0; }
+    // The same change played backwards, or null (with a log line) for actions that have no
+    // meaningful reverse, such as moving to a fixed place.
+    virtual RefPtr<FiniteTimeAction> reverse() const;
 
 protected:
     float m_duration = 0;
 };
 
-// Runs over its duration; update() sees progress elapsed/duration, and always sees exactly 1
-// on its last step whatever the frame time was.
+// Runs over its duration; update() sees progress elapsed/duration. Its last step always sees
+// exactly 1 whatever the frame time was, and an action of no length sees 1 on its first step.
 class ActionInterval : public FiniteTimeAction {
 public:
     void startWithTarget(Node* target) override;
-    bool isDone() const override { return m_elapsed >= m_duration; }
+    // Meaningful once stepped: before the first step of a run nothing is done.
+    bool isDone() const override { return m_stepped && m_elapsed >= m_duration; }
     void step(float dt) override;
     float getElapsed() const { return m_elapsed; }
 
@@ -52,6 +60,7 @@ protected:
     void initWithDuration(float duration);
 
     float m_elapsed = 0;
+    bool m_stepped = false;
 };
 
 // Happens at once: update(1) on its first step.
@@ -60,5 +69,11 @@ public:
     bool isDone() const override { return true; }
     void step(float dt) override;
 };
+
+// clone() keeps the dynamic type; this gives the copy back its static one.
+template <typename T>
+RefPtr<T> cloneOf(const T& action) {
+    return RefPtr<T>(static_cast<T*>(action.clone().get()));
+}
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <libxml/parser.h>
 #include <libxml/tree.h>
+#include <libxml/xmlerror.h>
 
 #include <climits>
 #include <cstring>
@@ -222,6 +223,26 @@ std::string libxmlMessage(const xmlParserCtxt* context) {
     return message;
 }
 
+// libxml2 reports some faults (a failed encoding conversion, for one) not to the parser context
+// but to its generic handler, which prints to stderr. Those faults also fail the parse, which
+// logs them once through our logger, so during a parse the generic messages are dropped. The
+// handler is thread-local in libxml2, so saving and restoring it here touches no other parse.
+class GenericErrorsDropped {
+public:
+    GenericErrorsDropped() : m_handler(xmlGenericError), m_context(xmlGenericErrorContext) {
+        xmlSetGenericErrorFunc(nullptr, &drop);
+    }
+    ~GenericErrorsDropped() { xmlSetGenericErrorFunc(m_context, m_handler); }
+    GenericErrorsDropped(const GenericErrorsDropped&) = delete;
+    GenericErrorsDropped& operator=(const GenericErrorsDropped&) = delete;
+
+private:
+    static void drop(void*, const char*, ...) {}
+
+    xmlGenericErrorFunc m_handler;
+    void* m_context;
+};
+
 const char* kindName(const Value& value) {
     return value.isMap() ? "dict" : "array";
 }
@@ -243,6 +264,7 @@ Value PropertyList::parse(std::string_view xml, const std::string& source) {
         return {};
     }
     // No entity substitution, no DTD loading, no network; errors come back to us, not stderr.
+    GenericErrorsDropped quiet;
     const int options = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
     std::unique_ptr<xmlDoc, DocumentDeleter> doc(xmlCtxtReadMemory(
         context.get(), xml.data(), static_cast<int>(xml.size()), nullptr, nullptr, options));

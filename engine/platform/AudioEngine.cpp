@@ -33,7 +33,9 @@ const char* whyNotLoaded(const std::string& path) {
     return std::filesystem::exists(path, error) ? Mix_GetError() : "no such file";
 }
 
-int mixerVolume(float volume) { return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)); }
+int mixerVolume(float volume) {
+    return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
+}
 
 }  // namespace
 

@@ -11,7 +11,9 @@ std::unique_ptr<Clock>& currentSlot() {
 }
 }  // namespace
 
-Clock& Clock::current() { return *currentSlot(); }
+Clock& Clock::current() {
+    return *currentSlot();
+}
 
 std::unique_ptr<Clock> Clock::setCurrent(std::unique_ptr<Clock> clock) {
     if (!clock) clock = std::make_unique<ProcessorClock>();

@@ -10,12 +10,10 @@ HostBridge* HostBridge::getInstance() {
 }
 
 bool HostBridge::store(const std::string& className, const std::string& methodName,
-                       const std::string& signature, const std::string& actual,
-                       std::any method) {
+                       const std::string& signature, const std::string& actual, std::any method) {
     if (signature != actual) {
         ENGINE_LOG_ERROR("host method %s.%s: signature %s does not match its callable (%s)",
-                         className.c_str(), methodName.c_str(), signature.c_str(),
-                         actual.c_str());
+                         className.c_str(), methodName.c_str(), signature.c_str(), actual.c_str());
         return false;
     }
     if (!method.has_value()) {
@@ -27,8 +25,7 @@ bool HostBridge::store(const std::string& className, const std::string& methodNa
     return true;
 }
 
-bool HostBridge::unregisterStaticMethod(const std::string& className,
-                                        const std::string& methodName,
+bool HostBridge::unregisterStaticMethod(const std::string& className, const std::string& methodName,
                                         const std::string& signature) {
     return m_methods.erase({className, methodName, signature}) > 0;
 }
@@ -43,8 +40,7 @@ int32_t HostBridge::callStaticIntMethod(const std::string& className,
     return call<int32_t>(className, methodName).value_or(0);
 }
 
-bool HostBridge::callStaticVoidMethod(const std::string& className,
-                                      const std::string& methodName) {
+bool HostBridge::callStaticVoidMethod(const std::string& className, const std::string& methodName) {
     return call<void>(className, methodName);
 }
 

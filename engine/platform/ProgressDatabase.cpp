@@ -24,20 +24,21 @@ constexpr const char* kCreateTable =
 constexpr const char* kUpsert =
     "INSERT INTO progress (key, kind, value) VALUES (?1, ?2, ?3) "
     "ON CONFLICT (key) DO UPDATE SET kind = excluded.kind, value = excluded.value";
+constexpr const char* kCountTables =
+    "SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name = 'progress'";
 constexpr const char* kSelectAll = "SELECT key, kind, value FROM progress";
 
-// SQLite creates the file with the process umask and gives its -wal and -shm files the file's
-// own mode, so a tight umask while opening keeps all three owner-only from the first byte.
-class OwnerOnlyUmask {
-public:
-    OwnerOnlyUmask() : m_saved(::umask(077)) {}
-    ~OwnerOnlyUmask() { ::umask(m_saved); }
-    OwnerOnlyUmask(const OwnerOnlyUmask&) = delete;
-    OwnerOnlyUmask& operator=(const OwnerOnlyUmask&) = delete;
-
-private:
-    mode_t m_saved;
-};
+// SQLite gives its -wal and -shm files the main file's mode, so a main file made owner-only
+// before SQLite first sees it keeps all three private from the first byte.
+bool createOwnerOnly(const std::string& path, std::string& reason) {
+    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        reason = std::string("cannot create the file: ") + std::strerror(errno);
+        return false;
+    }
+    ::close(fd);
+    return true;
+}
 
 // Whether an error says the file itself is bad, or only that it cannot be used right now
 // (another process holds it, no memory, no write permission) and must be left as it is.
@@ -165,30 +166,31 @@ std::unique_ptr<ProgressDatabase> ProgressDatabase::open(const std::string& path
 }
 
 ProgressDatabase::Attempt ProgressDatabase::tryOpen(const std::string& path, Values& values) {
-    OwnerOnlyUmask umaskGuard;
     const bool existed = pathExists(path);
-    auto outcomeOf = [existed](int code) {
-        return existed && isFileProblem(code) ? Outcome::Damaged : Outcome::Unavailable;
-    };
+    std::string reason;
+    if (!existed && !createOwnerOnly(path, reason)) return {nullptr, Outcome::Unavailable, reason};
     sqlite3* raw = nullptr;
-    int code = sqlite3_open_v2(
-        path.c_str(), &raw,
-        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW | SQLITE_OPEN_EXRESCODE,
-        nullptr);
+    int code = sqlite3_open_v2(path.c_str(), &raw,
+                               SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW | SQLITE_OPEN_EXRESCODE,
+                               nullptr);
     if (code != SQLITE_OK) {
-        std::string reason = raw ? sqlite3_errmsg(raw) : sqlite3_errstr(code);
+        reason = raw ? sqlite3_errmsg(raw) : sqlite3_errstr(code);
         sqlite3_close(raw);
-        return {nullptr, outcomeOf(code), reason};
+        return {nullptr, existed ? outcomeOf(code) : Outcome::Unavailable, reason};
     }
     std::unique_ptr<ProgressDatabase> database(new ProgressDatabase(raw));
-    std::string reason;
-    Outcome outcome = database->configure(reason);
-    if (outcome == Outcome::Ready) outcome = database->prepareStatements(reason);
-    if (outcome == Outcome::Ready) outcome = database->load(values, reason);
+    Outcome outcome = database->setUp(values, reason);
+    // A file made just now that fails is no damaged file of the player's: nothing to set aside.
     if (outcome == Outcome::Damaged && !existed) outcome = Outcome::Unavailable;
+    if (outcome == Outcome::Damaged) database->keepFileAsItIs();
     if (outcome != Outcome::Ready) return {std::move(database), outcome, reason};
     makeOwnerOnly(path);
     return {std::move(database), Outcome::Ready, {}};
+}
+
+void ProgressDatabase::keepFileAsItIs() {
+    // Closing normally would fold the log into the damaged file before it is moved aside.
+    sqlite3_db_config(m_db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
 }
 
 ProgressDatabase::ProgressDatabase(sqlite3* db) : m_db(db) {}
@@ -200,36 +202,53 @@ ProgressDatabase::~ProgressDatabase() {
     sqlite3_close(m_db);
 }
 
-ProgressDatabase::Outcome ProgressDatabase::configure(std::string& reason) {
-    // Each pragma answers with at most a row; the first column of the first row is kept.
-    auto run = [this, &reason](const char* sql, std::string* answer) {
-        sqlite3_stmt* statement = nullptr;
-        int code = sqlite3_prepare_v2(m_db, sql, -1, &statement, nullptr);
-        if (code == SQLITE_OK) code = sqlite3_step(statement);
-        if (code == SQLITE_ROW && answer) {
-            const unsigned char* text = sqlite3_column_text(statement, 0);
-            *answer = text ? reinterpret_cast<const char*>(text) : "";
-        }
-        if (code == SQLITE_ROW || code == SQLITE_DONE) code = SQLITE_OK;
-        if (code != SQLITE_OK) reason = sqlite3_errmsg(m_db);
-        sqlite3_finalize(statement);
-        return code;
-    };
-    std::string answer;
-    int code = run("PRAGMA journal_mode=WAL", &answer);
-    if (code == SQLITE_OK && answer != "wal") {
-        ENGINE_LOG_WARN("progress store: no write-ahead log here (journal mode %s)",
-                        answer.c_str());
+int ProgressDatabase::run(const char* sql, std::string* answer, std::string& reason) {
+    // Each statement here answers with at most a row; the first column of the first row is kept.
+    sqlite3_stmt* statement = nullptr;
+    int code = sqlite3_prepare_v2(m_db, sql, -1, &statement, nullptr);
+    if (code == SQLITE_OK) code = sqlite3_step(statement);
+    if (code == SQLITE_ROW && answer) {
+        const unsigned char* text = sqlite3_column_text(statement, 0);
+        *answer = text ? reinterpret_cast<const char*>(text) : "";
     }
-    if (code == SQLITE_OK) code = run("PRAGMA synchronous=FULL", nullptr);
-    if (code == SQLITE_OK) code = run("PRAGMA quick_check", &answer);
+    if (code == SQLITE_ROW || code == SQLITE_DONE) code = SQLITE_OK;
+    if (code != SQLITE_OK) reason = sqlite3_errmsg(m_db);
+    sqlite3_finalize(statement);
+    return code;
+}
+
+ProgressDatabase::Outcome ProgressDatabase::outcomeOf(int code) {
+    if (code == SQLITE_OK) return Outcome::Ready;
+    return isFileProblem(code) ? Outcome::Damaged : Outcome::Unavailable;
+}
+
+// Everything that only reads comes first, so a file that is damaged or not ours is judged, and
+// set aside, exactly as it was found.
+ProgressDatabase::Outcome ProgressDatabase::setUp(Values& values, std::string& reason) {
+    std::string answer;
+    int code = run("PRAGMA quick_check", &answer, reason);
     if (code == SQLITE_OK && answer != "ok") {
         reason = "quick_check: " + answer;
         return Outcome::Damaged;
     }
-    if (code == SQLITE_OK) code = run(kCreateTable, nullptr);
-    if (code == SQLITE_OK) return Outcome::Ready;
-    return isFileProblem(code) ? Outcome::Damaged : Outcome::Unavailable;
+    std::string tables;
+    if (code == SQLITE_OK) code = run(kCountTables, &tables, reason);
+    if (code != SQLITE_OK) return outcomeOf(code);
+    const bool hasTable = tables != "0";
+    Outcome outcome = hasTable ? prepareStatements(reason) : Outcome::Ready;
+    if (outcome == Outcome::Ready && hasTable) outcome = load(values, reason);
+    if (outcome != Outcome::Ready) return outcome;
+
+    code = run("PRAGMA journal_mode=WAL", &answer, reason);
+    if (code == SQLITE_OK && answer != "wal") {
+        ENGINE_LOG_WARN("progress store: no write-ahead log here (journal mode %s)",
+                        answer.c_str());
+    }
+    if (code == SQLITE_OK) code = run("PRAGMA synchronous=FULL", nullptr, reason);
+    if (code == SQLITE_OK && !hasTable) code = run(kCreateTable, nullptr, reason);
+    outcome = outcomeOf(code);
+    if (outcome == Outcome::Ready && !hasTable) outcome = prepareStatements(reason);
+    return outcome;
 }
 
 ProgressDatabase::Outcome ProgressDatabase::prepareStatements(std::string& reason) {
@@ -248,7 +267,7 @@ ProgressDatabase::Outcome ProgressDatabase::prepareStatements(std::string& reaso
         if (code != SQLITE_OK) {
             // A table of the same name but another shape: not a file of ours.
             reason = sqlite3_errmsg(m_db);
-            return isFileProblem(code) ? Outcome::Damaged : Outcome::Unavailable;
+            return outcomeOf(code);
         }
     }
     return Outcome::Ready;
@@ -280,8 +299,7 @@ ProgressDatabase::Outcome ProgressDatabase::load(Values& values, std::string& re
     }
     if (code != SQLITE_DONE) reason = sqlite3_errmsg(m_db);
     sqlite3_finalize(select);
-    if (code == SQLITE_DONE) return Outcome::Ready;
-    return isFileProblem(code) ? Outcome::Damaged : Outcome::Unavailable;
+    return outcomeOf(code == SQLITE_DONE ? SQLITE_OK : code);
 }
 
 bool ProgressDatabase::commit(const std::vector<Change>& changes) {

@@ -43,9 +43,12 @@ private:
 
     explicit ProgressDatabase(sqlite3* db);
     static Attempt tryOpen(const std::string& path, Values& values);
-    Outcome configure(std::string& reason);
+    static Outcome outcomeOf(int code);
+    int run(const char* sql, std::string* answer, std::string& reason);
+    Outcome setUp(Values& values, std::string& reason);
     Outcome load(Values& values, std::string& reason);
     Outcome prepareStatements(std::string& reason);
+    void keepFileAsItIs();
     bool bindChange(const Change& change);
     bool step(sqlite3_stmt* statement);
 

@@ -21,7 +21,15 @@ ProgressStore*& gameStore() {
 
 ProgressStore* ProgressStore::getInstance() {
     ProgressStore*& store = gameStore();
-    if (!store) store = open(FileUtils::getInstance()->getWritablePath()).release();
+    if (!store) {
+        store = new ProgressStore();
+        std::string dir = FileUtils::getInstance()->getWritablePath();
+        if (dir.empty()) {
+            ENGINE_LOG_ERROR("progress store: no data folder; progress will not be saved");
+        } else {
+            store->open(dir);
+        }
+    }
     return store;
 }
 
@@ -35,27 +43,34 @@ void ProgressStore::destroyInstance() {
     gameStore() = nullptr;
 }
 
-std::unique_ptr<ProgressStore> ProgressStore::open(const std::string& dir) {
-    std::unique_ptr<ProgressStore> store(new ProgressStore());
-    if (dir.empty()) {
-        ENGINE_LOG_ERROR("progress store: no data folder; progress will not be saved");
-        return store;
-    }
-    std::string path = dir.back() == '/' ? dir + kFileName : dir + '/' + kFileName;
-    store->m_database = ProgressDatabase::open(path, store->m_values);
-    if (store->m_database) {
-        ProgressStore* self = store.get();
-        store->m_frameEndCallback = Director::getInstance()->addFrameEndCallback([self] {
-            if (self->hasPendingWrites()) self->commit();
-        });
-    }
-    return store;
+ProgressStore::~ProgressStore() {
+    close();
 }
 
-ProgressStore::~ProgressStore() {
-    if (!m_database) return;
-    Director::getInstance()->removeFrameEndCallback(m_frameEndCallback);
-    flush();
+bool ProgressStore::open(const std::string& dir) {
+    close();
+    std::string path = !dir.empty() && dir.back() == '/' ? dir + kFileName : dir + '/' + kFileName;
+    m_database = ProgressDatabase::open(path, m_values);
+    if (!m_database) return false;
+    m_frameEndCallback = Director::getInstance()->addFrameEndCallback([this] {
+        if (hasPendingWrites()) commit();
+    });
+    return true;
+}
+
+void ProgressStore::close() {
+    if (m_database) {
+        Director::getInstance()->removeFrameEndCallback(m_frameEndCallback);
+        if (!flush()) {
+            ENGINE_LOG_ERROR("progress store: closing with %zu unsaved changes; they are lost",
+                             m_dirty.size());
+        }
+        m_database.reset();
+    }
+    m_values.clear();
+    m_dirty.clear();
+    m_commits = 0;
+    m_failedCommits = 0;
 }
 
 const StoredValue* ProgressStore::find(const std::string& key) const {

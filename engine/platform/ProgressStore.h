@@ -20,8 +20,8 @@ namespace engine {
 // I/O error) the values stay in memory and are tried again at the next commit. When no file
 // can be used at all the store still works, in memory only, for the rest of the session.
 //
-// A value keeps the type it was written with. Reading it as another type converts between the
-// two number types only: a boolean reads as integer 1 or 0, an integer reads as boolean true
+// A value keeps the type it was last written with. Reading it as another type converts between
+// the two number types only: a boolean reads as integer 1 or 0, an integer reads as boolean true
 // when it is non-zero. Reading a text as a number, or a number as a text, gives the default.
 class ProgressStore {
 public:
@@ -35,11 +35,20 @@ public:
     // Flushes and closes the game's store (at shutdown).
     static void destroyInstance();
 
-    // A store of its own on `dir/progress.db`; the folder must exist.
-    static std::unique_ptr<ProgressStore> open(const std::string& dir);
+    // A store that is not open keeps its values in memory only.
+    ProgressStore() = default;
     ~ProgressStore();
     ProgressStore(const ProgressStore&) = delete;
     ProgressStore& operator=(const ProgressStore&) = delete;
+
+    // Closes any open file, then opens `dir/progress.db` (the folder must exist) and loads
+    // every saved value. False, with a log line, when no file can be used: the store then runs
+    // in memory only.
+    bool open(const std::string& dir);
+    // Commits what is pending, closes the file and forgets every value.
+    void close();
+    // False when the store runs in memory only.
+    bool isOpen() const { return m_database != nullptr; }
 
     bool getBoolForKey(const std::string& key, bool defaultValue = false) const;
     int32_t getIntegerForKey(const std::string& key, int32_t defaultValue = 0) const;
@@ -51,14 +60,11 @@ public:
     // Commits every pending write now. True when nothing is left pending.
     bool flush();
 
-    // False when the store runs in memory only.
-    bool isPersistent() const { return m_database != nullptr; }
     bool hasPendingWrites() const { return !m_dirty.empty(); }
     // Transactions committed since the store opened.
     uint64_t commitCount() const { return m_commits; }
 
 private:
-    ProgressStore() = default;
     const StoredValue* find(const std::string& key) const;
     void set(const std::string& key, StoredValue value);
     bool commit();

@@ -15,7 +15,9 @@ std::mt19937 seededEngine(uint64_t seed) {
 }
 }  // namespace
 
-RandomSource& RandomSource::current() { return *currentSlot(); }
+RandomSource& RandomSource::current() {
+    return *currentSlot();
+}
 
 std::unique_ptr<RandomSource> RandomSource::setCurrent(std::unique_ptr<RandomSource> source) {
     if (!source) source = std::make_unique<DeviceRandomSource>();
@@ -29,16 +31,26 @@ DeviceRandomSource::DeviceRandomSource() {
     m_engine.seed(sequence);
 }
 
-uint32_t DeviceRandomSource::next() { return static_cast<uint32_t>(m_engine()); }
+uint32_t DeviceRandomSource::next() {
+    return static_cast<uint32_t>(m_engine());
+}
 
 SeededRandomSource::SeededRandomSource(uint64_t seed) : m_engine(seededEngine(seed)) {}
 
-uint32_t SeededRandomSource::next() { return static_cast<uint32_t>(m_engine()); }
+uint32_t SeededRandomSource::next() {
+    return static_cast<uint32_t>(m_engine());
+}
 
-uint32_t random32() { return RandomSource::current().next(); }
+uint32_t random32() {
+    return RandomSource::current().next();
+}
 
-float randomFloat() { return static_cast<float>(random32() >> 8) * 0x1p-24f; }
+float randomFloat() {
+    return static_cast<float>(random32() >> 8) * 0x1p-24f;
+}
 
-void seedRandom(uint64_t seed) { RandomSource::setCurrent(std::make_unique<SeededRandomSource>(seed)); }
+void seedRandom(uint64_t seed) {
+    RandomSource::setCurrent(std::make_unique<SeededRandomSource>(seed));
+}
 
 }  // namespace engine

@@ -42,7 +42,9 @@ bool isAlnum(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
 }
 
-bool isHex(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
+bool isHex(char c) {
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
 
 bool allOf(std::string_view text, bool (*accept)(char)) {
     return std::all_of(text.begin(), text.end(), accept);
@@ -128,8 +130,8 @@ bool spawnProgram(const std::vector<std::string>& argv) {
 
 void record(std::string_view url, LinkOutcome outcome, std::string reason) {
     auto& requests = state().requests;
-    requests.push_back({std::string(url.substr(0, WebLink::kMaxLength)), outcome,
-                        std::move(reason)});
+    requests.push_back(
+        {std::string(url.substr(0, WebLink::kMaxLength)), outcome, std::move(reason)});
     while (requests.size() > WebLink::kRecordCapacity) requests.pop_front();
 }
 
@@ -177,17 +179,25 @@ bool WebLink::open(const std::string& url) {
     return true;
 }
 
-void WebLink::setHeadless(bool headless) { state().headless = headless; }
+void WebLink::setHeadless(bool headless) {
+    state().headless = headless;
+}
 
-bool WebLink::isHeadless() { return state().headless; }
+bool WebLink::isHeadless() {
+    return state().headless;
+}
 
 WebLink::Launcher WebLink::setLauncher(Launcher launcher) {
     std::swap(launcher, state().launcher);
     return launcher;
 }
 
-const std::deque<LinkRequest>& WebLink::requests() { return state().requests; }
+const std::deque<LinkRequest>& WebLink::requests() {
+    return state().requests;
+}
 
-void WebLink::clearRequests() { state().requests.clear(); }
+void WebLink::clearRequests() {
+    state().requests.clear();
+}
 
 }  // namespace engine

@@ -10,14 +10,14 @@
 namespace engine {
 
 enum class LinkOutcome {
-    Refused,      // failed the checks; nothing was started
-    Recorded,     // acceptable, but headless: only recorded
-    Opened,       // handed to the desktop's opener
-    OpenFailed,   // acceptable, but the opener could not be started
+    Refused,     // failed the checks; nothing was started
+    Recorded,    // acceptable, but headless: only recorded
+    Opened,      // handed to the desktop's opener
+    OpenFailed,  // acceptable, but the opener could not be started
 };
 
 struct LinkRequest {
-    std::string url;     // as asked (cut to the length limit when longer)
+    std::string url;  // as asked (cut to the length limit when longer)
     LinkOutcome outcome;
     std::string reason;  // why it was refused or failed; empty otherwise
 };

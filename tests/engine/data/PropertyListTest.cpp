@@ -130,6 +130,24 @@ TEST(PropertyList, MalformedInputGivesEmptyAndOneLine) {
     }
 }
 
+TEST(PropertyList, BadEncodingsLogOnceAndPrintNothingElse) {
+    const std::string cases[] = {
+        "<?xml version=\"1.0\" encoding=\"EUC-JP\"?><plist><array><string>\xff\xff\xff\xff"
+        "</string></array></plist>",
+        "<?xml version=\"1.0\" encoding=\"no-such-encoding\"?><plist><array/></plist>",
+        "<?xml version=\"1.0\"?><plist><array><string>\xc3\x28</string></array></plist>",
+    };
+    LogCapture log;
+    for (const std::string& xml : cases) {
+        SCOPED_TRACE(xml);
+        log.clear();
+        ::testing::internal::CaptureStderr();
+        EXPECT_TRUE(PropertyList::parse(xml).isNull());
+        EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+        EXPECT_EQ(log.lines().size(), 1u);
+    }
+}
+
 TEST(PropertyList, RootOfTheOtherKindIsRefused) {
     LogCapture log;
     EXPECT_TRUE(PropertyList::dictionaryFromString(plist("<array/>")).empty());

@@ -1,5 +1,3 @@
-#include "engine/platform/AudioEngine.h"
-
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
@@ -14,6 +12,7 @@
 #include <string>
 
 #include "engine/core/Director.h"
+#include "engine/platform/AudioEngine.h"
 #include "engine/platform/FileUtils.h"
 #include "helpers/LogCapture.h"
 
@@ -22,7 +21,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-void put16(std::ofstream& out, uint16_t v) { out.put(char(v & 0xff)).put(char(v >> 8)); }
+void put16(std::ofstream& out, uint16_t v) {
+    out.put(char(v & 0xff)).put(char(v >> 8));
+}
 void put32(std::ofstream& out, uint32_t v) {
     put16(out, uint16_t(v & 0xffff));
     put16(out, uint16_t(v >> 16));

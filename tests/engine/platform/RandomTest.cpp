@@ -1,8 +1,8 @@
-#include "engine/platform/Random.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
+
+#include "engine/platform/Random.h"
 
 using namespace engine;
 
@@ -46,4 +46,43 @@ TEST(RandomSource, CurrentIsReplaceableAndRestorable) {
     RandomSource* original = previous.get();
     RandomSource::setCurrent(std::move(previous));
     EXPECT_EQ(&RandomSource::current(), original);
+}
+
+TEST(RandomSource, SeedMakesTheSharedSourceAndItsFloatsRepeat) {
+    auto previous = RandomSource::setCurrent(nullptr);
+    auto run = [] {
+        std::vector<float> values;
+        for (int i = 0; i < 1000; ++i) values.push_back(randomFloat());
+        return values;
+    };
+    seedRandom(2024);
+    auto first = run();
+    seedRandom(2024);
+    EXPECT_EQ(first, run());
+    seedRandom(2025);
+    EXPECT_NE(first, run());
+    for (float v : first) {
+        ASSERT_GE(v, 0.0f);
+        ASSERT_LT(v, 1.0f);
+    }
+    RandomSource::setCurrent(std::move(previous));
+}
+
+// A source that gives the extremes, to pin randomFloat's ends.
+class FixedSource : public RandomSource {
+public:
+    explicit FixedSource(uint32_t value) : m_value(value) {}
+    uint32_t next() override { return m_value; }
+
+private:
+    uint32_t m_value;
+};
+
+TEST(RandomSource, FloatStaysBelowOneEvenForTheLargestValue) {
+    auto previous = RandomSource::setCurrent(std::make_unique<FixedSource>(0xffffffffu));
+    EXPECT_LT(randomFloat(), 1.0f);
+    EXPECT_GT(randomFloat(), 0.9999f);
+    RandomSource::setCurrent(std::make_unique<FixedSource>(0));
+    EXPECT_EQ(randomFloat(), 0.0f);
+    RandomSource::setCurrent(std::move(previous));
 }

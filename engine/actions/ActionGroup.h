@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "engine/actions/Action.h"
+
+namespace engine {
+
+// Members laid out on one timeline, each over its own span [start, end]. Sequence and Spawn
+// differ only in where the spans lie. A member starts when the timeline reaches its span (so a
+// later member of a sequence sees what the earlier ones left), gets exactly 1 when the timeline
+// passes its end and is stopped there; members ending with the whole group stop with it, so an
+// ease that overshoots and comes back still moves them. A member of no length (an instant, or
+// an interval of zero duration) happens once, at its moment.
+class ActionGroup : public ActionInterval {
+public:
+    void startWithTarget(Node* target) override;
+    void stop() override;
+    void update(float progress) override;
+
+    size_t memberCount() const { return m_members.size(); }
+    FiniteTimeAction* memberAt(size_t i) const { return m_members[i].action.get(); }
+
+protected:
+    enum class State : uint8_t { Waiting, Running, Done };
+    struct Member {
+        RefPtr<FiniteTimeAction> action;
+        float start;
+        float end;
+        State state = State::Waiting;
+    };
+
+    ActionGroup() = default;
+    // Null members are dropped with a log line naming the caller.
+    void addMember(FiniteTimeAction* action, float start, const char* caller);
+    std::vector<RefPtr<FiniteTimeAction>> clonedMembers() const;
+    // The reversed members in order, or empty when one of them has no reverse.
+    std::vector<RefPtr<FiniteTimeAction>> reversedMembers() const;
+
+    std::vector<Member> m_members;
+
+private:
+    // Counts runs, so an update can tell that a member's call-back stopped and restarted it.
+    uint32_t m_run = 0;
+
+    void advance(Member& member, float time);
+};
+
+}  // namespace engine

@@ -1,0 +1,22 @@
+#pragma once
+
+// The whole action catalogue in one include, for code that builds many kinds of action.
+#include "engine/actions/Action.h"
+#include "engine/actions/ActionEase.h"
+#include "engine/actions/ActionManager.h"
+#include "engine/actions/Blink.h"
+#include "engine/actions/CallFunc.h"
+#include "engine/actions/DelayTime.h"
+#include "engine/actions/FadeTo.h"
+#include "engine/actions/Follow.h"
+#include "engine/actions/MoveTo.h"
+#include "engine/actions/Place.h"
+#include "engine/actions/Repeat.h"
+#include "engine/actions/RepeatForever.h"
+#include "engine/actions/RotateTo.h"
+#include "engine/actions/ScaleTo.h"
+#include "engine/actions/Sequence.h"
+#include "engine/actions/Show.h"
+#include "engine/actions/SkewTo.h"
+#include "engine/actions/Spawn.h"
+#include "engine/actions/TintTo.h"

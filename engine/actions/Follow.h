@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/actions/Action.h"
+#include "engine/base/Geometry.h"
+
+namespace engine {
+
+// Moves its target (a layer holding the world) so that the followed node stays in the middle of
+// the screen. With a boundary rectangle (in the target's space) the view never shows anything
+// outside it; on an axis where the boundary is no larger than the screen the target does not
+// move at all. Runs until the followed node leaves the screen.
+class Follow : public Action {
+public:
+    // A zero rectangle means no boundary. Null with a log line without a node to follow.
+    static RefPtr<Follow> create(Node* followed, const Rect& boundary = Rect{});
+    Follow(Node* followed, const Rect& boundary);
+
+    bool isDone() const override;
+    void step(float dt) override;
+    RefPtr<Action> clone() const override;
+
+    Node* getFollowedNode() const { return m_followed.get(); }
+
+private:
+    // One axis: the range the target's position may take, and whether it may move at all.
+    struct Axis {
+        float low = 0, high = 0;
+        bool fixed = false;
+    };
+    static Axis axisFor(float boundaryStart, float boundaryLength, float screenLength);
+    static float follow(const Axis& axis, float wanted, float current);
+
+    RefPtr<Node> m_followed;
+    Rect m_boundary;
+    bool m_hasBoundary;
+    Vec2 m_halfScreen;
+    Axis m_x, m_y;
+};
+
+}  // namespace engine
