@@ -1,8 +1,48 @@
 #include "SvgTemplate.h"
 
+#include <charconv>
+#include <cstdio>
+
 #include "engine/base/Log.h"
 
 namespace art {
+
+namespace {
+
+std::optional<double> number(std::string_view text) {
+    double value = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+// "key", or "key<op>number" with op one of + - * / applied to a numeric value, so a drawing can
+// place things relative to its size ({{width-8}}).
+std::optional<std::string> evaluate(const std::string& expression,
+                                    const std::map<std::string, std::string>& values,
+                                    const std::string& source) {
+    auto found = values.find(expression);
+    if (found != values.end()) return found->second;
+    size_t op = expression.find_first_of("+-*/");
+    if (op != std::string::npos && op > 0) {
+        auto base = values.find(expression.substr(0, op));
+        auto right = number(std::string_view(expression).substr(op + 1));
+        auto left = base != values.end() ? number(base->second) : std::nullopt;
+        if (left && right && !(expression[op] == '/' && *right == 0)) {
+            double v = expression[op] == '+'   ? *left + *right
+                       : expression[op] == '-' ? *left - *right
+                       : expression[op] == '*' ? *left * *right
+                                               : *left / *right;
+            char text[32];
+            std::snprintf(text, sizeof text, "%g", v);
+            return std::string(text);
+        }
+    }
+    ENGINE_LOG_ERROR("%s: no value for {{%s}}", source.c_str(), expression.c_str());
+    return std::nullopt;
+}
+
+}  // namespace
 
 std::optional<std::string> SvgTemplate::fill(std::string_view text,
                                              const std::map<std::string, std::string>& values,
@@ -23,14 +63,11 @@ std::optional<std::string> SvgTemplate::fill(std::string_view text,
             ENGINE_LOG_ERROR("%s: placeholder opened with {{ is never closed", source.c_str());
             return std::nullopt;
         }
-        std::string key(text.substr(open + 2, close - open - 2));
-        auto found = values.find(key);
-        if (found == values.end()) {
-            ENGINE_LOG_ERROR("%s: no value for {{%s}}", source.c_str(), key.c_str());
+        auto value = evaluate(std::string(text.substr(open + 2, close - open - 2)), values, source);
+        if (value)
+            out.append(*value);
+        else
             ok = false;
-        } else {
-            out.append(found->second);
-        }
         at = close + 2;
     }
     if (!ok) return std::nullopt;

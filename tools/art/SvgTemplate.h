@@ -8,7 +8,8 @@
 namespace art {
 
 // Fills the {{name}} placeholders of an SVG source, so one drawing can serve several pictures
-// (a button body in several colours, one figure in three looks).
+// (a button body in several colours, one figure in three looks). A placeholder may also do one
+// sum on a numeric value, {{width-8}} or {{height*0.5}}, so shapes can follow the picture size.
 class SvgTemplate {
 public:
     // The text with every placeholder replaced by its value. Nothing (and a log line naming
