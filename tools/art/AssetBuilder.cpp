@@ -206,26 +206,33 @@ private:
         }
     }
 
+    static std::string label(const std::string& name, const ArtSource& source) {
+        return name + " (" + source.path + ")";
+    }
+
     // Draws every picture and every frame of every sheet that needs making, in parallel.
     void rasterise() {
         struct Task {
             const std::string* svg;
             PixelSize size;
-            const std::string* source;
+            std::string label;  // names the output in log lines, not only the shared source
             std::optional<Image>* into;
         };
         std::vector<Task> tasks;
         for (PictureWork& p : m_pictures)
-            if (p.dirty) tasks.push_back({&p.svg, p.entry->size, &p.entry->source.path, &p.image});
+            if (p.dirty)
+                tasks.push_back(
+                    {&p.svg, p.entry->size, label(p.entry->output, p.entry->source), &p.image});
         for (SheetWork& s : m_sheets) {
             if (!s.dirty) continue;
             for (size_t i = 0; i < s.entry->frames.size(); ++i)
                 tasks.push_back({&s.svgs[i], s.entry->frames[i].size,
-                                 &s.entry->frames[i].source.path, &s.images[i]});
+                                 label(s.entry->frames[i].name, s.entry->frames[i].source),
+                                 &s.images[i]});
         }
         runParallel(tasks.size(), m_options.jobs, [&tasks](size_t i) {
             const Task& t = tasks[i];
-            *t.into = SvgRasteriser::render(*t.svg, t.size, *t.source);
+            *t.into = SvgRasteriser::render(*t.svg, t.size, t.label);
         });
     }
 
