@@ -2,11 +2,11 @@
 
 #include <cstdint>
 
+#include "App/HostClasses.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/platform/HostBridge.h"
 #include "host/BannerStrip.h"
-#include "host/BridgeGameEntries.h"
 #include "host/GameEntries.h"
 #include "host/HostLoop.h"
 #include "host/RewardPanel.h"
@@ -32,7 +32,7 @@ DesktopBridge::DesktopBridge(const HostLoop& loop, GameEntries& entries)
 DesktopBridge::~DesktopBridge() {
     engine::HostBridge* bridge = engine::HostBridge::getInstance();
     for (const MethodName& m : kMethods)
-        bridge->unregisterStaticMethod(kMainHostClass, m.name, m.signature);
+        bridge->unregisterStaticMethod(HostClasses::kMain, m.name, m.signature);
     engine::Director* director = engine::Director::getInstance();
     if (m_panel) director->removeOverlay(m_panel.get());
     if (m_banner) director->removeOverlay(m_banner.get());
@@ -40,17 +40,20 @@ DesktopBridge::~DesktopBridge() {
 
 void DesktopBridge::registerMethods() {
     engine::HostBridge* bridge = engine::HostBridge::getInstance();
-    bridge->registerStaticMethod(kMainHostClass, "getScreenWidth", "()I", [this]() -> int32_t {
+    bridge->registerStaticMethod(HostClasses::kMain, "getScreenWidth", "()I", [this]() -> int32_t {
         return int32_t(m_loop.screenPixels().width);
     });
-    bridge->registerStaticMethod(kMainHostClass, "getScreenHeight", "()I", [this]() -> int32_t {
+    bridge->registerStaticMethod(HostClasses::kMain, "getScreenHeight", "()I", [this]() -> int32_t {
         return int32_t(m_loop.screenPixels().height);
     });
-    bridge->registerStaticMethod(kMainHostClass, "showOffers", "()V", [this] { showPanel(true); });
-    bridge->registerStaticMethod(kMainHostClass, "getFreeCoins", "()V",
+    bridge->registerStaticMethod(HostClasses::kMain, "showOffers", "()V",
+                                 [this] { showPanel(true); });
+    bridge->registerStaticMethod(HostClasses::kMain, "getFreeCoins", "()V",
                                  [this] { showPanel(false); });
-    bridge->registerStaticMethod(kMainHostClass, "hideBannerAd", "()V", [this] { hideBanner(); });
-    bridge->registerStaticMethod(kMainHostClass, "showBannerAd", "()V", [this] { showBanner(); });
+    bridge->registerStaticMethod(HostClasses::kMain, "hideBannerAd", "()V",
+                                 [this] { hideBanner(); });
+    bridge->registerStaticMethod(HostClasses::kMain, "showBannerAd", "()V",
+                                 [this] { showBanner(); });
 }
 
 void DesktopBridge::showPanel(bool offerWall) {

@@ -12,8 +12,8 @@
 #include "engine/platform/Random.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/scene/Scene.h"
-#include "host/BridgeGameEntries.h"
 #include "host/DesktopBridge.h"
+#include "host/ExportedGameEntries.h"
 #include "host/FrameDriver.h"
 #include "host/HeadlessLoop.h"
 #include "host/HostOptions.h"
@@ -89,7 +89,7 @@ int HostProgram::start() {
 
 int HostProgram::runGame(HostLoop& loop, std::optional<Script> scriptText) {
     const HostOptions& options = HostOptions::current();
-    BridgeGameEntries entries;
+    ExportedGameEntries entries;
     ScreenshotWriter screenshots(options.screenshotDir);
     std::unique_ptr<ScriptRunner> script;
     if (scriptText)

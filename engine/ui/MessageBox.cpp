@@ -72,6 +72,14 @@ MessageBox::Record MessageBox::current() {
     return {box->getTitle(), box->getText()};
 }
 
+Vec2 MessageBox::okButtonCenter() {
+    const auto& box = state().onScreen;
+    if (!box) return {};
+    MenuItem* ok = box->getOkButton();
+    const Size size = ok->getContentSize();
+    return ok->convertToWorldSpace({size.width / 2, size.height / 2});
+}
+
 size_t MessageBox::waitingCount() {
     return state().waiting.size();
 }
@@ -80,10 +88,7 @@ void MessageBox::dismiss() {
     MessageBoxState& s = state();
     if (!s.onScreen) return;
     // Leaving the screen reports back through closed(), which brings up the next box.
-    RefPtr<MessageBoxLayer> box = s.onScreen;
-    Director::getInstance()->removeOverlay(box);
-    // Not among the overlays any more (someone took it down without telling): forget it here.
-    if (s.onScreen == box) closed(box);
+    Director::getInstance()->removeOverlay(s.onScreen);
 }
 
 const std::deque<MessageBox::Record>& MessageBox::shown() {

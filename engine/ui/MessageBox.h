@@ -4,6 +4,8 @@
 #include <deque>
 #include <string>
 
+#include "engine/base/Geometry.h"
+
 namespace engine {
 
 // A modal box with a title, a text and one OK button, drawn by the engine above whatever screen
@@ -27,6 +29,9 @@ public:
     static bool isShowing();
     // The box on screen, if any.
     static Record current();
+    // Where to tap to answer the box on screen, in design points ((0, 0) when there is none):
+    // scripts and tests press it like a player would.
+    static Vec2 okButtonCenter();
     static size_t waitingCount();
     // Closes the box on screen as tapping OK does; the next one waiting comes up.
     static void dismiss();

@@ -1,17 +1,17 @@
 #include <gtest/gtest.h>
 
+#include "App/HostEntryHandlers.h"
+#include "App/JavaCalls.h"
 #include "engine/core/Director.h"
-#include "engine/platform/HostBridge.h"
 #include "engine/render/SdlRenderer.h"
 #include "host/BannerStrip.h"
-#include "host/BridgeGameEntries.h"
 #include "host/DesktopBridge.h"
+#include "host/ExportedGameEntries.h"
 #include "host/HostLoop.h"
 #include "host/RecordingGameEntries.h"
 #include "host/RewardPanel.h"
 
 using host::DesktopBridge;
-using host::kMainHostClass;
 
 namespace {
 
@@ -45,9 +45,6 @@ protected:
         director->setRenderer(nullptr);
     }
 
-    static bool call(const char* method) {
-        return engine::HostBridge::getInstance()->callStaticVoidMethod(kMainHostClass, method);
-    }
     void tap(engine::Vec2 at) { tapFromTo(at, at); }
     void tapFromTo(engine::Vec2 from, engine::Vec2 to) {
         engine::TouchDispatcher* touches = director->getTouchDispatcher();
@@ -68,13 +65,12 @@ protected:
 };
 
 TEST_F(DesktopBridgeTest, ScreenSizeIsTheSurfacesPixelSize) {
-    auto* hostBridge = engine::HostBridge::getInstance();
-    EXPECT_EQ(hostBridge->callStaticIntMethod(kMainHostClass, "getScreenWidth"), 200);
-    EXPECT_EQ(hostBridge->callStaticIntMethod(kMainHostClass, "getScreenHeight"), 100);
+    EXPECT_EQ(JavaCalls::getScreenWidth(), 200);
+    EXPECT_EQ(JavaCalls::getScreenHeight(), 100);
 }
 
 TEST_F(DesktopBridgeTest, AcceptedOfferWallCreditsCoinsAndCloses) {
-    ASSERT_TRUE(call("showOffers"));
+    JavaCalls::showOffers();
     host::RewardPanel* panel = bridge->panel();
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->kind(), host::RewardPanel::Kind::OfferWall);
@@ -88,7 +84,7 @@ TEST_F(DesktopBridgeTest, AcceptedOfferWallCreditsCoinsAndCloses) {
 }
 
 TEST_F(DesktopBridgeTest, RewardedVideoPaysItsOwnAmount) {
-    ASSERT_TRUE(call("getFreeCoins"));
+    JavaCalls::getFreeCoins();
     ASSERT_NE(bridge->panel(), nullptr);
     EXPECT_EQ(bridge->panel()->kind(), host::RewardPanel::Kind::RewardedVideo);
     tap(centre(bridge->panel()->acceptButton()));
@@ -97,7 +93,7 @@ TEST_F(DesktopBridgeTest, RewardedVideoPaysItsOwnAmount) {
 }
 
 TEST_F(DesktopBridgeTest, DeclineOrMissedTapsCreditNothing) {
-    call("showOffers");
+    JavaCalls::showOffers();
     host::RewardPanel* panel = bridge->panel();
     // Pressed on accept but let go elsewhere, then a tap on the box between the buttons.
     tapFromTo(centre(panel->acceptButton()), {5, 5});
@@ -117,7 +113,7 @@ TEST_F(DesktopBridgeTest, PanelTakesEveryTouchFromTheGame) {
         int began = 0;
     } game;
     director->getTouchDispatcher()->addTargetedDelegate(&game, -1000, true);
-    call("showOffers");
+    JavaCalls::showOffers();
     tap({5, 5});
     EXPECT_EQ(game.began, 0);
     tap(centre(bridge->panel()->declineButton()));
@@ -127,15 +123,15 @@ TEST_F(DesktopBridgeTest, PanelTakesEveryTouchFromTheGame) {
 }
 
 TEST_F(DesktopBridgeTest, SecondRequestWhilePanelIsUpChangesNothing) {
-    call("showOffers");
+    JavaCalls::showOffers();
     host::RewardPanel* first = bridge->panel();
-    call("getFreeCoins");
+    JavaCalls::getFreeCoins();
     EXPECT_EQ(bridge->panel(), first);
     EXPECT_EQ(director->getOverlays().size(), 1u);
 }
 
 TEST_F(DesktopBridgeTest, PanelDrawsItsButtons) {
-    call("showOffers");
+    JavaCalls::showOffers();
     host::RewardPanel* panel = bridge->panel();
     const engine::Color4B accept = pixelAt(centre(panel->acceptButton()) + engine::Vec2(0, 10));
     EXPECT_EQ(accept.rgb(), (engine::Color3B{40, 160, 60}));
@@ -145,54 +141,61 @@ TEST_F(DesktopBridgeTest, PanelDrawsItsButtons) {
 
 TEST_F(DesktopBridgeTest, BannerShowsAndHides) {
     EXPECT_EQ(bridge->banner(), nullptr);
-    call("showBannerAd");
+    JavaCalls::showBannerAd();
     ASSERT_NE(bridge->banner(), nullptr);
-    call("showBannerAd");
+    JavaCalls::showBannerAd();
     EXPECT_EQ(director->getOverlays().size(), 1u);
     const engine::Rect strip = bridge->banner()->strip();
     EXPECT_EQ(strip.size.width, 400);
     EXPECT_GT(pixelAt({2, 2}).a, 0);
     EXPECT_LT(pixelAt({2, 2}).r, 40);
-    call("hideBannerAd");
+    JavaCalls::hideBannerAd();
     EXPECT_EQ(bridge->banner(), nullptr);
     EXPECT_TRUE(director->getOverlays().empty());
 }
 
 TEST_F(DesktopBridgeTest, MethodsGoWithTheBridge) {
-    call("showOffers");
-    call("showBannerAd");
+    JavaCalls::showOffers();
+    JavaCalls::showBannerAd();
     bridge.reset();
     EXPECT_TRUE(director->getOverlays().empty());
-    EXPECT_FALSE(call("showOffers"));
-    EXPECT_EQ(
-        engine::HostBridge::getInstance()->callStaticIntMethod(kMainHostClass, "getScreenWidth"),
-        0);
+    JavaCalls::showOffers();
+    EXPECT_TRUE(director->getOverlays().empty());
+    EXPECT_EQ(JavaCalls::getScreenWidth(), 0);
 }
 
-// The host's calls into the game find the entries the game registered, and skip missing ones.
-TEST(BridgeGameEntries, CallsWhatTheGameRegistered) {
-    auto* hostBridge = engine::HostBridge::getInstance();
+// The whole road of free coins: the game asks for the offer wall, the player accepts, and the
+// credit arrives through the game's exported entry.
+TEST_F(DesktopBridgeTest, AcceptedCoinsReachTheGamesEntry) {
+    host::ExportedGameEntries exported;
+    bridge.reset();  // one bridge at a time: the old one takes its methods with it
+    bridge = std::make_unique<DesktopBridge>(loop, exported);
     std::vector<std::string> got;
-    hostBridge->registerStaticMethod(
-        kMainHostClass, "addCoinsJNI", "(IZ)V", [&](int32_t n, bool prompt) {
-            got.push_back("coins " + std::to_string(n) + (prompt ? " 1" : " 0"));
-        });
-    hostBridge->registerStaticMethod(kMainHostClass, "setVolume", "(I)V", [&](int32_t v) {
-        got.push_back("volume " + std::to_string(v));
+    HostEntryHandlers::instance().setAddCoins([&](int32_t n, bool prompt) {
+        got.push_back(std::to_string(n) + (prompt ? " prompt" : ""));
     });
-    hostBridge->registerStaticMethod(host::kAdManagerHostClass, "showPrestitial", "()V",
-                                     [&] { got.push_back("prestitial"); });
-    host::BridgeGameEntries entries;
+    JavaCalls::getFreeCoins();
+    ASSERT_NE(bridge->panel(), nullptr);
+    tap(centre(bridge->panel()->acceptButton()));
+    HostEntryHandlers::instance().clear();
+    EXPECT_EQ(got,
+              std::vector<std::string>{std::to_string(DesktopBridge::kVideoCoins) + " prompt"});
+}
+
+TEST(ExportedGameEntries, ReachTheGamesHandlers) {
+    std::vector<std::string> got;
+    auto& handlers = HostEntryHandlers::instance();
+    handlers.setAddCoins([&](int32_t n, bool prompt) {
+        got.push_back("coins " + std::to_string(n) + (prompt ? " 1" : " 0"));
+    });
+    handlers.setSetVolume([&](int32_t v) { got.push_back("volume " + std::to_string(v)); });
+    handlers.setShowPrestitial([&] { got.push_back("prestitial"); });
+    host::ExportedGameEntries entries;
     entries.addCoins(50, true);
     entries.setVolume(0);
     entries.showPrestitial();
+    handlers.clear();
     EXPECT_EQ(got, (std::vector<std::string>{"coins 50 1", "volume 0", "prestitial"}));
-
-    hostBridge->unregisterStaticMethod(kMainHostClass, "addCoinsJNI", "(IZ)V");
-    hostBridge->unregisterStaticMethod(kMainHostClass, "setVolume", "(I)V");
-    hostBridge->unregisterStaticMethod(host::kAdManagerHostClass, "showPrestitial", "()V");
-    entries.addCoins(1, false);
-    EXPECT_EQ(got.size(), 3u);
 }
 
 }  // namespace

@@ -71,11 +71,13 @@ protected:
         return path;
     }
 
-    // Runs the real program; gives its exit status and what it wrote to stderr.
+    // Runs the real program, windows on SDL's dummy video driver; gives its exit status and
+    // what it wrote to stderr.
     std::pair<int, std::string> runBinary(const std::string& args) {
         const std::string err = (dir / "stderr.txt").string();
-        const std::string command =
-            std::string(PELORIN_BINARY_DIR) + "/pelorin " + args + " >/dev/null 2>" + err;
+        const std::string command = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " +
+                                    std::string(PELORIN_BINARY_DIR) + "/pelorin " + args +
+                                    " >/dev/null 2>" + err;
         const int status = std::system(command.c_str());
         std::stringstream text;
         text << std::ifstream(err).rdbuf();
@@ -152,6 +154,14 @@ TEST_F(HostRunTest, ProgramExitStatuses) {
     EXPECT_EQ(badScript, 2);
     EXPECT_NE(scriptError.find(script + ":3: bad number 'one' for Y"), std::string::npos)
         << scriptError;
+
+    // The window under the test's dummy video driver: frames run and screenshots are taken
+    // from the drawn frame before it is shown.
+    const std::string shot = writeScript("tap 1 1\nscreenshot windowed\n");
+    EXPECT_EQ(
+        runBinary("--size 64x48 --script " + shot + " --screenshot-dir " + dir.string()).first, 0);
+    EXPECT_TRUE(fs::exists(dir / "windowed.png"));
+    EXPECT_EQ(runBinary("--frames 3").first, 0);
 
     auto [badRenderer, rendererError] = runBinary("--headless --frames 1 --renderer nosuch");
     EXPECT_EQ(badRenderer, 2);

@@ -34,21 +34,22 @@ TEST(FirstStartScenario, FirstStartWritesTheDefaultsAndTheNextKeepsThem) {
     EXPECT_NE(first.output.find("first start: progress defaults written"), std::string::npos)
         << first.output;
     {
-        auto store = engine::ProgressStore::open(data.path());
-        ASSERT_TRUE(store);
-        EXPECT_TRUE(store->getBoolForKey("isReady"));
-        EXPECT_EQ(store->getIntegerForKey("coins", -1), 300);
-        EXPECT_EQ(store->getStringForKey("weapons"), "00003");
-        store->setIntegerForKey("coins", 777);  // what a round of play would leave behind
-        ASSERT_TRUE(store->flush());
+        engine::ProgressStore store;
+        ASSERT_TRUE(store.open(data.path()));
+        EXPECT_TRUE(store.getBoolForKey("isReady"));
+        EXPECT_EQ(store.getIntegerForKey("coins", -1), 300);
+        EXPECT_EQ(store.getStringForKey("weapons"), "00003");
+        store.setIntegerForKey("coins", 777);  // what a round of play would leave behind
+        ASSERT_TRUE(store.flush());
     }
     GameRun second = runGame(data.path());
     ASSERT_EQ(second.status, 0) << second.output;
     EXPECT_EQ(second.output.find("first start"), std::string::npos);
     EXPECT_NE(second.output.find("saved progress loaded (777 coins)"), std::string::npos)
         << second.output;
-    auto store = engine::ProgressStore::open(data.path());
-    EXPECT_EQ(store->getIntegerForKey("coins"), 777);
+    engine::ProgressStore store;
+    ASSERT_TRUE(store.open(data.path()));
+    EXPECT_EQ(store.getIntegerForKey("coins"), 777);
 }
 
 }  // namespace

@@ -1,5 +1,3 @@
-#include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,6 +8,7 @@
 #include "engine/render/Texture2D.h"
 #include "engine/render/TextureCache.h"
 #include "helpers/LogCapture.h"
+#include "helpers/PictureFiles.h"
 #include "helpers/TempDir.h"
 
 using namespace engine;
@@ -21,9 +20,9 @@ namespace {
 class MenuItemImageTest : public ::testing::Test {
 protected:
     MenuItemImageTest() {
-        writePicture("normal.png", 40, 20);
-        writePicture("selected.png", 42, 22);
-        writePicture("disabled.png", 38, 18);
+        addPicture("normal.png", 40, 20);
+        addPicture("selected.png", 42, 22);
+        addPicture("disabled.png", 38, 18);
         m_savedRoot = FileUtils::getInstance()->getResourceRoot();
         FileUtils::getInstance()->setResourceRoot(m_dir.path());
     }
@@ -33,12 +32,10 @@ protected:
         FileUtils::getInstance()->setResourceRoot(m_savedRoot);
     }
 
-    void writePicture(const std::string& name, int w, int h) {
-        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-        ASSERT_NE(s, nullptr);
-        SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 200, 100, 50, 255));
-        ASSERT_EQ(IMG_SavePNG(s, m_dir.file(name).c_str()), 0) << IMG_GetError();
-        SDL_FreeSurface(s);
+    void addPicture(const std::string& name, int w, int h) {
+        ASSERT_TRUE(writePicture(m_dir.file(name), w, h, [](int, int) {
+            return Color4B{200, 100, 50, 255};
+        })) << IMG_GetError();
     }
 
     // The size of the image that is showing, or nothing when none or several are.

@@ -43,11 +43,7 @@ protected:
             if (auto* layer = dynamic_cast<MessageBoxLayer*>(overlay.get())) return layer;
         return nullptr;
     }
-    static Vec2 okPoint() {
-        MenuItem* ok = box()->getOkButton();
-        Size s = ok->getContentSize();
-        return ok->convertToWorldSpace({s.width / 2, s.height / 2});
-    }
+    static Vec2 okPoint() { return MessageBox::okButtonCenter(); }
     static std::string currentTitle() {
         return MessageBox::isShowing() ? MessageBox::current().title : "-";
     }
