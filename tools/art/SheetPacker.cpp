@@ -128,12 +128,13 @@ std::optional<PackedSheet> SheetPacker::pack(const std::vector<PixelSize>& frame
     first = std::min(first, maxSide);
     int step = std::max(8, (maxSide - first) / 256);
     std::optional<PackedSheet> best;
-    for (int w = first; w <= maxSide; w += step) {
+    // The limit itself is always tried last, so frames that only fit at the limit still pack.
+    for (int w = first;; w = std::min(w + step, maxSide)) {
         auto sheet = packInWidth(frames, order, padding, w);
-        if (!sheet || sheet->size.height > maxSide) continue;
-        if (!best || better(*sheet, *best)) best = std::move(sheet);
+        if (sheet && sheet->size.height <= maxSide && (!best || better(*sheet, *best)))
+            best = std::move(sheet);
         // Wider bins only help while the sheet is taller than it is wide.
-        if (best->size.height < w / 2) break;
+        if (w == maxSide || (best && best->size.height < w / 2)) break;
     }
     if (!best) {
         ENGINE_LOG_ERROR("sheet packer: %zu frames do not fit in %dx%d", frames.size(), maxSide,
