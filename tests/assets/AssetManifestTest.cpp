@@ -14,6 +14,10 @@
 #include "Data/SpriteSheetManager.h"
 #include "engine/data/BraceForms.h"
 #include "engine/data/PropertyList.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/render/TextureCache.h"
+#include "helpers/LogCapture.h"
 
 namespace {
 
@@ -139,6 +143,23 @@ TEST_F(RequiredAssetsTest, EveryFrameIsInItsPropertyListInsideItsTexture) {
                 << plist << " frame " << frame << " lies outside its texture";
         }
     }
+}
+
+TEST_F(RequiredAssetsTest, TheSpriteFrameCacheLoadsEveryPropertyListCleanly) {
+    auto* files = engine::FileUtils::getInstance();
+    std::string savedRoot = files->getResourceRoot();
+    files->setResourceRoot(kResources);
+    auto* cache = engine::SpriteFrameCache::getInstance();
+    for (const auto& [plist, frames] : s_list.plistFrames) {
+        LogCapture log;
+        EXPECT_TRUE(cache->addSpriteFramesWithFile(plist)) << plist;
+        EXPECT_EQ(log.countAtLeast(engine::LogLevel::Warning), 0u) << plist;
+        for (const std::string& frame : frames)
+            EXPECT_TRUE(cache->hasSpriteFrame(frame)) << plist << " gave no frame " << frame;
+    }
+    cache->removeSpriteFrames();
+    engine::TextureCache::getInstance()->removeUnusedTextures();
+    files->setResourceRoot(savedRoot);
 }
 
 TEST_F(RequiredAssetsTest, EveryFrameIsInSpriteSheetsXml) {

@@ -22,6 +22,10 @@ struct PackCase {
     std::vector<PixelSize> frames;
 };
 
+void PrintTo(const PackCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class SheetPackerCases : public ::testing::TestWithParam<PackCase> {};
 
 TEST_P(SheetPackerCases, FramesKeepTheirSizeStayInsideAndKeepThePaddingApart) {
