@@ -1,5 +1,6 @@
 #include "ArtSourceLoader.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -8,9 +9,25 @@
 
 namespace art {
 
+namespace {
+
+// A path that stays inside the asset folder: relative, with no ".." segment.
+bool staysInside(const std::string& path) {
+    if (path.empty() || path[0] == '/') return false;
+    size_t start = 0;
+    while (start <= path.size()) {
+        size_t end = std::min(path.find('/', start), path.size());
+        if (path.compare(start, end - start, "..") == 0) return false;
+        start = end + 1;
+    }
+    return true;
+}
+
+}  // namespace
+
 std::optional<std::string> ArtSourceLoader::readAsset(const std::string& relative,
                                                       const std::string& user) const {
-    if (relative.empty() || relative[0] == '/' || relative.find("..") != std::string::npos) {
+    if (!staysInside(relative)) {
         ENGINE_LOG_ERROR("%s: \"%s\" must be a relative path inside the assets", user.c_str(),
                          relative.c_str());
         return std::nullopt;

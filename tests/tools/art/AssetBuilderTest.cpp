@@ -202,6 +202,8 @@ TEST_F(AssetBuilderTest, RefusesToStartOnABadManifestAFontOrAClash) {
         {"picture missing.png 4x4 nowhere.svg\n", nullptr, "cannot read \"nowhere.svg\""},
         {"picture inc.png 4x4 fill.svg colour=@nowhere.svg\n", nullptr,
          "cannot read \"nowhere.svg\""},
+        {"picture inc.png 4x4 fill.svg colour=@../fill.svg\n", nullptr,
+         "\"../fill.svg\" must be a relative path inside the assets"},
     };
     for (const Case& c : cases) {
         writeFile(assets("manifest.txt"), std::string(kManifest) + c.manifestTail);
