@@ -4,10 +4,9 @@
 
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
+#include "engine/render/Texture2D.h"
 
 namespace engine {
-
-class Texture2D;
 
 // One picture inside a texture, as sprite sheets describe it: where it sits, whether the packer
 // turned it a quarter clockwise to save space, and how much transparent border was trimmed off
