@@ -1,6 +1,5 @@
 """Brings a finished mix to its kind's loudness and writes the MP3."""
 
-import math
 from dataclasses import dataclass
 from pathlib import Path
 

@@ -10,7 +10,8 @@ import re
 import shlex
 from pathlib import Path
 
-from .audiotools import NULL_INPUT, RATE, WORK_FORMAT, ToolError, sample_count, sox
+from .audiotools import (NULL_INPUT, RATE, WORK_FORMAT, ToolError, sample_count,
+                         sox)
 from .score import Note, Score, Track
 
 _FREQ = re.compile(r"\{freq(?:\*([0-9.]+))?\}")
