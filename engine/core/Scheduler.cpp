@@ -127,13 +127,13 @@ void Scheduler::fire(Timer& timer, float dt) {
 void Scheduler::update(float dt) {
     dt *= m_timeScale;
     m_updating = true;
+    // Timers added during the pass, even by an update callback, wait for the next frame.
+    const size_t timerCount = m_timers.size();
     for (size_t i = 0; i < m_updates.size(); ++i) {
         UpdateEntry& u = *m_updates[i];
         if (u.removed || m_paused.count(u.target)) continue;
         u.fn(dt);
     }
-    // Timers added during the pass wait for the next frame.
-    const size_t timerCount = m_timers.size();
     for (size_t i = 0; i < timerCount; ++i) {
         Timer& t = *m_timers[i];
         if (t.removed || m_paused.count(t.target)) continue;
