@@ -40,7 +40,9 @@ void ActionManager::stopSlot(Entry& entry, size_t index) {
     RefPtr<Action> action = std::move(entry.actions[index]);
     m_needsSweep = true;
     if (!m_updating) entry.actions.erase(entry.actions.begin() + static_cast<long>(index));
-    if (action) action->stop();
+    if (!action) return;
+    action->stop();
+    if (m_updating) m_retired.push_back(std::move(action));
 }
 
 void ActionManager::removeAction(Action* action) {
@@ -81,6 +83,9 @@ void ActionManager::removeAllActionsFromTarget(const Node* target) {
     removeEntry(*entry);
     for (auto& a : actions)
         if (a) a->stop();
+    if (m_updating)
+        for (auto& a : actions)
+            if (a) m_retired.push_back(std::move(a));
 }
 
 void ActionManager::removeAllActions() {
@@ -127,13 +132,14 @@ void ActionManager::stepEntry(Entry& entry, float dt) {
     // Actions added to this node during its pass start next frame, like those of new nodes.
     const size_t count = entry.actions.size();
     for (size_t j = 0; j < count && !entry.dead; ++j) {
-        // Held for the step: the action may stop itself, which empties its slot.
-        RefPtr<Action> action = entry.actions[j];
+        // No reference is taken for the step: an action stopped meanwhile, even by itself,
+        // is kept in m_retired until the pass is over.
+        Action* action = entry.actions[j].get();
         if (!action) continue;
         action->step(dt);
         // The slot still holds the action unless something stopped it during the step; the
         // vector may have grown meanwhile, so index again.
-        if (entry.dead || entry.actions[j] != action || !action->isDone()) continue;
+        if (entry.dead || entry.actions[j].get() != action || !action->isDone()) continue;
         RefPtr<Action> finished = std::move(entry.actions[j]);
         m_needsSweep = true;
         finished->stop();
@@ -146,10 +152,25 @@ void ActionManager::update(float dt) {
     // Entries added during the pass are appended and get their first step next frame.
     const size_t count = m_entries.size();
     for (size_t i = 0; i < count; ++i) {
+        // Every node's entry, actions and node lie in different places on the heap; walking
+        // thousands of them one after another waits on memory more than it computes. Fetching
+        // a few entries ahead, one link deeper the nearer they get, overlaps those waits. (In
+        // a helper function the compiler would drop these as having no effect.)
+        if (i + 8 < count) __builtin_prefetch(m_entries[i + 8].get());
+        if (i + 4 < count) {
+            const Entry& ahead = *m_entries[i + 4];
+            __builtin_prefetch(ahead.actions.data());
+            __builtin_prefetch(ahead.target);
+        }
+        if (i + 2 < count) {
+            const Entry& near = *m_entries[i + 2];
+            if (!near.actions.empty()) __builtin_prefetch(near.actions.front().get());
+        }
         Entry& entry = *m_entries[i];
         if (!entry.dead && !entry.paused) stepEntry(entry, dt);
     }
     m_updating = false;
+    m_retired.clear();
     if (m_needsSweep) sweep();
 }
 

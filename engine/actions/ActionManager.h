@@ -54,6 +54,9 @@ private:
     std::vector<std::unique_ptr<Entry>> m_entries;
     // Pause outlives a target's entry: a paused node that gets a new action keeps it paused.
     std::unordered_set<const Node*> m_pausedTargets;
+    // Actions stopped during an update, kept alive until it ends: one may be stopped from
+    // inside its own step.
+    std::vector<RefPtr<Action>> m_retired;
     bool m_updating = false;
     bool m_needsSweep = false;
 };
