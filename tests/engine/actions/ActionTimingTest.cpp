@@ -6,6 +6,7 @@
 
 #include "engine/actions/Actions.h"
 #include "tests/engine/actions/ActionFixture.h"
+#include "tests/helpers/LogCapture.h"
 
 using namespace engine;
 
@@ -185,6 +186,105 @@ std::string caseName(const ::testing::TestParamInfo<TimingCase>& param) {
     return param.param.name;
 }
 
+TEST_P(ActionTiming, ACloneEndsTheSameWay) {
+    const TimingCase& c = GetParam();
+    auto original = c.make(1);
+    auto node = runningNode();
+    c.setUp(*node);
+    node->runAction(original->clone());
+    step(1000);
+    EXPECT_EQ(node->numberOfRunningActions(), 0u);
+    c.expectEnd(*node);
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryAction, ActionTiming, ::testing::ValuesIn(timingCases()), caseName);
+
+struct MidwayCase {
+    const char* name;
+    std::function<void(Node&)> setUp;
+    RefPtr<FiniteTimeAction> action;
+    std::function<void(Node&)> expectHalfway;
+};
+
+class ActionMidway : public ActionFixture {};
+
+TEST_F(ActionMidway, HalfwayValuesFollowTheRules) {
+    const MidwayCase cases[] = {
+        {"RotateTo goes up the short way", [](Node& n) { n.setRotation(350); },
+         RotateTo::create(1, 10), [](Node& n) { EXPECT_FLOAT_EQ(n.getRotation(), 360); }},
+        {"RotateTo goes down the short way", [](Node& n) { n.setRotation(10); },
+         RotateTo::create(1, 350), [](Node& n) { EXPECT_FLOAT_EQ(n.getRotation(), 0); }},
+        {"RotateTo across several turns", [](Node& n) { n.setRotation(-710); },
+         RotateTo::create(1, 30), [](Node& n) { EXPECT_FLOAT_EQ(n.getRotation(), -700); }},
+        {"FadeIn starts from transparent", noSetUp, FadeIn::create(1),
+         [](Node& n) { EXPECT_EQ(n.getOpacity(), 128); }},
+        {"FadeTo starts from the current opacity", [](Node& n) { n.setOpacity(100); },
+         FadeTo::create(1, 200), [](Node& n) { EXPECT_EQ(n.getOpacity(), 150); }},
+        {"TintTo blends each channel",
+         [](Node& n) {
+             n.setColor({0, 100, 200});
+         },
+         TintTo::create(1, 100, 100, 0),
+         [](Node& n) {
+             EXPECT_EQ(n.getColor(), (Color3B{50, 100, 100}));
+         }},
+        {"ScaleBy multiplies", [](Node& n) { n.setScale(2); }, ScaleBy::create(1, 3),
+         [](Node& n) { EXPECT_FLOAT_EQ(n.getScaleX(), 4); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto node = runningNode();
+        c.setUp(*node);
+        node->runAction(c.action);
+        step(0.5f);
+        c.expectHalfway(*node);
+    }
+}
+
+struct ReverseCase {
+    const char* name;
+    RefPtr<FiniteTimeAction> action;
+};
+
+TEST_F(ActionMidway, ReverseUndoesWhatTheActionDid) {
+    const ReverseCase cases[] = {
+        {"MoveBy", MoveBy::create(1, {3, -4})},
+        {"RotateBy", RotateBy::create(1, 75)},
+        {"ScaleBy", ScaleBy::create(1, 4, 0.5f)},
+        {"SkewBy", SkewBy::create(1, 10, 20)},
+        {"TintBy", TintBy::create(1, -50, 20, 10)},
+        {"Repeat", Repeat::create(MoveBy::create(0.25f, {1, 1}), 3)},
+        {"Spawn", Spawn::create(MoveBy::create(1, {2, 0}), RotateBy::create(0.5f, 30))},
+        {"EaseIn", EaseIn::create(MoveBy::create(1, {2, 0}), 3)},
+        {"FadeOut then its reverse", FadeOut::create(1)},
+        {"Hide then its reverse", Hide::create()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto node = runningNode();
+        node->setColor({100, 100, 100});
+        auto reversed = c.action->reverse();
+        ASSERT_TRUE(reversed);
+        node->runAction(Sequence::create(c.action, reversed));
+        step(1000);
+        EXPECT_NEAR(node->getPositionX(), 0, 1e-5f);
+        EXPECT_NEAR(node->getPositionY(), 0, 1e-5f);
+        EXPECT_NEAR(node->getRotation(), 0, 1e-4f);
+        EXPECT_FLOAT_EQ(node->getScaleX(), 1);
+        EXPECT_FLOAT_EQ(node->getScaleY(), 1);
+        EXPECT_NEAR(node->getSkewX(), 0, 1e-5f);
+        EXPECT_EQ(node->getColor(), (Color3B{100, 100, 100}));
+        EXPECT_EQ(node->getOpacity(), 255);
+        EXPECT_TRUE(node->isVisible());
+    }
+}
+
+TEST_F(ActionMidway, ActionsWithoutAReverseSayWhy) {
+    LogCapture logged;
+    EXPECT_FALSE(MoveTo::create(1, {1, 1})->reverse());
+    EXPECT_FALSE(Place::create({1, 1})->reverse());
+    EXPECT_FALSE(ScaleBy::create(1, 0)->reverse());
+    EXPECT_EQ(logged.countContaining("reverse"), 3u);
+}
 
 }  // namespace
