@@ -28,9 +28,13 @@ void ObserverManager::processEvent(Event event, EventArgument* argument) {
     for (const EventHandler& h : handlers) (h.receiver->*h.function)(argument);
 }
 
-void ObserverManager::clearListeners() { registry().clear(); }
+void ObserverManager::clearListeners() {
+    registry().clear();
+}
 
-bool ObserverManager::hasEvent(Event event) { return registry().count(event) > 0; }
+bool ObserverManager::hasEvent(Event event) {
+    return registry().count(event) > 0;
+}
 
 size_t ObserverManager::listenerCount(Event event) {
     auto list = registry().find(event);

@@ -2,29 +2,39 @@
 
 #include <array>
 
+#include "Constants.h"
+#include "Data/LocalizationManager.h"
+#include "engine/platform/Random.h"
+#include "engine/ui/MessageBox.h"
+
 namespace {
 
 const std::array<const char*, kWeaponCount> kWeaponWords = {
-    "angryCat",     "arrow",           "bomb",          "changeOfHeart", "coffeeCup",
-    "crossbow",     "fartBomb",        "firearrow",     "flamethrower",  "itchyPowderBomb",
-    "lightningBolt", "maceBalloon",    "mudPie",        "piranha",       "rottenEgg",
-    "shark",        "tearGas",         "uglyPotion"};
+    "angryCat", "arrow",     "bomb",         "changeOfHeart",   "coffeeCup",     "crossbow",
+    "fartBomb", "firearrow", "flamethrower", "itchyPowderBomb", "lightningBolt", "maceBalloon",
+    "mudPie",   "piranha",   "rottenEgg",    "shark",           "tearGas",       "uglyPotion"};
 
 const std::array<const char*, kSceneCount> kSceneWords = {"CoffeeShop", "Office", "Apartment",
                                                           "Park", "Inferno"};
 
-const char* genderWord(int gender) { return gender == kGenderMale ? "guy" : "girl"; }
+const char* genderWord(int gender) {
+    return gender == kGenderMale ? "guy" : "girl";
+}
 
 // Death pictures that are numbered per frame; the others are one picture for the whole death.
 bool deathFramesNumbered(int gender, int weapon) {
     switch (weapon) {
-        case kWeaponTearGas: return gender == kGenderFemale;
-        case kWeaponItchyPowderBomb: return gender == kGenderMale;
+        case kWeaponTearGas:
+            return gender == kGenderFemale;
+        case kWeaponItchyPowderBomb:
+            return gender == kGenderMale;
         case kWeaponAngryCat:
         case kWeaponRottenEgg:
         case kWeaponMudPie:
-        case kWeaponUglyPotion: return true;
-        default: return false;
+        case kWeaponUglyPotion:
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -40,28 +50,47 @@ std::string Utilities::convertSceneTypeToString(int scene) {
     return kSceneWords[static_cast<size_t>(scene)];
 }
 
-bool Utilities::hasMissAnimation(int weapon) { return isWeaponInMask(weapon, kMissAnimationMask); }
+bool Utilities::hasMissAnimation(int weapon) {
+    return isWeaponInMask(weapon, kMissAnimationMask);
+}
 
 float Utilities::generateWeight(int weight) {
     switch (weight) {
-        case kWeightMedium: return 320.0f;
-        case kWeightHeavy: return 400.0f;
-        default: return 230.0f;
+        case kWeightMedium:
+            return 320.0f;
+        case kWeightHeavy:
+            return 400.0f;
+        default:
+            return 230.0f;
     }
 }
 
 void Utilities::getWeaponImageData(int weapon, float& size, engine::Vec2& anchor) {
     switch (weapon) {
-        case kWeaponAngryCat: size = 35, anchor = {0.5f, 0.5f}; break;
-        case kWeaponBomb: size = 15, anchor = {0.5f, 0.35f}; break;
-        case kWeaponFartBomb: size = 15, anchor = {0.26f, 0.74f}; break;
+        case kWeaponAngryCat:
+            size = 35, anchor = {0.5f, 0.5f};
+            break;
+        case kWeaponBomb:
+            size = 15, anchor = {0.5f, 0.35f};
+            break;
+        case kWeaponFartBomb:
+            size = 15, anchor = {0.26f, 0.74f};
+            break;
         case kWeaponFlamethrower:
         case kWeaponItchyPowderBomb:
-        case kWeaponUglyPotion: size = 15, anchor = {0.5f, 0.3f}; break;
+        case kWeaponUglyPotion:
+            size = 15, anchor = {0.5f, 0.3f};
+            break;
         case kWeaponLightningBolt:
-        case kWeaponMudPie: size = 20, anchor = {0.45f, 0.5f}; break;
-        case kWeaponRottenEgg: size = 17, anchor = {0.5f, 0.5f}; break;
-        case kWeaponTearGas: size = 10, anchor = {0.5f, 0.4f}; break;
+        case kWeaponMudPie:
+            size = 20, anchor = {0.45f, 0.5f};
+            break;
+        case kWeaponRottenEgg:
+            size = 17, anchor = {0.5f, 0.5f};
+            break;
+        case kWeaponTearGas:
+            size = 10, anchor = {0.5f, 0.4f};
+            break;
         case kWeaponArrow:
         case kWeaponChangeOfHeart:
         case kWeaponCoffeeCup:
@@ -69,8 +98,11 @@ void Utilities::getWeaponImageData(int weapon, float& size, engine::Vec2& anchor
         case kWeaponFireArrow:
         case kWeaponMaceBalloon:
         case kWeaponPiranha:
-        case kWeaponShark: size = 4, anchor = {0.928f, 0.5f}; break;
-        default: break;
+        case kWeaponShark:
+            size = 4, anchor = {0.928f, 0.5f};
+            break;
+        default:
+            break;
     }
 }
 
@@ -93,10 +125,17 @@ std::string Utilities::generateExDeathFilename(int gender, int weapon, int bodyP
     std::string name = generateAssetName(gender, 1) + "_death_" + convertWeaponTypeToString(weapon);
     if (weapon == kWeaponArrow) {
         switch (bodyPart) {
-            case kBodyPartHead: name += "_head"; break;
-            case kBodyPartLeg: name += "_leg"; break;
-            case kBodyPartTorso: name += "_torso"; break;
-            default: break;
+            case kBodyPartHead:
+                name += "_head";
+                break;
+            case kBodyPartLeg:
+                name += "_leg";
+                break;
+            case kBodyPartTorso:
+                name += "_torso";
+                break;
+            default:
+                break;
         }
         if (gender == kGenderFemale && bodyPart == kBodyPartHead) name += std::to_string(frame);
     } else if (deathFramesNumbered(gender, weapon)) {
@@ -105,6 +144,84 @@ std::string Utilities::generateExDeathFilename(int gender, int weapon, int bodyP
     return name + ".png";
 }
 
-void Utilities::resetPoint(engine::Vec2& point) { point = {-1, -1}; }
+void Utilities::resetPoint(engine::Vec2& point) {
+    point = {-1, -1};
+}
 
-bool Utilities::isPointValue(const engine::Vec2& point) { return point.x > -1 && point.y > -1; }
+bool Utilities::isPointValue(const engine::Vec2& point) {
+    return point.x > -1 && point.y > -1;
+}
+
+engine::Vec2 Utilities::generateExPosition(int position) {
+    const float scale = ISIPAD ? 1.0f : g_contentScaleFactor;
+    const float w = 1024 * scale;
+    const float h = 768 * scale;
+    if (position == kExPositionMiddle) return {1.25f * w, 0.17f * h};
+    if (position != kExPositionFar) return {0.85f * w, 0.17f * h};
+    // Remembered for the whole process; starting at 0 keeps the very first far slot off 0.
+    static int16_t previousSlot = 0;
+    int16_t slot = previousSlot;
+    while (slot == previousSlot) slot = static_cast<int16_t>(engine::random32() % 3);
+    previousSlot = slot;
+    return {(1.85f - 0.1f * slot) * w, (0.17f + 0.05f * slot) * h};
+}
+
+namespace {
+
+// The maker's other products, by the word their icon and name are filed under.
+constexpr std::array<const char*, Utilities::kUrlCount> kProductLinks = {
+    "https://games.pelorin.example/bubblepop",
+    "https://games.pelorin.example/snowball",
+    "https://games.pelorin.example/pizzatoss",
+    "https://games.pelorin.example/catapult",
+    "https://games.pelorin.example/dunktank",
+    "https://games.pelorin.example/paperplane",
+    "https://games.pelorin.example/pillowfight",
+    "https://games.pelorin.example/waterballoon",
+    "https://games.pelorin.example/pieinthesky",
+    "https://games.pelorin.example/tomatofest",
+    "https://games.pelorin.example/dodgeball",
+    "https://games.pelorin.example/bowling",
+    "https://games.pelorin.example/spacejunk",
+    "https://games.pelorin.example/zombiegolf",
+    "https://games.pelorin.example/penguinslide",
+    "https://games.pelorin.example/dragonbbq",
+    "",  // retired product: its row is not shown
+    "https://games.pelorin.example/skaterush",
+    "https://games.pelorin.example/candycannon",
+    "https://games.pelorin.example/robotrumble",
+    "https://games.pelorin.example/fishfling",
+    "https://games.pelorin.example/kitebattle",
+};
+
+}  // namespace
+
+std::string Utilities::getUrl(int index) {
+    if (index < 0 || index >= kUrlCount) return "";
+    return kProductLinks[static_cast<size_t>(index)];
+}
+
+void Utilities::showPrompt(int message) {
+    const char* title = "";
+    const char* text = "";
+    switch (message) {
+        case kAlertNoCoins:
+            title = "alert_wait";
+            text = "alert_nocoins";
+            break;
+        case kAlertHateEx:
+            title = "alert_hatex";
+            text = "alert_home";
+            break;
+        case kAlertReceivedCoins:
+            title = "alert_recieve5coins";
+            text = "alert_watchvid";
+            break;
+        default:
+            break;
+    }
+    auto localised = [](const char* key) {
+        return *key ? LocalizationManager::getStringForKey(key) : std::string();
+    };
+    engine::MessageBox::show(localised(title), localised(text));
+}

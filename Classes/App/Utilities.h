@@ -23,6 +23,16 @@ public:
     static std::string generateExDeathFilename(int exAssetGender, int weapon, int bodyPart,
                                                unsigned short frame);
 
+    // Where the ex stands for a distance, in play-screen world points. Far positions pick one of
+    // three slots, never the one the previous far position used.
+    static engine::Vec2 generateExPosition(int position);
+    // Store page of one of the maker's other products (0..21); "" outside the table and for 16.
+    static std::string getUrl(int index);
+    static constexpr int kUrlCount = 22;
+
+    // The localised message box of an alert; a value not in the table shows an empty box.
+    static void showPrompt(int message);
+
     // (-1, -1) marks "no point".
     static void resetPoint(engine::Vec2& point);
     static bool isPointValue(const engine::Vec2& point);

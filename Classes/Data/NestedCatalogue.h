@@ -1,9 +1,9 @@
 #pragma once
 
+#include <libxml/tree.h>
+
 #include <map>
 #include <string>
-
-#include <libxml/tree.h>
 
 // A two-level catalogue read from nested elements: item name -> property name -> text, both
 // levels in byte order of their names.

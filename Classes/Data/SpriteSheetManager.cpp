@@ -14,8 +14,8 @@ int toInt(const std::string& digits) {
     return static_cast<int>(v);
 }
 
-void walk(xmlNode* first, std::string currentSheet, std::map<std::string, SpriteSheetManager::Sheet>& out,
-          int depth) {
+void walk(xmlNode* first, std::string currentSheet,
+          std::map<std::string, SpriteSheetManager::Sheet>& out, int depth) {
     if (depth > 256) return;
     for (xmlNode* e = first; e; e = e->next) {
         if (e->type != XML_ELEMENT_NODE) continue;
@@ -36,8 +36,8 @@ void walk(xmlNode* first, std::string currentSheet, std::map<std::string, Sprite
 
 SpriteFrameData SpriteFrameData::parse(const std::string& text) {
     SpriteFrameData d;
-    int* ints[] = {&d.x, &d.y, &d.width, &d.height, nullptr, &d.sourceWidth, &d.sourceHeight,
-                   &d.offsetX};
+    int* ints[] = {&d.x,    &d.y,           &d.width,        &d.height,
+                   nullptr, &d.sourceWidth, &d.sourceHeight, &d.offsetX};
     size_t field = 0;
     std::string buffer;
     for (char ch : text) {
@@ -63,9 +63,13 @@ std::map<std::string, SpriteSheetManager::Sheet>& SpriteSheetManager::sheets() {
     return catalogue;
 }
 
-void SpriteSheetManager::read(xmlNode* root) { walk(root, "", sheets(), 0); }
+void SpriteSheetManager::read(xmlNode* root) {
+    walk(root, "", sheets(), 0);
+}
 
-void SpriteSheetManager::initSprites() { XMLReader::openFile("SpriteSheets.xml", read); }
+void SpriteSheetManager::initSprites() {
+    XMLReader::openFile("SpriteSheets.xml", read);
+}
 
 void SpriteSheetManager::loadSheets(const std::string& text, const std::string& name) {
     XMLReader::parseText(text, name, read);
@@ -82,4 +86,6 @@ SpriteFrameData SpriteSheetManager::getSpriteFrameData(const std::string& sheet,
     return sheets()[sheet][frame];
 }
 
-void SpriteSheetManager::clear() { sheets().clear(); }
+void SpriteSheetManager::clear() {
+    sheets().clear();
+}

@@ -1,10 +1,10 @@
 #pragma once
 
+#include <libxml/tree.h>
+
 #include <map>
 #include <string>
 #include <vector>
-
-#include <libxml/tree.h>
 
 // One frame of a sheet, in pixels of the tablet artwork. Never filled reads as zeros.
 struct SpriteFrameData {

@@ -11,7 +11,8 @@ void XMLReader::openFile(const std::string& path, const Visitor& visitor) {
     parseText(text, files->fullPath(path), visitor);
 }
 
-void XMLReader::parseText(const std::string& text, const std::string& path, const Visitor& visitor) {
+void XMLReader::parseText(const std::string& text, const std::string& path,
+                          const Visitor& visitor) {
     xmlDoc* doc = text.empty() ? nullptr
                                : xmlReadMemory(text.data(), static_cast<int>(text.size()),
                                                path.c_str(), nullptr, 0);

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <libxml/tree.h>
+
 #include <functional>
 #include <string>
-
-#include <libxml/tree.h>
 
 // Reads one of the game's XML data files and hands its root element to a visitor.
 class XMLReader {

@@ -1,6 +1,7 @@
 #include "engine/input/TouchDispatcher.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/base/Log.h"
 
@@ -122,6 +123,8 @@ void TouchDispatcher::setPriorityByKey(int priority, const void* key) {
 void TouchDispatcher::reset() {
     removeAllDelegates();
     m_touches.clear();
+    m_silenced.clear();
+    m_cancelAllPending = false;
     m_dispatchEvents = true;
 }
 
@@ -150,7 +153,24 @@ void TouchDispatcher::dispatch(TouchPhase phase, const std::vector<TouchInput>& 
         if (!swallowed) unswallowed.push_back(touch.get());
     }
     deliverToStandard(phase, unswallowed);
-    if (--m_dispatchDepth == 0) applyPendingChanges();
+    if (--m_dispatchDepth > 0) return;
+    applyPendingChanges();
+    if (std::exchange(m_cancelAllPending, false)) cancelAllTouches();
+}
+
+void TouchDispatcher::cancelAllTouches() {
+    if (m_dispatchDepth > 0) {
+        m_cancelAllPending = true;
+        return;
+    }
+    std::vector<TouchInput> down;
+    for (const auto& [id, touch] : m_touches) down.push_back({id, touch->location});
+    if (down.empty()) return;
+    dispatch(TouchPhase::Cancelled, down);
+    for (const TouchInput& in : down) {
+        m_touches.erase(in.id);  // already gone unless events are switched off
+        m_silenced.insert(in.id);
+    }
 }
 
 // A finger the host reports as beginning while we still think it is down lost its end
@@ -171,6 +191,7 @@ std::vector<TouchDispatcher::TouchRef> TouchDispatcher::trackTouches(
     std::vector<TouchRef> held;
     held.reserve(inputs.size());
     for (const TouchInput& in : inputs) {
+        if (isSilenced(phase, in.id)) continue;
         if (phase == TouchPhase::Began) {
             auto touch = std::make_shared<Touch>();
             touch->id = in.id;
@@ -191,6 +212,15 @@ std::vector<TouchDispatcher::TouchRef> TouchDispatcher::trackTouches(
         held.push_back(std::move(touch));
     }
     return held;
+}
+
+// A silenced finger stays quiet until it is lifted; beginning again makes it a new touch.
+bool TouchDispatcher::isSilenced(TouchPhase phase, int id) {
+    auto it = m_silenced.find(id);
+    if (it == m_silenced.end()) return false;
+    if (phase == TouchPhase::Moved) return true;
+    m_silenced.erase(it);
+    return phase != TouchPhase::Began;
 }
 
 bool TouchDispatcher::offerToTargeted(Touch* touch) {

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <type_traits>
 #include <vector>
 
@@ -75,6 +76,12 @@ public:
     void setPriority(int priority, const T* object) { setPriorityByKey(priority, keyOf(object)); }
     void setPriorityByKey(int priority, const void* key);
 
+    // Ends every touch that is down as cancelled, for whoever follows it, and drops later
+    // reports about those fingers quietly until they are lifted: something modal has taken the
+    // screen and a finger that was already down must not act under it. Asked for during a
+    // dispatch, it happens once that dispatch is over.
+    void cancelAllTouches();
+
     // Forgets every delegate and every touch that is down, and lets events through again.
     void reset();
 
@@ -115,6 +122,7 @@ private:
     bool routeToClaimers(TouchPhase phase, Touch* touch);
     void deliverToStandard(TouchPhase phase, const std::vector<Touch*>& touches);
     void applyPendingChanges();
+    bool isSilenced(TouchPhase phase, int id);
 
     // Sorted by priority, then order added. While a dispatch runs this vector keeps its shape:
     // removals only mark, additions wait in m_pendingAdds.
@@ -123,6 +131,9 @@ private:
     // Touches that are down, by host id. Shared so that a touch ending (or a reset) while
     // delegates still hold it during a dispatch does not pull it from under them.
     std::map<int, TouchRef> m_touches;
+    // Fingers whose touch was cancelled by cancelAllTouches and that have not been lifted yet.
+    std::set<int> m_silenced;
+    bool m_cancelAllPending = false;
     unsigned long m_nextOrder = 0;
     int m_dispatchDepth = 0;
     bool m_dispatchEvents = true;

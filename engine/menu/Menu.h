@@ -34,6 +34,8 @@ public:
     // the whole column (or row) centred on the menu's origin.
     void alignItemsVertically(float padding = kMenuDefaultPadding);
     void alignItemsHorizontally(float padding = kMenuDefaultPadding);
+    void alignItemsVerticallyWithPadding(float padding) { alignItemsVertically(padding); }
+    void alignItemsHorizontallyWithPadding(float padding) { alignItemsHorizontally(padding); }
 
     bool touchBegan(Touch* touch) override;
     void touchMoved(Touch* touch) override;

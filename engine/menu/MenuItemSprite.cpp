@@ -6,7 +6,6 @@ namespace engine {
 
 RefPtr<MenuItemSprite> MenuItemSprite::create(Node* normal, Node* selected, Node* disabled,
                                               Callback callback) {
-    if (!normal) ENGINE_LOG_WARN("MenuItemSprite: no normal image; the item is empty");
     return makeRef<MenuItemSprite>(normal, selected, disabled, std::move(callback));
 }
 
@@ -16,6 +15,7 @@ RefPtr<MenuItemSprite> MenuItemSprite::create(Node* normal, Node* selected, Call
 
 MenuItemSprite::MenuItemSprite(Node* normal, Node* selected, Node* disabled, Callback callback)
     : MenuItem(std::move(callback)) {
+    if (!normal) ENGINE_LOG_WARN("MenuItemSprite: no normal image; the item is empty");
     // Fading or tinting the item (or its menu) reaches the images.
     setCascadeOpacityEnabled(true);
     setCascadeColorEnabled(true);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/base/Log.h"
+#include "engine/data/PropertyList.h"
 
 namespace engine {
 
@@ -119,20 +120,20 @@ bool FileUtils::isFileExist(const std::string& name) const {
     return !path.empty() && ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
-std::string FileUtils::getFileData(const std::string& name) const {
+std::optional<std::string> FileUtils::readFile(const std::string& name) const {
     std::string path = fullPath(name);
-    if (path.empty()) return {};
+    if (path.empty()) return std::nullopt;
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         ENGINE_LOG_ERROR("FileUtils: cannot open %s: %s", path.c_str(), std::strerror(errno));
-        return {};
+        return std::nullopt;
     }
     std::string data;
     struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         ENGINE_LOG_ERROR("FileUtils: %s is not a regular file", path.c_str());
         ::close(fd);
-        return {};
+        return std::nullopt;
     }
     data.reserve(static_cast<size_t>(info.st_size));
     char chunk[65536];
@@ -144,18 +145,32 @@ std::string FileUtils::getFileData(const std::string& name) const {
             break;
         } else if (errno != EINTR) {
             ENGINE_LOG_ERROR("FileUtils: cannot read %s: %s", path.c_str(), std::strerror(errno));
-            data.clear();
-            break;
+            ::close(fd);
+            return std::nullopt;
         }
     }
     ::close(fd);
     return data;
 }
 
+std::string FileUtils::getFileData(const std::string& name) const {
+    return readFile(name).value_or(std::string());
+}
+
 std::string FileUtils::getStringFromFile(const std::string& name) const {
     std::string text = getFileData(name);
     if (text.starts_with("\xEF\xBB\xBF")) text.erase(0, 3);
     return text;
+}
+
+ValueMap FileUtils::getValueMapFromFile(const std::string& name) const {
+    std::optional<std::string> xml = readFile(name);
+    return xml ? PropertyList::dictionaryFromString(*xml, name) : ValueMap();
+}
+
+ValueVector FileUtils::getValueVectorFromFile(const std::string& name) const {
+    std::optional<std::string> xml = readFile(name);
+    return xml ? PropertyList::arrayFromString(*xml, name) : ValueVector();
 }
 
 void FileUtils::setWritablePath(const std::string& dir) {

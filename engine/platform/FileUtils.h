@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <string>
+
+#include "engine/data/Value.h"
 
 namespace engine {
 
@@ -21,10 +24,17 @@ public:
     std::string fullPath(const std::string& name) const;
     // True when `name` is an acceptable name of a regular file under the root.
     bool isFileExist(const std::string& name) const;
-    // The whole file as bytes; "" and one log line when it is refused, missing or unreadable.
+    // The whole file as bytes; nothing and one log line when it is refused, missing or
+    // unreadable, so callers can tell a missing file from an empty one.
+    std::optional<std::string> readFile(const std::string& name) const;
+    // readFile, with "" for a file that could not be read.
     std::string getFileData(const std::string& name) const;
     // Like getFileData, for text: a leading UTF-8 byte-order mark is dropped.
     std::string getStringFromFile(const std::string& name) const;
+    // A property-list file's root dict or array; empty and one log line when the file is
+    // refused, missing, malformed or of the other kind.
+    ValueMap getValueMapFromFile(const std::string& name) const;
+    ValueVector getValueVectorFromFile(const std::string& name) const;
 
     // The folder the game writes to, ending in '/'. An empty `dir` restores the default:
     // $XDG_DATA_HOME/pelorin/, else ~/.local/share/pelorin/.

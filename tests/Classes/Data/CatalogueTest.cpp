@@ -11,9 +11,8 @@ protected:
     void SetUp() override {
         ItemManager::clear();
         SpriteSheetManager::clear();
-        previousSink = engine::setLogSink([this](engine::LogLevel, const std::string& line) {
-            log.push_back(line);
-        });
+        previousSink = engine::setLogSink(
+            [this](engine::LogLevel, const std::string& line) { log.push_back(line); });
     }
     void TearDown() override {
         engine::setLogSink(previousSink);

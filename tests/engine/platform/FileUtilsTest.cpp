@@ -43,6 +43,7 @@ protected:
         writeFile(m_dir / "res/a.txt", "hello");
         writeFile(m_dir / "res/sub/b.bin", std::string("x\0y\n\xff", 5));
         writeFile(m_dir / "res/bom.txt", "\xEF\xBB\xBFtext");
+        writeFile(m_dir / "res/empty.txt", "");
         m_savedRoot = files()->getResourceRoot();
         files()->setResourceRoot((m_dir / "res").string());
         m_savedSink =
@@ -100,9 +101,11 @@ TEST_F(FileUtilsTest, MissingFilesAndFoldersGiveEmptyDataAndOneLine) {
         m_log.clear();
         EXPECT_FALSE(files()->isFileExist(name));
         EXPECT_EQ(files()->getFileData(name), "");
-        EXPECT_EQ(m_log.size(), 1u);
+        EXPECT_EQ(files()->readFile(name), std::nullopt);
+        EXPECT_EQ(m_log.size(), 2u);
     }
     EXPECT_TRUE(files()->isFileExist("sub/b.bin"));
+    EXPECT_EQ(files()->readFile("empty.txt"), std::optional<std::string>(""));
 }
 
 TEST_F(FileUtilsTest, RootGetsATrailingSlashAndDefaultsBesideTheBinary) {

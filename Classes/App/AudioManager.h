@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+// The game's sound front: effects, the ex's voice and the one looping background track, all
+// through the engine's audio engine.
+class AudioManager {
+public:
+    static void playSoundEffect(const std::string& name);
+    static void playBackgroundMusic(const std::string& name, bool loop);
+    // "you_bleep.mp3" for a male thrower, "i_hate_you.mp3" for a female one, else nothing.
+    static void playHateSoundEffect(int gender);
+    // The weapon's hit effect and, at the same moment, the ex's voice line for it.
+    static void playWeaponSoundEffect(int weapon, int throwerGender);
+    // One phrase of the ex voice table in the chosen ex's voice.
+    static void playExVoice(int throwerGender, const std::string& phrase);
+
+    // The effect file and voice phrase a hit with this weapon plays.
+    static const char* weaponHitEffect(int weapon);
+    static const char* weaponVoicePhrase(int weapon);
+};

@@ -1,0 +1,13 @@
+#pragma once
+
+// The game's calls out to its host application. Each looks its host method up at the moment of
+// the call; a host without the method makes the call do nothing and a query give 0.
+class JavaCalls {
+public:
+    static int getScreenWidth();
+    static int getScreenHeight();
+    static void showOffers();
+    static void getFreeCoins();
+    static void hideBannerAd();
+    static void showBannerAd();
+};

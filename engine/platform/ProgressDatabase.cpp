@@ -1,0 +1,345 @@
+#include "engine/platform/ProgressDatabase.h"
+
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <limits>
+#include <string_view>
+
+#include "engine/base/Log.h"
+
+namespace engine {
+
+namespace {
+
+constexpr const char* kCreateTable =
+    "CREATE TABLE IF NOT EXISTS progress ("
+    "key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value ANY) STRICT, WITHOUT ROWID";
+constexpr const char* kUpsert =
+    "INSERT INTO progress (key, kind, value) VALUES (?1, ?2, ?3) "
+    "ON CONFLICT (key) DO UPDATE SET kind = excluded.kind, value = excluded.value";
+constexpr const char* kCountTables =
+    "SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name = 'progress'";
+constexpr const char* kSelectAll = "SELECT key, kind, value FROM progress";
+
+// SQLite gives its -wal and -shm files the main file's mode, so a main file made owner-only
+// before SQLite first sees it keeps all three private from the first byte.
+bool createOwnerOnly(const std::string& path, std::string& reason) {
+    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        reason = std::string("cannot create the file: ") + std::strerror(errno);
+        return false;
+    }
+    ::close(fd);
+    return true;
+}
+
+// Whether an error says the file itself is bad, or only that it cannot be used right now
+// (another process holds it, no memory, no write permission) and must be left as it is.
+bool isFileProblem(int code) {
+    switch (code & 0xff) {
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+        case SQLITE_NOMEM:
+        case SQLITE_READONLY:
+        case SQLITE_PERM:
+        case SQLITE_INTERRUPT:
+            return false;
+        default:
+            return true;
+    }
+}
+
+std::string columnString(sqlite3_stmt* statement, int column) {
+    const unsigned char* text = sqlite3_column_text(statement, column);
+    if (!text) return {};
+    return {reinterpret_cast<const char*>(text),
+            static_cast<size_t>(sqlite3_column_bytes(statement, column))};
+}
+
+bool pathExists(const std::string& path) {
+    struct stat info {};
+    return ::lstat(path.c_str(), &info) == 0;
+}
+
+// A file left by an older build may be looser; the companions follow the main file's mode.
+void makeOwnerOnly(const std::string& path) {
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        std::string file = path + suffix;
+        struct stat info {};
+        if (::lstat(file.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
+            (info.st_mode & 0777) != 0600) {
+            ::chmod(file.c_str(), 0600);
+        }
+    }
+}
+
+// Keys come from the game, but a damaged file may hold anything: keep log lines readable.
+std::string printable(std::string_view text) {
+    std::string out;
+    for (char c : text.substr(0, 64)) {
+        bool control = static_cast<unsigned char>(c) < 0x20 || c == 0x7f;
+        out += control ? '?' : c;
+    }
+    return out;
+}
+
+std::string utcStamp() {
+    std::time_t now = std::time(nullptr);
+    std::tm parts{};
+    ::gmtime_r(&now, &parts);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &parts);
+    return text;
+}
+
+// rename() that refuses to replace an existing target.
+bool renameWithoutReplacing(const std::string& from, const std::string& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) {
+        return true;
+    }
+    if (errno != EINVAL && errno != ENOSYS) return false;
+    // The file system cannot promise it; check first (single game thread, our own folder).
+    if (pathExists(to)) {
+        errno = EEXIST;
+        return false;
+    }
+    return std::rename(from.c_str(), to.c_str()) == 0;
+}
+
+// Moves a damaged file (and its log) out of the way, keeping it for whoever wants to look at
+// it. Returns the new name, or "" when it could not be moved.
+std::string setAside(const std::string& path) {
+    const std::string stamped = path + ".damaged-" + utcStamp();
+    std::string target = stamped;
+    for (int n = 2; !renameWithoutReplacing(path, target); ++n) {
+        if (errno != EEXIST || n > 1000) {
+            ENGINE_LOG_ERROR("progress store: cannot move the damaged %s aside: %s", path.c_str(),
+                             std::strerror(errno));
+            return {};
+        }
+        target = stamped + "-" + std::to_string(n);
+    }
+    // A stale log would be replayed into the fresh file; it belongs to the damaged one.
+    if (pathExists(path + "-wal") && !renameWithoutReplacing(path + "-wal", target + "-wal")) {
+        ENGINE_LOG_ERROR("progress store: cannot move %s-wal aside: %s", path.c_str(),
+                         std::strerror(errno));
+        return {};
+    }
+    // The shared-memory index holds no data and is rebuilt from the log.
+    ::unlink((path + "-shm").c_str());
+    return target;
+}
+
+}  // namespace
+
+struct ProgressDatabase::Attempt {
+    std::unique_ptr<ProgressDatabase> database;
+    Outcome outcome;
+    std::string reason;
+};
+
+std::unique_ptr<ProgressDatabase> ProgressDatabase::open(const std::string& path, Values& values) {
+    for (int tries = 0; tries < 2; ++tries) {
+        values.clear();
+        Attempt attempt = tryOpen(path, values);
+        if (attempt.outcome == Outcome::Ready) return std::move(attempt.database);
+        if (attempt.outcome == Outcome::Unavailable) {
+            ENGINE_LOG_ERROR("progress store: cannot use %s (%s); progress will not be saved",
+                             path.c_str(), attempt.reason.c_str());
+            break;
+        }
+        attempt.database.reset();  // close before moving the file
+        std::string moved = setAside(path);
+        if (moved.empty()) break;
+        ENGINE_LOG_ERROR("progress store: %s is damaged (%s); kept as %s, starting afresh",
+                         path.c_str(), attempt.reason.c_str(), moved.c_str());
+    }
+    values.clear();
+    return nullptr;
+}
+
+ProgressDatabase::Attempt ProgressDatabase::tryOpen(const std::string& path, Values& values) {
+    const bool existed = pathExists(path);
+    std::string reason;
+    if (!existed && !createOwnerOnly(path, reason)) return {nullptr, Outcome::Unavailable, reason};
+    sqlite3* raw = nullptr;
+    int code = sqlite3_open_v2(path.c_str(), &raw,
+                               SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW | SQLITE_OPEN_EXRESCODE,
+                               nullptr);
+    if (code != SQLITE_OK) {
+        reason = raw ? sqlite3_errmsg(raw) : sqlite3_errstr(code);
+        sqlite3_close(raw);
+        return {nullptr, existed ? outcomeOf(code) : Outcome::Unavailable, reason};
+    }
+    std::unique_ptr<ProgressDatabase> database(new ProgressDatabase(raw));
+    Outcome outcome = database->setUp(values, reason);
+    // A file made just now that fails is no damaged file of the player's: nothing to set aside.
+    if (outcome == Outcome::Damaged && !existed) outcome = Outcome::Unavailable;
+    if (outcome == Outcome::Damaged) database->keepFileAsItIs();
+    if (outcome != Outcome::Ready) return {std::move(database), outcome, reason};
+    makeOwnerOnly(path);
+    return {std::move(database), Outcome::Ready, {}};
+}
+
+void ProgressDatabase::keepFileAsItIs() {
+    // Closing normally would fold the log into the damaged file before it is moved aside.
+    sqlite3_db_config(m_db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+}
+
+ProgressDatabase::ProgressDatabase(sqlite3* db) : m_db(db) {}
+
+ProgressDatabase::~ProgressDatabase() {
+    for (sqlite3_stmt* statement : {m_begin, m_upsert, m_commit, m_rollback}) {
+        sqlite3_finalize(statement);
+    }
+    sqlite3_close(m_db);
+}
+
+int ProgressDatabase::run(const char* sql, std::string* answer, std::string& reason) {
+    // Each statement here answers with at most a row; the first column of the first row is kept.
+    sqlite3_stmt* statement = nullptr;
+    int code = sqlite3_prepare_v2(m_db, sql, -1, &statement, nullptr);
+    if (code == SQLITE_OK) code = sqlite3_step(statement);
+    if (code == SQLITE_ROW && answer) {
+        const unsigned char* text = sqlite3_column_text(statement, 0);
+        *answer = text ? reinterpret_cast<const char*>(text) : "";
+    }
+    if (code == SQLITE_ROW || code == SQLITE_DONE) code = SQLITE_OK;
+    if (code != SQLITE_OK) reason = sqlite3_errmsg(m_db);
+    sqlite3_finalize(statement);
+    return code;
+}
+
+ProgressDatabase::Outcome ProgressDatabase::outcomeOf(int code) {
+    if (code == SQLITE_OK) return Outcome::Ready;
+    return isFileProblem(code) ? Outcome::Damaged : Outcome::Unavailable;
+}
+
+// Everything that only reads comes first, so a file that is damaged or not ours is judged, and
+// set aside, exactly as it was found.
+ProgressDatabase::Outcome ProgressDatabase::setUp(Values& values, std::string& reason) {
+    std::string answer;
+    int code = run("PRAGMA quick_check", &answer, reason);
+    if (code == SQLITE_OK && answer != "ok") {
+        reason = "quick_check: " + answer;
+        return Outcome::Damaged;
+    }
+    std::string tables;
+    if (code == SQLITE_OK) code = run(kCountTables, &tables, reason);
+    if (code != SQLITE_OK) return outcomeOf(code);
+    const bool hasTable = tables != "0";
+    Outcome outcome = hasTable ? prepareStatements(reason) : Outcome::Ready;
+    if (outcome == Outcome::Ready && hasTable) outcome = load(values, reason);
+    if (outcome != Outcome::Ready) return outcome;
+
+    code = run("PRAGMA journal_mode=WAL", &answer, reason);
+    if (code == SQLITE_OK && answer != "wal") {
+        ENGINE_LOG_WARN("progress store: no write-ahead log here (journal mode %s)",
+                        answer.c_str());
+    }
+    if (code == SQLITE_OK) code = run("PRAGMA synchronous=FULL", nullptr, reason);
+    if (code == SQLITE_OK && !hasTable) code = run(kCreateTable, nullptr, reason);
+    outcome = outcomeOf(code);
+    if (outcome == Outcome::Ready && !hasTable) outcome = prepareStatements(reason);
+    return outcome;
+}
+
+ProgressDatabase::Outcome ProgressDatabase::prepareStatements(std::string& reason) {
+    struct Entry {
+        sqlite3_stmt** statement;
+        const char* sql;
+    } entries[] = {
+        {&m_begin, "BEGIN IMMEDIATE"},
+        {&m_upsert, kUpsert},
+        {&m_commit, "COMMIT"},
+        {&m_rollback, "ROLLBACK"},
+    };
+    for (const Entry& entry : entries) {
+        int code = sqlite3_prepare_v3(m_db, entry.sql, -1, SQLITE_PREPARE_PERSISTENT,
+                                      entry.statement, nullptr);
+        if (code != SQLITE_OK) {
+            // A table of the same name but another shape: not a file of ours.
+            reason = sqlite3_errmsg(m_db);
+            return outcomeOf(code);
+        }
+    }
+    return Outcome::Ready;
+}
+
+ProgressDatabase::Outcome ProgressDatabase::load(Values& values, std::string& reason) {
+    sqlite3_stmt* select = nullptr;
+    int code = sqlite3_prepare_v2(m_db, kSelectAll, -1, &select, nullptr);
+    while (code == SQLITE_OK && (code = sqlite3_step(select)) == SQLITE_ROW) {
+        code = SQLITE_OK;
+        std::string key = columnString(select, 0);
+        sqlite3_int64 kind = sqlite3_column_int64(select, 1);
+        int type = sqlite3_column_type(select, 2);
+        sqlite3_int64 number = sqlite3_column_int64(select, 2);
+        bool isInteger = type == SQLITE_INTEGER;
+        if (kind == static_cast<int>(StoredKind::Bool) && isInteger &&
+            (number == 0 || number == 1)) {
+            values[key] = number == 1;
+        } else if (kind == static_cast<int>(StoredKind::Integer) && isInteger &&
+                   number >= std::numeric_limits<int32_t>::min() &&
+                   number <= std::numeric_limits<int32_t>::max()) {
+            values[key] = static_cast<int32_t>(number);
+        } else if (kind == static_cast<int>(StoredKind::Text) && type == SQLITE_TEXT) {
+            values[key] = columnString(select, 2);
+        } else {
+            ENGINE_LOG_WARN("progress store: ignoring \"%s\": kind %lld does not fit its value",
+                            printable(key).c_str(), static_cast<long long>(kind));
+        }
+    }
+    if (code != SQLITE_DONE) reason = sqlite3_errmsg(m_db);
+    sqlite3_finalize(select);
+    return outcomeOf(code == SQLITE_DONE ? SQLITE_OK : code);
+}
+
+bool ProgressDatabase::commit(const std::vector<Change>& changes) {
+    bool ok = step(m_begin);
+    for (size_t i = 0; ok && i < changes.size(); ++i) ok = bindChange(changes[i]) && step(m_upsert);
+    if (ok) ok = step(m_commit);
+    // Some errors end the transaction by themselves; others leave it open for us to undo.
+    if (!ok && !sqlite3_get_autocommit(m_db)) {
+        sqlite3_step(m_rollback);
+        sqlite3_reset(m_rollback);
+    }
+    return ok;
+}
+
+bool ProgressDatabase::bindChange(const Change& change) {
+    const std::string& key = *change.key;
+    const StoredValue& value = *change.value;
+    int code =
+        sqlite3_bind_text(m_upsert, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+    if (code == SQLITE_OK) code = sqlite3_bind_int(m_upsert, 2, static_cast<int>(kindOf(value)));
+    if (code == SQLITE_OK) {
+        if (const std::string* text = std::get_if<std::string>(&value)) {
+            code = sqlite3_bind_text(m_upsert, 3, text->data(), static_cast<int>(text->size()),
+                                     SQLITE_STATIC);
+        } else if (const bool* flag = std::get_if<bool>(&value)) {
+            code = sqlite3_bind_int(m_upsert, 3, *flag ? 1 : 0);
+        } else {
+            code = sqlite3_bind_int(m_upsert, 3, std::get<int32_t>(value));
+        }
+    }
+    if (code != SQLITE_OK) m_lastError = sqlite3_errmsg(m_db);
+    return code == SQLITE_OK;
+}
+
+bool ProgressDatabase::step(sqlite3_stmt* statement) {
+    int code = sqlite3_step(statement);
+    bool ok = code == SQLITE_DONE || code == SQLITE_ROW;
+    if (!ok) m_lastError = sqlite3_errmsg(m_db);
+    sqlite3_reset(statement);
+    return ok;
+}
+
+}  // namespace engine

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/base/Geometry.h"
+
+namespace engine {
+
+// Where a texture region lands in target pixels (origin top-left, y down) and the cheapest SDL
+// call that draws it exactly there: a plain stretched copy when the region keeps its
+// orientation on axis-aligned edges, a rotated (and possibly mirrored) copy while its edges stay
+// perpendicular, and triangles for anything sheared.
+struct QuadPlacement {
+    enum class Path { None, Copy, RotatedCopy, Geometry };
+    Path path = Path::None;
+
+    // The region's top-left corner and its two edges: `across` runs along the region's rows,
+    // `down` along its columns.
+    Vec2 origin;
+    Vec2 across;
+    Vec2 down;
+
+    // For the copies: the unrotated destination box, the clockwise turn about its centre in
+    // degrees, and whether the region is mirrored top to bottom before turning.
+    float x = 0, y = 0, w = 0, h = 0;
+    double angle = 0;
+    bool flipVertical = false;
+
+    Vec2 corner(float u, float v) const { return origin + across * u + down * v; }
+};
+
+// `quad` is the picture's rectangle in node space (y up), `rotated` says the region holds the
+// picture turned a quarter clockwise, and `toTarget` maps node space to target pixels.
+QuadPlacement placeQuad(const Rect& quad, bool rotated, bool flipX, bool flipY,
+                        const AffineTransform& toTarget);
+
+}  // namespace engine

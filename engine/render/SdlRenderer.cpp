@@ -1,0 +1,458 @@
+#include "engine/render/SdlRenderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cmath>
+
+#include "engine/base/Log.h"
+#include "engine/render/SdlBlendMode.h"
+#include "engine/render/Texture2D.h"
+
+namespace engine {
+
+namespace {
+
+// Batching lets SDL collect the frame's draws and hand them to the driver together; it has to
+// be asked for before the renderer is made.
+void askForBatching() {
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+}
+
+std::string availableDrivers() {
+    std::string names;
+    for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i) {
+        SDL_RendererInfo info;
+        if (SDL_GetRenderDriverInfo(i, &info) != 0) continue;
+        if (!names.empty()) names += ", ";
+        names += info.name;
+    }
+    return names.empty() ? "none" : names;
+}
+
+int driverIndex(const std::string& name) {
+    for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i) {
+        SDL_RendererInfo info;
+        if (SDL_GetRenderDriverInfo(i, &info) == 0 && name == info.name) return i;
+    }
+    return -1;
+}
+
+SDL_Renderer* makeWindowRenderer(SDL_Window* window, const std::string& driverName, bool vsync) {
+    const Uint32 vsyncFlag = vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
+    if (!driverName.empty()) {
+        const int index = driverIndex(driverName);
+        if (index < 0) {
+            ENGINE_LOG_ERROR("no render driver '%s' (there are: %s)", driverName.c_str(),
+                             availableDrivers().c_str());
+            return nullptr;
+        }
+        SDL_Renderer* renderer =
+            SDL_CreateRenderer(window, index, SDL_RENDERER_TARGETTEXTURE | vsyncFlag);
+        if (!renderer)
+            ENGINE_LOG_ERROR("render driver '%s' does not start: %s", driverName.c_str(),
+                             SDL_GetError());
+        return renderer;
+    }
+    SDL_Renderer* renderer = SDL_CreateRenderer(
+        window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | vsyncFlag);
+    if (renderer) return renderer;
+    ENGINE_LOG_INFO("no accelerated renderer (%s); drawing in software", SDL_GetError());
+    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    if (!renderer)
+        ENGINE_LOG_ERROR("no renderer for the window: %s (drivers: %s)", SDL_GetError(),
+                         availableDrivers().c_str());
+    return renderer;
+}
+
+uint64_t blendKey(BlendFunc blend) {
+    return (uint64_t{blend.src} << 32) | blend.dst;
+}
+
+SDL_Color sdlColor(Color4B c) {
+    return {c.r, c.g, c.b, c.a};
+}
+
+SDL_FPoint sdlPoint(Vec2 p) {
+    return {p.x, p.y};
+}
+
+// Texture regions are never negative, so adding a half and truncating rounds them; lround
+// would be a library call per coordinate per quad.
+int pixel(float coordinate) {
+    return static_cast<int>(coordinate + 0.5f);
+}
+
+}  // namespace
+
+// --- making ------------------------------------------------------------------------------------
+
+std::unique_ptr<SdlRenderer> SdlRenderer::createHeadless(int width, int height,
+                                                         const std::string& driverName) {
+    if (width <= 0 || height <= 0) {
+        ENGINE_LOG_ERROR("headless frame of %dx%d pixels refused", width, height);
+        return nullptr;
+    }
+    askForBatching();
+    const Size frame{static_cast<float>(width), static_cast<float>(height)};
+    if (!driverName.empty()) {
+        const bool startVideo = !SDL_WasInit(SDL_INIT_VIDEO);
+        if (startVideo && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+            ENGINE_LOG_ERROR("no video for render driver '%s': %s", driverName.c_str(),
+                             SDL_GetError());
+            return nullptr;
+        }
+        SDL_Window* window = SDL_CreateWindow("pelorin", 0, 0, width, height, SDL_WINDOW_HIDDEN);
+        SDL_Renderer* renderer = window ? makeWindowRenderer(window, driverName, false) : nullptr;
+        if (!renderer) {
+            if (!window) ENGINE_LOG_ERROR("no hidden window: %s", SDL_GetError());
+            if (window) SDL_DestroyWindow(window);
+            if (startVideo) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+            return nullptr;
+        }
+        std::unique_ptr<SdlRenderer> made(new SdlRenderer(renderer, nullptr, window));
+        made->m_ownsVideo = startVideo;
+        made->setViewport(frame, {}, 1);
+        return made;
+    }
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+    if (!renderer) {
+        ENGINE_LOG_ERROR("no software renderer for %dx%d pixels: %s", width, height,
+                         SDL_GetError());
+        SDL_FreeSurface(surface);
+        return nullptr;
+    }
+    std::unique_ptr<SdlRenderer> made(new SdlRenderer(renderer, surface, nullptr));
+    made->setViewport(frame, {}, 1);
+    return made;
+}
+
+std::unique_ptr<SdlRenderer> SdlRenderer::createForWindow(SDL_Window* window,
+                                                          const std::string& driverName,
+                                                          bool vsync) {
+    if (!window) {
+        ENGINE_LOG_ERROR("no window to render into");
+        return nullptr;
+    }
+    askForBatching();
+    SDL_Renderer* renderer = makeWindowRenderer(window, driverName, vsync);
+    if (!renderer) return nullptr;
+    std::unique_ptr<SdlRenderer> made(new SdlRenderer(renderer, nullptr, nullptr));
+    made->setViewport(made->targetSize(), {}, 1);
+    return made;
+}
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface, SDL_Window* ownedWindow)
+    : m_renderer(renderer), m_surface(surface), m_ownedWindow(ownedWindow) {}
+
+SdlRenderer::~SdlRenderer() {
+    Texture2D::forgetDeviceTextures(m_renderer);
+    SDL_DestroyRenderer(m_renderer);
+    if (m_surface) SDL_FreeSurface(m_surface);
+    if (m_ownedWindow) SDL_DestroyWindow(m_ownedWindow);
+    if (m_ownsVideo) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+std::string SdlRenderer::driverName() const {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(m_renderer, &info) != 0) return {};
+    return info.name;
+}
+
+// --- where things go ---------------------------------------------------------------------------
+
+Size SdlRenderer::targetSize() const {
+    if (m_surface) return {static_cast<float>(m_surface->w), static_cast<float>(m_surface->h)};
+    int w = 0, h = 0;
+    if (SDL_Window* window = SDL_RenderGetWindow(m_renderer))
+        SDL_GetWindowSizeInPixels(window, &w, &h);
+    return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+void SdlRenderer::setViewport(const Size& framePixels, const Vec2& offset, float scale) {
+    if (!(framePixels.width > 0 && framePixels.height > 0 && scale > 0)) {
+        ENGINE_LOG_WARN("viewport of %gx%g pixels at scale %g ignored", framePixels.width,
+                        framePixels.height, scale);
+        return;
+    }
+    m_frame = {framePixels, offset, scale, nullptr};
+    if (m_pushed.empty()) useOutput(m_frame);
+}
+
+void SdlRenderer::useOutput(const Output& output) {
+    m_output = output;
+    SDL_SetRenderTarget(m_renderer, output.target);
+    if (coversTarget()) {
+        SDL_RenderSetClipRect(m_renderer, nullptr);
+        return;
+    }
+    const PixelBox box = outputBox();
+    const SDL_Rect clip{box.x, box.y, box.w, box.h};
+    SDL_RenderSetClipRect(m_renderer, &clip);
+}
+
+SdlRenderer::PixelBox SdlRenderer::outputBox() const {
+    return {static_cast<int>(std::lround(m_output.offset.x)),
+            static_cast<int>(std::lround(m_output.offset.y)),
+            static_cast<int>(std::lround(m_output.frameSize.width * m_output.scale)),
+            static_cast<int>(std::lround(m_output.frameSize.height * m_output.scale))};
+}
+
+bool SdlRenderer::coversTarget() const {
+    if (m_output.target) return true;
+    const PixelBox box = outputBox();
+    const Size whole = targetSize();
+    return box.x <= 0 && box.y <= 0 && box.x + box.w >= whole.width &&
+           box.y + box.h >= whole.height;
+}
+
+AffineTransform SdlRenderer::toTarget(const AffineTransform& world) const {
+    // Output points have y up from the bottom; target pixels have y down from the top.
+    const float s = m_output.scale;
+    const AffineTransform flip = AffineTransform::make(
+        s, 0, 0, -s, m_output.offset.x, m_output.offset.y + s * m_output.frameSize.height);
+    return world.concat(flip);
+}
+
+// --- frames ------------------------------------------------------------------------------------
+
+void SdlRenderer::beginFrame(Color4B clearColor) {
+    if (!m_pushed.empty()) {
+        ENGINE_LOG_WARN("a render target was still pushed when the frame began; dropped");
+        m_pushed.clear();
+    }
+    m_counts = {};
+    useOutput(m_frame);
+    if (!coversTarget()) {
+        // The bars around the frame.
+        SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
+        SDL_RenderClear(m_renderer);
+    }
+    clear(clearColor);
+}
+
+void SdlRenderer::endFrame() {
+    if (!m_pushed.empty()) {
+        ENGINE_LOG_WARN("%zu render target(s) not popped by the end of the frame", m_pushed.size());
+        m_pushed.clear();
+        useOutput(m_frame);
+    }
+    SDL_RenderFlush(m_renderer);
+}
+
+void SdlRenderer::present() {
+    if (!m_surface) SDL_RenderPresent(m_renderer);
+}
+
+void SdlRenderer::clear(Color4B color) {
+    SDL_SetRenderDrawColor(m_renderer, color.r, color.g, color.b, color.a);
+    if (coversTarget()) {
+        SDL_RenderClear(m_renderer);
+        return;
+    }
+    // Clearing ignores the clip rectangle, so the frame's area is filled instead.
+    const PixelBox box = outputBox();
+    const SDL_Rect rect{box.x, box.y, box.w, box.h};
+    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
+    SDL_RenderFillRect(m_renderer, &rect);
+}
+
+// --- render targets ----------------------------------------------------------------------------
+
+bool SdlRenderer::pushRenderTarget(Texture2D& target) {
+    if (!target.isRenderTarget()) {
+        ENGINE_LOG_WARN("pushRenderTarget: the texture was not made as a render target");
+        return false;
+    }
+    SDL_Texture* texture = target.deviceTexture(m_renderer);
+    if (!texture) return false;
+    m_pushed.push_back(m_output);
+    useOutput({target.getContentSizeInPixels(), {}, 1, texture});
+    return true;
+}
+
+void SdlRenderer::popRenderTarget() {
+    if (m_pushed.empty()) {
+        ENGINE_LOG_WARN("popRenderTarget without a pushed target; ignored");
+        return;
+    }
+    Output previous = m_pushed.back();
+    m_pushed.pop_back();
+    useOutput(previous);
+}
+
+void SdlRenderer::prepareTexture(Texture2D& texture) {
+    texture.deviceTexture(m_renderer);
+}
+
+// --- drawing -----------------------------------------------------------------------------------
+
+int SdlRenderer::blendModeFor(BlendFunc blend, SDL_Texture* texture) {
+    if (m_lastBlendMode >= 0 && blend == m_lastBlend) return m_lastBlendMode;
+    const uint64_t key = blendKey(blend);
+    if (auto it = m_blendModes.find(key); it != m_blendModes.end()) {
+        m_lastBlend = blend;
+        m_lastBlendMode = it->second;
+        return it->second;
+    }
+    SDL_BlendMode mode = sdlBlendModeFor(blend);
+    const bool exact = mode != SDL_BLENDMODE_INVALID &&
+                       (texture ? SDL_SetTextureBlendMode(texture, mode)
+                                : SDL_SetRenderDrawBlendMode(m_renderer, mode)) == 0;
+    if (!exact) {
+        mode = sdlBuiltinBlendModeNear(blend);
+        ENGINE_LOG_WARN("blend function (0x%x, 0x%x) not available on '%s'; drawing it close",
+                        blend.src, blend.dst, driverName().c_str());
+    }
+    m_blendModes.emplace(key, static_cast<int>(mode));
+    m_lastBlend = blend;
+    m_lastBlendMode = static_cast<int>(mode);
+    return m_lastBlendMode;
+}
+
+void SdlRenderer::modulate(Texture2D& texture, SDL_Texture* device, Color4B color,
+                           BlendFunc blend) {
+    Texture2D::DeviceModulation& set = texture.deviceModulation();
+    const int mode = blendModeFor(blend, device);
+    if (set.known && set.color == color && set.blendMode == mode) return;
+    SDL_SetTextureColorMod(device, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(device, color.a);
+    SDL_SetTextureBlendMode(device, static_cast<SDL_BlendMode>(mode));
+    set = {true, color, mode};
+}
+
+void SdlRenderer::drawQuad(const TexturedQuad& quad, const AffineTransform& world) {
+    if (!quad.texture || quad.color.a == 0) return;
+    SDL_Texture* texture = quad.texture->deviceTexture(m_renderer);
+    if (!texture) return;
+    const QuadPlacement placed =
+        placeQuad(quad.quad, quad.rotated, quad.flipX, quad.flipY, toTarget(world));
+    if (placed.path == QuadPlacement::Path::None) return;
+
+    modulate(*quad.texture, texture, quad.color, quad.blend);
+    const SDL_Rect source{pixel(quad.region.origin.x), pixel(quad.region.origin.y),
+                          pixel(quad.region.size.width), pixel(quad.region.size.height)};
+    const SDL_FRect box{placed.x, placed.y, placed.w, placed.h};
+    switch (placed.path) {
+        case QuadPlacement::Path::Copy:
+            SDL_RenderCopyF(m_renderer, texture, &source, &box);
+            ++m_counts.copies;
+            break;
+        case QuadPlacement::Path::RotatedCopy:
+            SDL_RenderCopyExF(m_renderer, texture, &source, &box, placed.angle, nullptr,
+                              placed.flipVertical ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+            ++m_counts.rotatedCopies;
+            break;
+        case QuadPlacement::Path::Geometry:
+            drawQuadGeometry(texture, quad, placed);
+            ++m_counts.geometry;
+            break;
+        case QuadPlacement::Path::None:
+            break;
+    }
+}
+
+void SdlRenderer::drawQuadGeometry(SDL_Texture* texture, const TexturedQuad& quad,
+                                   const QuadPlacement& placed) {
+    int textureW = 0, textureH = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &textureW, &textureH);
+    const Rect& r = quad.region;
+    const float u0 = r.getMinX() / textureW, u1 = r.getMaxX() / textureW;
+    const float v0 = r.getMinY() / textureH, v1 = r.getMaxY() / textureH;
+    // The colour rides on the vertices here: geometry is not modulated by the texture's.
+    const SDL_Color color = sdlColor(quad.color);
+    const SDL_Vertex vertices[4] = {
+        {sdlPoint(placed.corner(0, 0)), color, {u0, v0}},
+        {sdlPoint(placed.corner(1, 0)), color, {u1, v0}},
+        {sdlPoint(placed.corner(1, 1)), color, {u1, v1}},
+        {sdlPoint(placed.corner(0, 1)), color, {u0, v1}},
+    };
+    static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(m_renderer, texture, vertices, 4, kIndices, 6);
+}
+
+void SdlRenderer::drawSolidRect(const Rect& rect, Color4B color, BlendFunc blend,
+                                const AffineTransform& world) {
+    if (color.a == 0 && blend == BlendFunc::alphaNonPremultiplied()) return;
+    const AffineTransform t = toTarget(world);
+    const Vec2 corners[4] = {
+        t.apply({rect.getMinX(), rect.getMaxY()}), t.apply({rect.getMaxX(), rect.getMaxY()}),
+        t.apply({rect.getMaxX(), rect.getMinY()}), t.apply({rect.getMinX(), rect.getMinY()})};
+    SDL_SetRenderDrawBlendMode(m_renderer,
+                               static_cast<SDL_BlendMode>(blendModeFor(blend, nullptr)));
+    ++m_counts.solids;
+    if (t.b == 0 && t.c == 0) {
+        const float x0 = std::fmin(corners[0].x, corners[2].x);
+        const float y0 = std::fmin(corners[0].y, corners[2].y);
+        const SDL_FRect box{x0, y0, std::fabs(corners[2].x - corners[0].x),
+                            std::fabs(corners[2].y - corners[0].y)};
+        SDL_SetRenderDrawColor(m_renderer, color.r, color.g, color.b, color.a);
+        SDL_RenderFillRectF(m_renderer, &box);
+        return;
+    }
+    fillCorners(corners, color);
+}
+
+void SdlRenderer::fillCorners(const Vec2 corners[4], Color4B color) {
+    const SDL_Color c = sdlColor(color);
+    const SDL_Vertex vertices[4] = {{sdlPoint(corners[0]), c, {0, 0}},
+                                    {sdlPoint(corners[1]), c, {0, 0}},
+                                    {sdlPoint(corners[2]), c, {0, 0}},
+                                    {sdlPoint(corners[3]), c, {0, 0}}};
+    static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(m_renderer, nullptr, vertices, 4, kIndices, 6);
+}
+
+void SdlRenderer::drawPolyline(const Vec2* points, size_t count, bool closed, Color4B color,
+                               const AffineTransform& world) {
+    if (!points || count < 2) return;
+    const AffineTransform t = toTarget(world);
+    std::vector<SDL_FPoint> line;
+    line.reserve(count + 1);
+    for (size_t i = 0; i < count; ++i) line.push_back(sdlPoint(t.apply(points[i])));
+    if (closed) line.push_back(line.front());
+    SDL_SetRenderDrawColor(m_renderer, color.r, color.g, color.b, color.a);
+    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+    SDL_RenderDrawLinesF(m_renderer, line.data(), static_cast<int>(line.size()));
+    ++m_counts.lines;
+}
+
+// --- reading back ------------------------------------------------------------------------------
+
+bool SdlRenderer::saveScreenshot(const std::string& path) {
+    const PixelBox box = outputBox();
+    SDL_Surface* picture =
+        SDL_CreateRGBSurfaceWithFormat(0, box.w, box.h, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!picture) {
+        ENGINE_LOG_ERROR("screenshot: no memory for %dx%d pixels", box.w, box.h);
+        return false;
+    }
+    const SDL_Rect rect{box.x, box.y, box.w, box.h};
+    bool ok = SDL_RenderReadPixels(m_renderer, &rect, SDL_PIXELFORMAT_RGBA32, picture->pixels,
+                                   picture->pitch) == 0;
+    if (!ok) ENGINE_LOG_ERROR("screenshot: the frame cannot be read: %s", SDL_GetError());
+    if (ok && IMG_SavePNG(picture, path.c_str()) != 0) {
+        ENGINE_LOG_ERROR("screenshot: cannot write '%s': %s", path.c_str(), IMG_GetError());
+        ok = false;
+    }
+    SDL_FreeSurface(picture);
+    return ok;
+}
+
+Color4B SdlRenderer::readPixel(int x, int y) {
+    const Size& frame = m_output.frameSize;
+    if (x < 0 || y < 0 || x >= frame.width || y >= frame.height) return {0, 0, 0, 0};
+    const float s = m_output.scale;
+    const SDL_Rect rect{static_cast<int>(m_output.offset.x + (x + 0.5f) * s),
+                        static_cast<int>(m_output.offset.y + (frame.height - y - 0.5f) * s), 1, 1};
+    uint8_t rgba[4] = {0, 0, 0, 0};
+    if (SDL_RenderReadPixels(m_renderer, &rect, SDL_PIXELFORMAT_RGBA32, rgba, 4) != 0) {
+        ENGINE_LOG_ERROR("readPixel: %s", SDL_GetError());
+        return {0, 0, 0, 0};
+    }
+    return {rgba[0], rgba[1], rgba[2], rgba[3]};
+}
+
+}  // namespace engine

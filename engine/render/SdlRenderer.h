@@ -1,0 +1,126 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/QuadPlacement.h"
+#include "engine/render/Renderer.h"
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+struct SDL_Window;
+
+namespace engine {
+
+// The renderer over SDL2's 2D renderer. Each quad takes the cheapest call that draws it exactly
+// (see QuadPlacement). The frame can sit anywhere in the target, scaled uniformly, so a window
+// of another shape shows it with bars around it.
+class SdlRenderer final : public Renderer {
+public:
+    // Offscreen: SDL's software renderer on a memory picture of the frame size. Needs no
+    // display, and is exact, so tests and screenshots can rely on its pixels. With a driver
+    // name, that SDL render driver on a hidden window of the current video driver instead
+    // (for example "opengles2" under the offscreen video driver). Null (logged) when it cannot
+    // be made.
+    static std::unique_ptr<SdlRenderer> createHeadless(int width, int height,
+                                                       const std::string& driverName = {});
+    // For a window: the named SDL render driver ("software", "opengl", "opengles2", ...) or,
+    // with an empty name, the accelerated one where there is one and software otherwise.
+    // Null (logged, with the drivers there are) when it cannot be made.
+    static std::unique_ptr<SdlRenderer> createForWindow(SDL_Window* window,
+                                                        const std::string& driverName = {},
+                                                        bool vsync = true);
+    ~SdlRenderer() override;
+    SdlRenderer(const SdlRenderer&) = delete;
+    SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+    // Where the frame is drawn: its size in pixels, the target pixel its top-left corner lands
+    // on and the uniform scale from frame pixels to target pixels. Outside it the target stays
+    // black.
+    void setViewport(const Size& framePixels, const Vec2& offset, float scale);
+    const Vec2& getViewportOffset() const { return m_frame.offset; }
+    float getViewportScale() const { return m_frame.scale; }
+    // The whole window or memory picture in pixels.
+    Size targetSize() const;
+
+    Size outputSize() const override { return m_output.frameSize; }
+    void beginFrame(Color4B clearColor) override;
+    void endFrame() override;
+    // Shows the finished frame in the window (nothing to do offscreen).
+    void present();
+
+    void drawQuad(const TexturedQuad& quad, const AffineTransform& world) override;
+    void drawSolidRect(const Rect& rect, Color4B color, BlendFunc blend,
+                       const AffineTransform& world) override;
+    void drawPolyline(const Vec2* points, size_t count, bool closed, Color4B color,
+                      const AffineTransform& world) override;
+    bool pushRenderTarget(Texture2D& target) override;
+    void popRenderTarget() override;
+    void clear(Color4B color) override;
+    void prepareTexture(Texture2D& texture) override;
+
+    // The frame (or the pushed render target) as drawn so far, written as a PNG; call it
+    // before present. False, logged, when it cannot be read or written.
+    bool saveScreenshot(const std::string& path);
+    // One pixel of the frame (or the pushed render target), origin bottom-left like the scene;
+    // transparent black outside it.
+    Color4B readPixel(int x, int y);
+
+    // How this frame's quads were drawn, for tests and benchmarks.
+    struct Counts {
+        int copies = 0;
+        int rotatedCopies = 0;
+        int geometry = 0;
+        int solids = 0;
+        int lines = 0;
+    };
+    const Counts& frameCounts() const { return m_counts; }
+
+    SDL_Renderer* getSdlRenderer() const { return m_renderer; }
+    std::string driverName() const;
+
+private:
+    // Where output points go: the frame's placement in the window, or a render target.
+    struct Output {
+        Size frameSize;
+        Vec2 offset;
+        float scale = 1;
+        SDL_Texture* target = nullptr;
+    };
+
+    SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface, SDL_Window* ownedWindow);
+    void useOutput(const Output& output);
+    // Node space to target pixels (y down) under the current output.
+    AffineTransform toTarget(const AffineTransform& world) const;
+    // The current output's area in target pixels.
+    struct PixelBox {
+        int x, y, w, h;
+    };
+    PixelBox outputBox() const;
+    bool coversTarget() const;
+    int blendModeFor(BlendFunc blend, SDL_Texture* texture);
+    void modulate(Texture2D& texture, SDL_Texture* device, Color4B color, BlendFunc blend);
+    void drawQuadGeometry(SDL_Texture* texture, const TexturedQuad& quad,
+                          const QuadPlacement& placed);
+    void fillCorners(const Vec2 corners[4], Color4B color);
+
+    SDL_Renderer* m_renderer = nullptr;
+    SDL_Surface* m_surface = nullptr;     // the memory picture when offscreen
+    SDL_Window* m_ownedWindow = nullptr;  // the hidden window of a named headless driver
+    bool m_ownsVideo = false;
+    Output m_frame;
+    Output m_output;
+    std::vector<Output> m_pushed;
+    Counts m_counts;
+    // Blend modes by (src, dst) pair, decided once per renderer.
+    std::unordered_map<uint64_t, int> m_blendModes;
+    // The last pair looked up: nearly every quad of a frame uses the same one.
+    BlendFunc m_lastBlend;
+    int m_lastBlendMode = -1;
+};
+
+}  // namespace engine

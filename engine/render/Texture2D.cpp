@@ -1,0 +1,135 @@
+#include "engine/render/Texture2D.h"
+
+#include <SDL.h>
+
+#include <unordered_set>
+
+#include "engine/base/Log.h"
+#include "engine/core/Director.h"
+
+namespace engine {
+
+namespace {
+// Every live texture, so a renderer that goes away can take back its device textures before
+// SDL frees them under our feet.
+std::unordered_set<Texture2D*>& liveTextures() {
+    static std::unordered_set<Texture2D*> textures;
+    return textures;
+}
+}  // namespace
+
+Texture2D::Texture2D() {
+    liveTextures().insert(this);
+}
+
+Texture2D::~Texture2D() {
+    liveTextures().erase(this);
+    dropDeviceTexture();
+    dropPixels();
+}
+
+RefPtr<Texture2D> Texture2D::createWithSurface(SDL_Surface* surface, bool premultipliedAlpha) {
+    if (!surface) return nullptr;
+    RefPtr<Texture2D> texture(new Texture2D());
+    texture->setPixels(surface, premultipliedAlpha);
+    return texture;
+}
+
+RefPtr<Texture2D> Texture2D::createRenderTarget(int pixelsWide, int pixelsHigh) {
+    if (pixelsWide <= 0 || pixelsHigh <= 0) {
+        ENGINE_LOG_WARN("render target of %dx%d pixels refused", pixelsWide, pixelsHigh);
+        return nullptr;
+    }
+    RefPtr<Texture2D> texture(new Texture2D());
+    texture->m_renderTarget = true;
+    texture->m_pixelsWide = pixelsWide;
+    texture->m_pixelsHigh = pixelsHigh;
+    return texture;
+}
+
+Size Texture2D::getContentSizeInPixels() const {
+    return {static_cast<float>(m_pixelsWide), static_cast<float>(m_pixelsHigh)};
+}
+
+Size Texture2D::getContentSize() const {
+    return getContentSizeInPixels() / Director::getInstance()->getContentScaleFactor();
+}
+
+void Texture2D::setSmooth(bool smooth) {
+    m_smooth = smooth;
+    applyScaleMode();
+}
+
+void Texture2D::applyScaleMode() {
+    if (m_device)
+        SDL_SetTextureScaleMode(m_device, m_smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+}
+
+void Texture2D::setPixels(SDL_Surface* surface, bool premultipliedAlpha) {
+    if (!surface) return;
+    dropDeviceTexture();
+    dropPixels();
+    m_pixels = surface;
+    m_pixelsWide = surface->w;
+    m_pixelsHigh = surface->h;
+    m_premultipliedAlpha = premultipliedAlpha;
+    m_renderTarget = false;
+    m_failureLogged = false;
+}
+
+bool Texture2D::isDrawable() const {
+    return m_device || m_pixels || m_renderTarget;
+}
+
+SDL_Texture* Texture2D::deviceTexture(SDL_Renderer* renderer) {
+    if (m_device && m_deviceOwner == renderer) return m_device;
+    if (!upload(renderer)) return nullptr;
+    return m_device;
+}
+
+bool Texture2D::upload(SDL_Renderer* renderer) {
+    if (!renderer) return false;
+    SDL_Texture* made = nullptr;
+    if (m_renderTarget) {
+        made = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
+                                 m_pixelsWide, m_pixelsHigh);
+    } else if (m_pixels) {
+        made = SDL_CreateTextureFromSurface(renderer, m_pixels);
+    }
+    if (!made) {
+        if (!m_failureLogged)
+            ENGINE_LOG_ERROR("texture of %dx%d pixels cannot be drawn: %s", m_pixelsWide,
+                             m_pixelsHigh,
+                             m_pixels || m_renderTarget ? SDL_GetError() : "its pixels are gone");
+        m_failureLogged = true;
+        return false;
+    }
+    dropDeviceTexture();
+    m_device = made;
+    m_deviceOwner = renderer;
+    m_modulation = {};
+    applyScaleMode();
+    // The device copy is what gets drawn from now on.
+    dropPixels();
+    return true;
+}
+
+void Texture2D::dropDeviceTexture() {
+    if (m_device) SDL_DestroyTexture(m_device);
+    m_device = nullptr;
+    m_deviceOwner = nullptr;
+}
+
+void Texture2D::dropPixels() {
+    if (m_pixels) SDL_FreeSurface(m_pixels);
+    m_pixels = nullptr;
+}
+
+void Texture2D::forgetDeviceTextures(SDL_Renderer* renderer) {
+    for (Texture2D* texture : liveTextures()) {
+        if (texture->m_deviceOwner != renderer) continue;
+        texture->dropDeviceTexture();
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <string>
+
+#include "engine/base/Color.h"
+#include "engine/base/Geometry.h"
+#include "engine/base/Ref.h"
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+
+namespace engine {
+
+// A picture the renderer can draw. It holds its pixels until a renderer first needs it (so
+// pictures load with or without a renderer attached) and from then on the renderer's device
+// texture. Sizes in points divide the pixels by the director's content scale factor.
+class Texture2D : public Ref {
+public:
+    // Takes ownership of the surface; null when there is none.
+    static RefPtr<Texture2D> createWithSurface(SDL_Surface* surface,
+                                               bool premultipliedAlpha = false);
+    // An empty picture that can be drawn into (see Renderer::pushRenderTarget).
+    static RefPtr<Texture2D> createRenderTarget(int pixelsWide, int pixelsHigh);
+    ~Texture2D() override;
+    Texture2D(const Texture2D&) = delete;
+    Texture2D& operator=(const Texture2D&) = delete;
+
+    int getPixelsWide() const { return m_pixelsWide; }
+    int getPixelsHigh() const { return m_pixelsHigh; }
+    Size getContentSizeInPixels() const;
+    Size getContentSize() const;
+    bool hasPremultipliedAlpha() const { return m_premultipliedAlpha; }
+    bool isRenderTarget() const { return m_renderTarget; }
+
+    // Smooth (linear) or blocky (nearest) sampling when drawn scaled.
+    void setAntiAliasTexParameters() { setSmooth(true); }
+    void setAliasTexParameters() { setSmooth(false); }
+    bool isAntiAliased() const { return m_smooth; }
+
+    // New pixels for the same texture, so everything showing it shows them (a reload, or a
+    // label drawing new text). Takes ownership of the surface; null is ignored.
+    void setPixels(SDL_Surface* surface, bool premultipliedAlpha = false);
+    // True while the texture has pixels or a device texture to draw.
+    bool isDrawable() const;
+
+    // The device texture on `renderer`, made from the pixels on first use; null (logged once)
+    // when it cannot be made.
+    SDL_Texture* deviceTexture(SDL_Renderer* renderer);
+    // The renderer is going away and takes its device textures with it: every texture made on
+    // it forgets its own. Textures whose pixels were already handed over stay empty until
+    // given new ones.
+    static void forgetDeviceTextures(SDL_Renderer* renderer);
+
+    // The colour, alpha and blend mode last set on the device texture, so a renderer drawing
+    // many quads of one texture in one style sets them once. Unknown again with every new
+    // device texture.
+    struct DeviceModulation {
+        bool known = false;
+        Color4B color;
+        int blendMode = 0;
+    };
+    DeviceModulation& deviceModulation() { return m_modulation; }
+
+private:
+    Texture2D();
+    void setSmooth(bool smooth);
+    void applyScaleMode();
+    void dropDeviceTexture();
+    void dropPixels();
+    bool upload(SDL_Renderer* renderer);
+
+    int m_pixelsWide = 0;
+    int m_pixelsHigh = 0;
+    bool m_premultipliedAlpha = false;
+    bool m_renderTarget = false;
+    bool m_smooth = true;
+    bool m_failureLogged = false;
+    SDL_Surface* m_pixels = nullptr;
+    SDL_Texture* m_device = nullptr;
+    SDL_Renderer* m_deviceOwner = nullptr;
+    DeviceModulation m_modulation;
+};
+
+}  // namespace engine

@@ -1,0 +1,162 @@
+#include "engine/scene/Sprite.h"
+
+#include "engine/base/Log.h"
+#include "engine/core/Director.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SpriteFrame.h"
+#include "engine/render/Texture2D.h"
+#include "engine/render/TextureCache.h"
+
+namespace engine {
+
+namespace {
+
+// The blend function pictures of a texture's kind of alpha are drawn with unless told otherwise.
+BlendFunc defaultBlendFor(const Texture2D* texture) {
+    return texture && texture->hasPremultipliedAlpha() ? BlendFunc::alphaPremultiplied()
+                                                       : BlendFunc::alphaNonPremultiplied();
+}
+
+Rect wholePicture(const Texture2D& texture) {
+    return {Vec2{}, texture.getContentSize()};
+}
+
+}  // namespace
+
+RefPtr<Sprite> Sprite::create() {
+    return makeRef<Sprite>();
+}
+
+RefPtr<Sprite> Sprite::create(const std::string& file) {
+    RefPtr<Sprite> sprite = create();
+    sprite->initWithFile(file);
+    return sprite;
+}
+
+RefPtr<Sprite> Sprite::create(const std::string& file, const Rect& rect) {
+    RefPtr<Sprite> sprite = create();
+    if (Texture2D* texture = TextureCache::getInstance()->addImage(file))
+        sprite->initWithTexture(texture, rect, false);
+    return sprite;
+}
+
+RefPtr<Sprite> Sprite::createWithTexture(Texture2D* texture) {
+    RefPtr<Sprite> sprite = create();
+    if (texture) sprite->initWithTexture(texture, wholePicture(*texture), false);
+    return sprite;
+}
+
+RefPtr<Sprite> Sprite::createWithTexture(Texture2D* texture, const Rect& rect, bool rotated) {
+    RefPtr<Sprite> sprite = create();
+    sprite->initWithTexture(texture, rect, rotated);
+    return sprite;
+}
+
+RefPtr<Sprite> Sprite::createWithSpriteFrame(SpriteFrame* frame) {
+    RefPtr<Sprite> sprite = create();
+    sprite->initWithSpriteFrame(frame);
+    return sprite;
+}
+
+Sprite::Sprite() {
+    setAnchorPoint({0.5f, 0.5f});
+}
+
+Sprite::~Sprite() = default;
+
+void Sprite::initWithTexture(Texture2D* texture, const Rect& rect, bool rotated) {
+    setTexture(texture);
+    setTextureRect(rect, rotated, rect.size);
+}
+
+void Sprite::initWithFile(const std::string& file) {
+    if (Texture2D* texture = TextureCache::getInstance()->addImage(file))
+        initWithTexture(texture, wholePicture(*texture), false);
+}
+
+void Sprite::initWithSpriteFrame(SpriteFrame* frame) {
+    if (frame) setDisplayFrame(frame);
+}
+
+void Sprite::setTexture(Texture2D* texture) {
+    // A blend chosen on purpose (additive glows) survives a change of texture.
+    if (m_blend == defaultBlendFor(m_texture.get())) m_blend = defaultBlendFor(texture);
+    m_texture = texture;
+}
+
+void Sprite::setTextureRect(const Rect& rect) {
+    setTextureRect(rect, false, rect.size);
+}
+
+void Sprite::setTextureRect(const Rect& rect, bool rotated, const Size& untrimmedSize) {
+    m_rect = rect;
+    m_rectRotated = rotated;
+    setContentSize(untrimmedSize);
+    updateOffsetPosition();
+}
+
+void Sprite::updateOffsetPosition() {
+    Vec2 offset = m_unflippedOffset;
+    if (m_flipX) offset.x = -offset.x;
+    if (m_flipY) offset.y = -offset.y;
+    const Size& box = getContentSize();
+    m_offsetPosition = {offset.x + (box.width - m_rect.size.width) / 2,
+                        offset.y + (box.height - m_rect.size.height) / 2};
+}
+
+void Sprite::setDisplayFrame(SpriteFrame* frame) {
+    if (!frame) {
+        ENGINE_LOG_WARN("Sprite: null display frame ignored");
+        return;
+    }
+    m_unflippedOffset = frame->getOffset();
+    if (frame->getTexture() != m_texture.get()) setTexture(frame->getTexture());
+    setTextureRect(frame->getRect(), frame->isRotated(), frame->getOriginalSize());
+}
+
+bool Sprite::isFrameDisplayed(SpriteFrame* frame) const {
+    return frame && frame->getTexture() == m_texture.get() && frame->getRect() == m_rect &&
+           frame->isRotated() == m_rectRotated && frame->getOffset() == m_unflippedOffset;
+}
+
+RefPtr<SpriteFrame> Sprite::displayFrame() const {
+    if (!m_texture) return nullptr;
+    return SpriteFrame::createWithTexture(m_texture.get(), m_rect, m_rectRotated, m_unflippedOffset,
+                                          getContentSize());
+}
+
+void Sprite::setFlipX(bool flip) {
+    m_flipX = flip;
+    updateOffsetPosition();
+}
+
+void Sprite::setFlipY(bool flip) {
+    m_flipY = flip;
+    updateOffsetPosition();
+}
+
+void Sprite::draw(Renderer& renderer, const AffineTransform& worldTransform) {
+    if (!m_texture) return;
+    const float scale = Director::getInstance()->getContentScaleFactor();
+    TexturedQuad quad;
+    quad.texture = m_texture.get();
+    quad.quad = {m_offsetPosition, m_rect.size};
+    const Size laidOut = m_rectRotated ? Size{m_rect.size.height, m_rect.size.width} : m_rect.size;
+    quad.region = {m_rect.origin * scale, laidOut * scale};
+    quad.rotated = m_rectRotated;
+    quad.flipX = m_flipX;
+    quad.flipY = m_flipY;
+    const Color3B& tint = getDisplayedColor();
+    const uint8_t opacity = getDisplayedOpacity();
+    quad.color = {tint.r, tint.g, tint.b, opacity};
+    if (m_texture->hasPremultipliedAlpha()) {
+        // Premultiplied pictures fade by darkening too, or they would turn into a glow.
+        quad.color.r = static_cast<uint8_t>(tint.r * opacity / 255);
+        quad.color.g = static_cast<uint8_t>(tint.g * opacity / 255);
+        quad.color.b = static_cast<uint8_t>(tint.b * opacity / 255);
+    }
+    quad.blend = m_blend;
+    renderer.drawQuad(quad, worldTransform);
+}
+
+}  // namespace engine

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <string>
+
+#include "engine/render/BlendFunc.h"
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+class SpriteFrame;
+class Texture2D;
+
+// A node showing one picture: a rectangle of a texture, in points. The rectangle may be a
+// trimmed picture of a sprite sheet: the node's content size is then the untrimmed size and the
+// picture sits inside it at its offset. Flips mirror the picture inside the content box; colour
+// and opacity tint it; the blend function says how it mixes with what is behind.
+class Sprite : public Node {
+public:
+    // A sprite without a picture (it draws nothing until given one).
+    static RefPtr<Sprite> create();
+    // The whole picture of a resource file. A file that cannot be loaded logs and gives a
+    // sprite without a picture, so a missing piece of art never stops the game.
+    static RefPtr<Sprite> create(const std::string& file);
+    static RefPtr<Sprite> create(const std::string& file, const Rect& rect);
+    static RefPtr<Sprite> createWithTexture(Texture2D* texture);
+    static RefPtr<Sprite> createWithTexture(Texture2D* texture, const Rect& rect,
+                                            bool rotated = false);
+    // Null frames give a sprite without a picture.
+    static RefPtr<Sprite> createWithSpriteFrame(SpriteFrame* frame);
+    Sprite();
+    ~Sprite() override;
+
+    // For subclasses: the same as the factories, on an existing sprite.
+    void initWithTexture(Texture2D* texture, const Rect& rect, bool rotated);
+    void initWithFile(const std::string& file);
+    void initWithSpriteFrame(SpriteFrame* frame);
+
+    // A new texture keeps the texture rectangle; the blend function follows the texture's kind
+    // of alpha (straight or premultiplied).
+    virtual void setTexture(Texture2D* texture);
+    Texture2D* getTexture() const { return m_texture.get(); }
+
+    // The picture's rectangle in the texture, in points, untrimmed and upright.
+    void setTextureRect(const Rect& rect);
+    // `rotated`: the picture lies turned a quarter clockwise in the texture (its rectangle keeps
+    // the upright size). `untrimmedSize` becomes the content size.
+    void setTextureRect(const Rect& rect, bool rotated, const Size& untrimmedSize);
+    const Rect& getTextureRect() const { return m_rect; }
+    bool isTextureRectRotated() const { return m_rectRotated; }
+    // Where the picture's bottom-left corner sits inside the content box, after flips.
+    const Vec2& getOffsetPosition() const { return m_offsetPosition; }
+
+    // Shows a frame: its texture, rectangle, rotation, offset and original size. Null is ignored
+    // with a log line.
+    virtual void setDisplayFrame(SpriteFrame* frame);
+    bool isFrameDisplayed(SpriteFrame* frame) const;
+    // The frame being shown, as a new frame object.
+    RefPtr<SpriteFrame> displayFrame() const;
+
+    void setFlipX(bool flip);
+    void setFlipY(bool flip);
+    bool isFlipX() const { return m_flipX; }
+    bool isFlipY() const { return m_flipY; }
+
+    void setBlendFunc(BlendFunc blend) { m_blend = blend; }
+    BlendFunc getBlendFunc() const { return m_blend; }
+
+    void draw(Renderer& renderer, const AffineTransform& worldTransform) override;
+
+private:
+    void updateOffsetPosition();
+
+    RefPtr<Texture2D> m_texture;
+    Rect m_rect;
+    bool m_rectRotated = false;
+    // The trimmed picture's centre relative to the untrimmed one, before flips (y up).
+    Vec2 m_unflippedOffset;
+    Vec2 m_offsetPosition;
+    bool m_flipX = false;
+    bool m_flipY = false;
+    BlendFunc m_blend;
+};
+
+}  // namespace engine

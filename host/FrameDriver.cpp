@@ -1,0 +1,34 @@
+#include "host/FrameDriver.h"
+
+#include "engine/core/Director.h"
+#include "host/ScriptRunner.h"
+
+namespace host {
+
+FrameDriver::FrameDriver(std::optional<uint64_t> frameLimit, ScriptRunner* script,
+                         std::function<void()> afterDraw)
+    : m_frameLimit(frameLimit), m_script(script), m_afterDraw(std::move(afterDraw)) {}
+
+bool FrameDriver::frame(float dt) {
+    if (m_over || (m_frameLimit && m_frames >= *m_frameLimit)) {
+        m_over = true;
+        return false;
+    }
+    const bool last = scriptEndsRun();
+    engine::Director::getInstance()->step(dt);
+    ++m_frames;
+    if (m_afterDraw) m_afterDraw();
+    m_over = last || (m_frameLimit && m_frames >= *m_frameLimit);
+    return !m_over;
+}
+
+// Plays the script's commands due at this boundary; true when this frame is the run's last.
+bool FrameDriver::scriptEndsRun() {
+    if (!m_script || m_scriptDone) return false;
+    const ScriptRunner::Status status = m_script->advance();
+    if (status == ScriptRunner::Status::Running) return false;
+    m_scriptDone = true;
+    return status == ScriptRunner::Status::Quit || !m_frameLimit;
+}
+
+}  // namespace host

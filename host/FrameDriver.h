@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+namespace host {
+
+class ScriptRunner;
+
+// The part of every frame that both loops share: the script's work at the frame boundary, the
+// director's step, what the host does with the drawn frame, and the decision whether the run
+// goes on. With a script and no frame limit the run ends with the frame after the script's last
+// command (so a screenshot asked for last is still taken); a frame limit ends it at that many
+// frames, whether or not the script is through; "quit" ends it with the frame it is read in.
+class FrameDriver {
+public:
+    // `afterDraw` runs once each frame is drawn: screenshots, then showing it in the window.
+    FrameDriver(std::optional<uint64_t> frameLimit, ScriptRunner* script,
+                std::function<void()> afterDraw);
+
+    // One frame of dt seconds; false once the run is over (then nothing more is stepped).
+    bool frame(float dt);
+    uint64_t framesRun() const { return m_frames; }
+
+private:
+    bool scriptEndsRun();
+
+    std::optional<uint64_t> m_frameLimit;
+    ScriptRunner* m_script;
+    std::function<void()> m_afterDraw;
+    bool m_scriptDone = false;
+    bool m_over = false;
+    uint64_t m_frames = 0;
+};
+
+}  // namespace host

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/base/Geometry.h"
+
+namespace engine {
+class SdlRenderer;
+}
+
+namespace host {
+
+class FrameDriver;
+
+// What the program runs the game in: a window, or a picture in memory. It owns the renderer
+// the director draws through.
+class HostLoop {
+public:
+    virtual ~HostLoop() = default;
+
+    // Makes the drawing surface and its renderer; false (logged) when that fails.
+    virtual bool open() = 0;
+    // Frames until the driver ends the run or the player (or a signal) stops it.
+    virtual void run(FrameDriver& driver) = 0;
+    // Only valid after a successful open.
+    virtual engine::SdlRenderer& renderer() = 0;
+    // Shows the frame just drawn (nothing to show in memory).
+    virtual void present() = 0;
+    // The screen as the host reports it to the game, in pixels.
+    virtual engine::Size screenPixels() const = 0;
+};
+
+}  // namespace host

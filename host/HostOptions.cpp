@@ -1,0 +1,160 @@
+#include "host/HostOptions.h"
+
+#include <algorithm>
+#include <charconv>
+#include <functional>
+#include <limits>
+
+namespace host {
+
+namespace {
+
+constexpr int kMaxFrameSide = 16384;
+
+// A whole unsigned decimal number in [minimum, maximum], nothing before or after it.
+template <typename T>
+std::optional<T> parseUnsigned(const std::string& text, T minimum, T maximum) {
+    if (text.empty() || text[0] < '0' || text[0] > '9') return std::nullopt;
+    T value{};
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (ec != std::errc() || ptr != end || value < minimum || value > maximum) return std::nullopt;
+    return value;
+}
+
+std::string setSize(HostOptions& o, const std::string& value) {
+    auto x = value.find('x');
+    if (x != std::string::npos) {
+        auto w = parseUnsigned<int>(value.substr(0, x), 1, kMaxFrameSide);
+        auto h = parseUnsigned<int>(value.substr(x + 1), 1, kMaxFrameSide);
+        if (w && h) {
+            o.frameWidth = *w;
+            o.frameHeight = *h;
+            return {};
+        }
+    }
+    return "--size wants WIDTHxHEIGHT with each side from 1 to " + std::to_string(kMaxFrameSide) +
+           ", got '" + value + "'";
+}
+
+std::string setFrames(HostOptions& o, const std::string& value) {
+    auto n = parseUnsigned<uint64_t>(value, 1, std::numeric_limits<uint64_t>::max());
+    if (!n) return "--frames wants a whole number of at least 1, got '" + value + "'";
+    o.frames = *n;
+    return {};
+}
+
+std::string setSeed(HostOptions& o, const std::string& value) {
+    auto n = parseUnsigned<uint64_t>(value, 0, std::numeric_limits<uint64_t>::max());
+    if (!n) return "--seed wants a whole number of 0 or more (64 bits), got '" + value + "'";
+    o.seed = *n;
+    return {};
+}
+
+// A folder or file name option: anything but empty.
+std::function<std::string(HostOptions&, const std::string&)> setText(
+    const char* name, std::string HostOptions::*field) {
+    return [name, field](HostOptions& o, const std::string& value) -> std::string {
+        if (value.empty()) return std::string(name) + " wants a non-empty value";
+        o.*field = value;
+        return {};
+    };
+}
+
+struct OptionSpec {
+    const char* name;
+    const char* valueName;  // null: a switch without a value
+    const char* help;
+    std::function<std::string(HostOptions&, const std::string&)> apply;
+};
+
+const std::vector<OptionSpec>& optionSpecs() {
+    static const std::vector<OptionSpec> specs = {
+        {"--size", "WxH", "frame size the game sees (default 1024x768)", setSize},
+        {"--headless", nullptr, "no window: fixed 1/60 s steps, as fast as possible",
+         [](HostOptions& o, const std::string&) {
+             o.headless = true;
+             return std::string();
+         }},
+        {"--frames", "N", "stop after N frames", setFrames},
+        {"--script", "FILE", "play the input script FILE",
+         setText("--script", &HostOptions::scriptPath)},
+        {"--screenshot-dir", "DIR", "where screenshots go (default: the current folder)",
+         setText("--screenshot-dir", &HostOptions::screenshotDir)},
+        {"--resources", "DIR", "resource folder (default: Resources beside the program)",
+         setText("--resources", &HostOptions::resourcesDir)},
+        {"--data-dir", "DIR", "where progress is saved (default: the XDG data folder)",
+         setText("--data-dir", &HostOptions::dataDir)},
+        {"--seed", "N", "seed for a repeatable random source", setSeed},
+        {"--renderer", "NAME", "SDL render driver to use",
+         setText("--renderer", &HostOptions::rendererName)},
+        {"--autoplay", nullptr, "let the built-in thrower aim and play runs",
+         [](HostOptions& o, const std::string&) {
+             o.autoplay = true;
+             return std::string();
+         }},
+        {"--help", nullptr, "show this help",
+         [](HostOptions& o, const std::string&) {
+             o.showHelp = true;
+             return std::string();
+         }},
+        {"--version", nullptr, "print the version",
+         [](HostOptions& o, const std::string&) {
+             o.showVersion = true;
+             return std::string();
+         }},
+    };
+    return specs;
+}
+
+const OptionSpec* findSpec(const std::string& name) {
+    for (const auto& spec : optionSpecs())
+        if (name == spec.name) return &spec;
+    return nullptr;
+}
+
+HostOptionsResult failure(std::string message) {
+    return {std::nullopt, std::move(message)};
+}
+
+}  // namespace
+
+HostOptions& HostOptions::current() {
+    static HostOptions options;
+    return options;
+}
+
+HostOptionsResult parseHostOptions(const std::vector<std::string>& args) {
+    HostOptions options;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const OptionSpec* spec = findSpec(args[i]);
+        if (!spec) return failure("unknown option '" + args[i] + "'");
+        std::string value;
+        if (spec->valueName) {
+            if (i + 1 >= args.size())
+                return failure(std::string(spec->name) + " needs a value (" + spec->valueName +
+                               ")");
+            value = args[++i];
+        }
+        std::string error = spec->apply(options, value);
+        if (!error.empty()) return failure(error);
+    }
+    return {options, {}};
+}
+
+std::string hostUsage() {
+    std::string text = "Usage: pelorin [OPTION]...\nPlays Pelorin in a window, or headless.\n\n";
+    for (const auto& spec : optionSpecs()) {
+        std::string left = std::string("  ") + spec.name;
+        if (spec.valueName) left += std::string(" ") + spec.valueName;
+        left.resize(std::max<size_t>(left.size() + 2, 26), ' ');
+        text += left + spec.help + "\n";
+    }
+    text +=
+        "\nExit status: 0 when the run ends normally, 1 when the game or its drawing\n"
+        "surface cannot start or a screenshot was not written, 2 for a bad option or\n"
+        "script.\n";
+    return text;
+}
+
+}  // namespace host

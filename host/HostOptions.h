@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace host {
+
+// What the command line asked for. One instance, HostOptions::current(), is filled at start-up
+// and read by the rest of the program (the autoplay thrower wants its switch). The folders and
+// the seed are handed to the engine's file and random services as the run starts.
+struct HostOptions {
+    int frameWidth = 1024;  // the frame the game sees, in pixels
+    int frameHeight = 768;
+    bool headless = false;
+    std::optional<uint64_t> frames;  // stop after this many frames
+    std::string scriptPath;          // empty: no script
+    std::string screenshotDir = ".";
+    std::string resourcesDir;      // empty: the Resources folder beside the binary
+    std::string dataDir;           // empty: the XDG data folder
+    std::optional<uint64_t> seed;  // none: a different game every run
+    std::string rendererName;      // empty: SDL picks
+    bool autoplay = false;
+    bool showHelp = false;
+    bool showVersion = false;
+
+    static HostOptions& current();
+};
+
+struct HostOptionsResult {
+    std::optional<HostOptions> options;
+    std::string error;  // set when options is empty
+};
+
+// Reads the arguments after the program name. The first bad option or value ends parsing with
+// a message naming it.
+HostOptionsResult parseHostOptions(const std::vector<std::string>& args);
+
+std::string hostUsage();
+
+}  // namespace host

@@ -1,0 +1,141 @@
+#include "host/HostProgram.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <memory>
+
+#include "engine/base/Log.h"
+#include "engine/core/Director.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/Random.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/scene/Scene.h"
+#include "host/DesktopBridge.h"
+#include "host/ExportedGameEntries.h"
+#include "host/FrameDriver.h"
+#include "host/HeadlessLoop.h"
+#include "host/HostOptions.h"
+#include "host/ScreenshotWriter.h"
+#include "host/ScriptParser.h"
+#include "host/ScriptRunner.h"
+#include "host/WindowLoop.h"
+
+namespace host {
+
+namespace {
+constexpr int kExitFailure = 1;
+constexpr int kExitUsage = 2;
+}  // namespace
+
+int HostProgram::run(const std::vector<std::string>& args) {
+    HostOptionsResult parsed = parseHostOptions(args);
+    if (!parsed.options) {
+        std::fprintf(stderr, "pelorin: %s\nTry 'pelorin --help'.\n", parsed.error.c_str());
+        return kExitUsage;
+    }
+    if (parsed.options->showHelp) {
+        std::fputs(hostUsage().c_str(), stdout);
+        return 0;
+    }
+    if (parsed.options->showVersion) {
+        std::printf("pelorin %s\n", PELORIN_VERSION);
+        return 0;
+    }
+    HostOptions::current() = *parsed.options;
+    configureEngine();
+    return start();
+}
+
+void HostProgram::configureEngine() const {
+    const HostOptions& options = HostOptions::current();
+    if (!options.resourcesDir.empty())
+        engine::FileUtils::getInstance()->setResourceRoot(options.resourcesDir);
+    if (!options.dataDir.empty())
+        engine::FileUtils::getInstance()->setWritablePath(options.dataDir);
+    if (options.seed)
+        engine::RandomSource::setCurrent(
+            std::make_unique<engine::SeededRandomSource>(*options.seed));
+}
+
+int HostProgram::start() {
+    const HostOptions& options = HostOptions::current();
+    // The whole script is checked before anything opens, so a mistake costs no window.
+    std::optional<Script> script;
+    if (!options.scriptPath.empty()) {
+        ScriptParseResult parsed = ScriptParser::parseFile(options.scriptPath);
+        if (!parsed.script) {
+            std::fprintf(stderr, "pelorin: %s\n", parsed.error.c_str());
+            return kExitUsage;
+        }
+        script = std::move(parsed.script);
+    }
+    if (!checkRendererName()) return kExitUsage;
+    engine::Director::getInstance()->setFrameSize(
+        {float(options.frameWidth), float(options.frameHeight)});
+    std::unique_ptr<HostLoop> loop;
+    if (options.headless)
+        loop = std::make_unique<HeadlessLoop>(options);
+    else
+        loop = std::make_unique<WindowLoop>(options);
+    if (!loop->open()) return kExitFailure;
+    const int status = runGame(*loop, std::move(script));
+    // The scene goes before the renderer its textures live on.
+    engine::Director::getInstance()->reset();
+    engine::Director::getInstance()->setRenderer(nullptr);
+    return status;
+}
+
+int HostProgram::runGame(HostLoop& loop, std::optional<Script> scriptText) {
+    const HostOptions& options = HostOptions::current();
+    ExportedGameEntries entries;
+    ScreenshotWriter screenshots(options.screenshotDir);
+    std::unique_ptr<ScriptRunner> script;
+    if (scriptText)
+        script = std::make_unique<ScriptRunner>(
+            std::move(*scriptText), HeadlessLoop::kStep, directorTouchSink(),
+            [&screenshots](const std::string& name) { screenshots.request(name); }, entries);
+
+    engine::SdlRenderer& renderer = loop.renderer();
+    engine::Director::getInstance()->setRenderer(&renderer);
+    DesktopBridge bridge(loop, entries);
+    if (!launchGame()) return kExitFailure;
+
+    FrameDriver driver(options.frames, script.get(), [&] {
+        screenshots.writePending(
+            [&renderer](const std::string& path) { return renderer.saveScreenshot(path); });
+        loop.present();
+    });
+    loop.run(driver);
+    return screenshots.anyFailed() ? kExitFailure : 0;
+}
+
+bool HostProgram::launchGame() const {
+    engine::Application* app = engine::Application::getInstance();
+    if (!app) {
+        // No game registered: an empty screen keeps the loop honest.
+        engine::Director::getInstance()->runWithScene(engine::Scene::create());
+        return true;
+    }
+    if (app->applicationDidFinishLaunching()) return true;
+    ENGINE_LOG_ERROR("host: the game did not finish launching");
+    return false;
+}
+
+bool HostProgram::checkRendererName() const {
+    const std::string& wanted = HostOptions::current().rendererName;
+    if (wanted.empty()) return true;
+    std::string known;
+    for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i) {
+        SDL_RendererInfo info;
+        if (SDL_GetRenderDriverInfo(i, &info) != 0) continue;
+        if (wanted == info.name) return true;
+        known += std::string(known.empty() ? "" : ", ") + info.name;
+    }
+    std::fprintf(stderr, "pelorin: unknown renderer '%s' (available: %s)\n", wanted.c_str(),
+                 known.c_str());
+    return false;
+}
+
+}  // namespace host

@@ -1,0 +1,135 @@
+#include "host/WindowLoop.h"
+
+#include <algorithm>
+
+#include "engine/base/Log.h"
+#include "engine/core/Director.h"
+#include "engine/platform/Application.h"
+#include "engine/render/SdlRenderer.h"
+#include "host/FrameDriver.h"
+#include "host/Letterbox.h"
+
+namespace host {
+
+namespace {
+// A long stall (a debugger, a dragged window) must not throw the game a huge step.
+constexpr double kMaxStep = 0.25;
+}  // namespace
+
+WindowLoop::WindowLoop(const HostOptions& options)
+    : m_options(options), m_input(directorTouchSink()) {}
+
+WindowLoop::~WindowLoop() {
+    m_renderer.reset();
+    if (m_window) SDL_DestroyWindow(m_window);
+    if (m_videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+bool WindowLoop::open() {
+    // The mouse is touch 0 and fingers are touches of their own: neither may pose as the other.
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        ENGINE_LOG_ERROR("host: cannot start SDL video: %s", SDL_GetError());
+        return false;
+    }
+    m_videoStarted = true;
+    m_window = SDL_CreateWindow("Pelorin", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                m_options.frameWidth, m_options.frameHeight,
+                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!m_window) {
+        ENGINE_LOG_ERROR("host: cannot open the window: %s", SDL_GetError());
+        return false;
+    }
+    m_renderer = engine::SdlRenderer::createForWindow(m_window, m_options.rendererName);
+    if (!m_renderer) return false;
+    updateWindowSize();
+    return true;
+}
+
+void WindowLoop::run(FrameDriver& driver) {
+    engine::Director* director = engine::Director::getInstance();
+    const uint64_t ticksPerSecond = SDL_GetPerformanceFrequency();
+    uint64_t last = 0;
+    while (pollEvents()) {
+        if (!director->isAnimating()) {
+            // In the background: sleep until something happens, and start timing afresh.
+            SDL_WaitEventTimeout(nullptr, 100);
+            last = 0;
+            continue;
+        }
+        const uint64_t now = SDL_GetPerformanceCounter();
+        double dt =
+            last ? double(now - last) / double(ticksPerSecond) : director->getAnimationInterval();
+        last = now;
+        if (!driver.frame(float(std::min(dt, kMaxStep)))) return;
+        waitForNextFrame(now);
+    }
+}
+
+void WindowLoop::present() {
+    m_renderer->present();
+}
+
+engine::Size WindowLoop::screenPixels() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(m_renderer->getSdlRenderer(), &w, &h);
+    return {float(w), float(h)};
+}
+
+bool WindowLoop::pollEvents() {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+            case SDL_QUIT:
+                return false;
+            case SDL_WINDOWEVENT:
+                handleWindowEvent(e.window);
+                break;
+            case SDL_KEYDOWN:
+                if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat) toggleFullscreen();
+                break;
+            case SDL_RENDER_TARGETS_RESET:
+            case SDL_RENDER_DEVICE_RESET:
+                ENGINE_LOG_INFO("host: drawing surface re-created");
+                if (auto* app = engine::Application::getInstance())
+                    app->applicationSurfaceRecreated();
+                break;
+            default:
+                m_input.handleEvent(e);
+                break;
+        }
+    }
+    return true;
+}
+
+void WindowLoop::handleWindowEvent(const SDL_WindowEvent& event) {
+    if (event.event == SDL_WINDOWEVENT_SIZE_CHANGED) updateWindowSize();
+    if (m_lifecycle.handleWindowEvent(event) == LifecycleTracker::Change::EnteredBackground)
+        m_input.cancelAll();
+}
+
+void WindowLoop::toggleFullscreen() {
+    bool fullscreen = SDL_GetWindowFlags(m_window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (SDL_SetWindowFullscreen(m_window, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+        ENGINE_LOG_WARN("host: cannot switch fullscreen: %s", SDL_GetError());
+    updateWindowSize();
+}
+
+void WindowLoop::updateWindowSize() {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(m_window, &w, &h);
+    m_input.setWindowSize({float(w), float(h)});
+    // Events come in window units, drawing in pixels; on a high-density screen they differ.
+    const engine::Size frame = engine::Director::getInstance()->getFrameSize();
+    const Letterbox fit(frame, screenPixels());
+    m_renderer->setViewport(frame, fit.frameRect().origin, fit.scale());
+}
+
+void WindowLoop::waitForNextFrame(uint64_t frameStart) const {
+    const double interval = engine::Director::getInstance()->getAnimationInterval();
+    const double spent =
+        double(SDL_GetPerformanceCounter() - frameStart) / double(SDL_GetPerformanceFrequency());
+    if (spent < interval) SDL_Delay(uint32_t((interval - spent) * 1000));
+}
+
+}  // namespace host

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <memory>
+
+#include "host/HostLoop.h"
+#include "host/HostOptions.h"
+#include "host/InputMapper.h"
+#include "host/LifecycleTracker.h"
+
+namespace host {
+
+// The windowed run: a resizable window showing the frame scaled uniformly with bars around it,
+// input from mouse and fingers, F11 for fullscreen, focus and minimise as background and
+// foreground, one frame per animation interval until the window closes or the driver ends the
+// run.
+class WindowLoop final : public HostLoop {
+public:
+    explicit WindowLoop(const HostOptions& options);
+    ~WindowLoop() override;
+    WindowLoop(const WindowLoop&) = delete;
+    WindowLoop& operator=(const WindowLoop&) = delete;
+
+    bool open() override;
+    void run(FrameDriver& driver) override;
+    engine::SdlRenderer& renderer() override { return *m_renderer; }
+    void present() override;
+    // The window's drawable size, which is larger than its size on high-density screens.
+    engine::Size screenPixels() const override;
+
+private:
+    // False once the window is closed.
+    bool pollEvents();
+    void handleWindowEvent(const SDL_WindowEvent& event);
+    void toggleFullscreen();
+    // Fits the frame to the window again, for drawing and for mapping touches.
+    void updateWindowSize();
+    void waitForNextFrame(uint64_t frameStart) const;
+
+    const HostOptions& m_options;
+    bool m_videoStarted = false;
+    SDL_Window* m_window = nullptr;
+    std::unique_ptr<engine::SdlRenderer> m_renderer;
+    InputMapper m_input;
+    LifecycleTracker m_lifecycle;
+};
+
+}  // namespace host

@@ -1,0 +1,631 @@
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <spawn.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <climits>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "engine/core/Director.h"
+#include "engine/platform/ProgressStore.h"
+#include "helpers/InstrumentedVfs.h"
+#include "helpers/LogCapture.h"
+#include "helpers/ProgressBatch.h"
+
+using namespace engine;
+namespace fs = std::filesystem;
+
+extern char** environ;
+
+namespace {
+
+std::string readBytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void writeBytes(const fs::path& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+// The first column of the first row of `sql`, read straight from the file, not through the store.
+std::string queryFile(const fs::path& path, const char* sql) {
+    sqlite3* db = nullptr;
+    std::string answer = "<cannot open>";
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* statement = nullptr;
+        answer = "<no row>";
+        if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) != SQLITE_OK) {
+            answer = std::string("<error: ") + sqlite3_errmsg(db) + ">";
+        } else if (sqlite3_step(statement) == SQLITE_ROW) {
+            const unsigned char* text = sqlite3_column_text(statement, 0);
+            answer = text ? reinterpret_cast<const char*>(text) : "<null>";
+        }
+        sqlite3_finalize(statement);
+    }
+    sqlite3_close(db);
+    return answer;
+}
+
+mode_t modeOf(const fs::path& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 ? info.st_mode & 0777 : 0;
+}
+
+void store(ProgressStore& progress, const std::string& key, const StoredValue& value) {
+    std::visit(
+        [&](const auto& v) {
+            using T = std::decay_t<decltype(v)>;
+            if constexpr (std::is_same_v<T, bool>) progress.setBoolForKey(key, v);
+            if constexpr (std::is_same_v<T, int32_t>) progress.setIntegerForKey(key, v);
+            if constexpr (std::is_same_v<T, std::string>) progress.setStringForKey(key, v);
+        },
+        value);
+}
+
+// Reads `key` as the type of `defaultValue`.
+StoredValue read(const ProgressStore& progress, const std::string& key,
+                 const StoredValue& defaultValue) {
+    return std::visit(
+        [&](const auto& d) -> StoredValue {
+            using T = std::decay_t<decltype(d)>;
+            if constexpr (std::is_same_v<T, bool>) return progress.getBoolForKey(key, d);
+            if constexpr (std::is_same_v<T, int32_t>) return progress.getIntegerForKey(key, d);
+            if constexpr (std::is_same_v<T, std::string>) return progress.getStringForKey(key, d);
+        },
+        defaultValue);
+}
+
+std::string describe(const StoredValue& value) {
+    return std::visit(
+        [](const auto& v) {
+            using T = std::decay_t<decltype(v)>;
+            if constexpr (std::is_same_v<T, bool>)
+                return std::string(v ? "bool true" : "bool false");
+            if constexpr (std::is_same_v<T, int32_t>) return "int " + std::to_string(v);
+            if constexpr (std::is_same_v<T, std::string>) return "text \"" + v + "\"";
+        },
+        value);
+}
+
+class ProgressStoreTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/pelorin-store-XXXXXX";
+        m_dir = ::mkdtemp(pattern);
+        Director::getInstance()->reset();
+    }
+    void TearDown() override { fs::remove_all(m_dir); }
+
+    std::string dir() const { return m_dir.string(); }
+    fs::path file() const { return m_dir / ProgressStore::kFileName; }
+    std::vector<fs::path> setAsideFiles() const {
+        std::vector<fs::path> found;
+        for (const auto& entry : fs::directory_iterator(m_dir)) {
+            std::string name = entry.path().filename().string();
+            bool log = name.ends_with("-wal") || name.ends_with("-shm");
+            if (name.starts_with("progress.db.damaged-") && !log) found.push_back(entry.path());
+        }
+        return found;
+    }
+    static void endFrame() { Director::getInstance()->step(1.0f / 60); }
+
+    fs::path m_dir;
+};
+
+TEST_F(ProgressStoreTest, EveryTypeRoundTripsThroughMemoryAndTheFile) {
+    const std::vector<std::pair<std::string, StoredValue>> cases = {
+        {"soundOn", true},
+        {"musicOn", false},
+        {"coins", int32_t{0}},
+        {"lowest", int32_t{INT32_MIN}},
+        {"highest", int32_t{INT32_MAX}},
+        {"name", std::string("año ñandú €")},
+        {"empty", std::string()},
+        {"binary", std::string("a\0b\nc", 5)},
+        // Keys and values are data, never SQL.
+        {"'; DROP TABLE progress; --", std::string("x' OR '1'='1")},
+        {"", int32_t{-7}},
+    };
+    const StoredValue wrongDefaults[] = {false, int32_t{0}, std::string()};
+    {
+        ProgressStore progress;
+        ASSERT_TRUE(progress.open(dir()));
+        for (const auto& [key, value] : cases) store(progress, key, value);
+        for (const auto& [key, value] : cases) {
+            EXPECT_EQ(read(progress, key, wrongDefaults[value.index()]), value) << key;
+        }
+        EXPECT_TRUE(progress.flush());
+    }
+    ProgressStore reopened;
+    ASSERT_TRUE(reopened.open(dir()));
+    for (const auto& [key, value] : cases) {
+        EXPECT_EQ(read(reopened, key, wrongDefaults[value.index()]), value) << key;
+    }
+}
+
+TEST_F(ProgressStoreTest, MissingKeysGiveTheDefaults) {
+    ProgressStore open;
+    ASSERT_TRUE(open.open(dir()));
+    ProgressStore neverOpened;
+    for (ProgressStore* progress : {&open, &neverOpened}) {
+        EXPECT_TRUE(progress->getBoolForKey("missing", true));
+        EXPECT_FALSE(progress->getBoolForKey("missing"));
+        EXPECT_EQ(progress->getIntegerForKey("missing", 42), 42);
+        EXPECT_EQ(progress->getIntegerForKey("missing"), 0);
+        EXPECT_EQ(progress->getStringForKey("missing", "none"), "none");
+        EXPECT_EQ(progress->getStringForKey("missing"), "");
+    }
+}
+
+TEST_F(ProgressStoreTest, ReadingAsAnotherTypeConvertsNumbersOnly) {
+    struct Case {
+        StoredValue written;
+        StoredValue defaultValue;  // also says which getter reads it
+        StoredValue expected;
+    } cases[] = {
+        {true, int32_t{5}, int32_t{1}},
+        {false, int32_t{5}, int32_t{0}},
+        {int32_t{7}, false, true},
+        {int32_t{-1}, false, true},
+        {int32_t{0}, true, false},
+        {true, std::string("d"), std::string("d")},
+        {int32_t{7}, std::string("d"), std::string("d")},
+        {std::string("12"), int32_t{3}, int32_t{3}},
+        {std::string("true"), false, false},
+        {std::string("1"), true, true},
+    };
+    {
+        ProgressStore progress;
+        ASSERT_TRUE(progress.open(dir()));
+        for (size_t i = 0; i < std::size(cases); ++i) {
+            store(progress, "key" + std::to_string(i), cases[i].written);
+        }
+    }
+    // The type is part of what is saved, so the answers are the same after a restart.
+    ProgressStore progress;
+    ASSERT_TRUE(progress.open(dir()));
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        EXPECT_EQ(read(progress, "key" + std::to_string(i), cases[i].defaultValue),
+                  cases[i].expected)
+            << describe(cases[i].written) << " read with default "
+            << describe(cases[i].defaultValue);
+    }
+}
+
+TEST_F(ProgressStoreTest, WritingAnotherTypeReplacesTheType) {
+    {
+        ProgressStore progress;
+        ASSERT_TRUE(progress.open(dir()));
+        progress.setIntegerForKey("best", 5);
+        progress.setStringForKey("best", "five");
+    }
+    ProgressStore progress;
+    ASSERT_TRUE(progress.open(dir()));
+    EXPECT_EQ(progress.getStringForKey("best"), "five");
+    EXPECT_EQ(progress.getIntegerForKey("best", -1), -1);
+}
+
+TEST_F(ProgressStoreTest, FileIsOwnerOnlyStrictAndWriteAheadLogged) {
+    // A looser file left from before is tightened as well.
+    writeBytes(file(), "");
+    fs::permissions(file(), fs::perms(0644));
+    {
+        ProgressStore progress;
+        ASSERT_TRUE(progress.open(dir()));
+        progress.setIntegerForKey("coins", 1);
+        ASSERT_TRUE(progress.flush());
+        for (const char* suffix : {"", "-wal", "-shm"}) {
+            EXPECT_EQ(modeOf(file().string() + suffix), 0600u) << suffix;
+        }
+    }
+    EXPECT_EQ(queryFile(file(), "PRAGMA journal_mode"), "wal");
+    EXPECT_EQ(queryFile(file(), "SELECT strict FROM pragma_table_list WHERE name = 'progress'"),
+              "1");
+}
+
+TEST_F(ProgressStoreTest, NewFileIsCreatedOwnerOnlyWhateverTheUmask) {
+    mode_t saved = ::umask(0);
+    ProgressStore progress;
+    bool opened = progress.open(dir());
+    ::umask(saved);
+    ASSERT_TRUE(opened);
+    progress.setIntegerForKey("coins", 1);
+    ASSERT_TRUE(progress.flush());
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        EXPECT_EQ(modeOf(file().string() + suffix), 0600u) << suffix;
+    }
+}
+
+TEST_F(ProgressStoreTest, EndOfFrameCommitsWithoutFlush) {
+    ProgressStore writer;
+    ASSERT_TRUE(writer.open(dir()));
+    writer.setBoolForKey("tutorialSeen", true);
+    writer.setIntegerForKey("coins", 120);
+    writer.setStringForKey("weapon", "tomato");
+    EXPECT_TRUE(writer.hasPendingWrites());
+    EXPECT_EQ(writer.commitCount(), 0u);
+
+    endFrame();
+    EXPECT_FALSE(writer.hasPendingWrites());
+    EXPECT_EQ(writer.commitCount(), 1u);
+    // Another process would see it now, while the writer is still running.
+    {
+        ProgressStore reader;
+        ASSERT_TRUE(reader.open(dir()));
+        EXPECT_TRUE(reader.getBoolForKey("tutorialSeen"));
+        EXPECT_EQ(reader.getIntegerForKey("coins"), 120);
+        EXPECT_EQ(reader.getStringForKey("weapon"), "tomato");
+    }
+
+    // Frames without a change, or only with rewrites of the same values, commit nothing.
+    writer.setIntegerForKey("coins", 120);
+    endFrame();
+    endFrame();
+    EXPECT_EQ(writer.commitCount(), 1u);
+    writer.setIntegerForKey("coins", 130);
+    writer.setIntegerForKey("coins", 140);
+    endFrame();
+    EXPECT_EQ(writer.commitCount(), 2u);
+}
+
+TEST_F(ProgressStoreTest, ClosedStoreNoLongerCommitsAtFrameEnd) {
+    ProgressStore progress;
+    ASSERT_TRUE(progress.open(dir()));
+    progress.setIntegerForKey("coins", 3);
+    progress.close();
+    EXPECT_FALSE(progress.isOpen());
+    EXPECT_EQ(progress.getIntegerForKey("coins", -1), -1);
+    progress.setIntegerForKey("coins", 4);
+    endFrame();
+    EXPECT_TRUE(progress.hasPendingWrites());
+
+    ASSERT_TRUE(progress.open(dir()));
+    EXPECT_EQ(progress.getIntegerForKey("coins"), 3);
+}
+
+// Makes the file at `path` unusable in one particular way.
+struct Damage {
+    const char* name;
+    void (*apply)(const fs::path& path);
+};
+
+void notADatabase(const fs::path& path) {
+    std::string text;
+    while (text.size() < 5000) text += "these are not the bytes of a database\n";
+    writeBytes(path, text);
+}
+
+void scrambledPages(const fs::path& path) {
+    {
+        ProgressStore progress;
+        progress.open(path.parent_path().string());
+        for (int i = 0; i < 300; ++i) {
+            progress.setStringForKey("key" + std::to_string(i), std::string(100, 'a' + i % 26));
+        }
+    }
+    std::string bytes = readBytes(path);
+    ASSERT_GT(bytes.size(), 4u * 4096);
+    for (size_t i = 4096; i < 3 * 4096; ++i) bytes[i] = static_cast<char>(i * 37);
+    writeBytes(path, bytes);
+}
+
+void foreignTable(const fs::path& path) {
+    sqlite3* db = nullptr;
+    sqlite3_open(path.c_str(), &db);
+    sqlite3_exec(db, "CREATE TABLE progress (level INTEGER, stars INTEGER)", nullptr, nullptr,
+                 nullptr);
+    sqlite3_close(db);
+}
+
+void PrintTo(const Damage& damage, std::ostream* out) {
+    *out << damage.name;
+}
+
+class DamagedProgressStoreTest : public ProgressStoreTest,
+                                 public ::testing::WithParamInterface<Damage> {};
+
+TEST_P(DamagedProgressStoreTest, IsSetAsideAndAFreshStoreBegins) {
+    GetParam().apply(file());
+    const std::string original = readBytes(file());
+    ASSERT_FALSE(original.empty());
+
+    LogCapture log;
+    ProgressStore progress;
+    ASSERT_TRUE(progress.open(dir()));
+    EXPECT_EQ(log.countContaining("damaged"), 1u);
+    EXPECT_EQ(progress.getStringForKey("key1", "fresh"), "fresh");
+
+    std::vector<fs::path> kept = setAsideFiles();
+    ASSERT_EQ(kept.size(), 1u);
+    // Compared as a truth value: a binary mismatch would print kilobytes.
+    EXPECT_TRUE(readBytes(kept[0]) == original);
+    EXPECT_EQ(log.countContaining(kept[0].filename().string()), 1u);
+
+    progress.setIntegerForKey("coins", 9);
+    progress.close();
+    EXPECT_EQ(queryFile(file(), "PRAGMA integrity_check"), "ok");
+    ASSERT_TRUE(progress.open(dir()));
+    EXPECT_EQ(progress.getIntegerForKey("coins"), 9);
+    EXPECT_TRUE(readBytes(kept[0]) == original);
+}
+
+INSTANTIATE_TEST_SUITE_P(Damage, DamagedProgressStoreTest,
+                         ::testing::Values(Damage{"NotADatabase", notADatabase},
+                                           Damage{"ScrambledPages", scrambledPages},
+                                           Damage{"ForeignTable", foreignTable}),
+                         [](const ::testing::TestParamInfo<Damage>& test) {
+                             return std::string(test.param.name);
+                         });
+
+TEST_F(ProgressStoreTest, RowsWhoseKindDoesNotFitTheirValueAreSkippedWithALogLine) {
+    {
+        ProgressStore progress;
+        ASSERT_TRUE(progress.open(dir()));
+        progress.setIntegerForKey("coins", 12);
+    }
+    // Rows another program could have written: the table takes any value in any row.
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file().c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db,
+                           "INSERT INTO progress VALUES ('flagFive', 0, 5), ('numberText', 1, 'x'),"
+                           " ('textNumber', 2, 7), ('unknownKind', 9, 1),"
+                           " ('tooBig', 1, 1099511627776), ('flagText', 0, 'true')",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+
+    LogCapture log;
+    ProgressStore progress;
+    ASSERT_TRUE(progress.open(dir()));
+    EXPECT_EQ(log.countContaining("ignoring"), 6u);
+    EXPECT_EQ(progress.getIntegerForKey("coins"), 12);
+    EXPECT_EQ(progress.getIntegerForKey("tooBig", -1), -1);
+    EXPECT_TRUE(progress.getBoolForKey("flagFive", true));
+    EXPECT_EQ(progress.getStringForKey("textNumber", "d"), "d");
+    EXPECT_TRUE(setAsideFiles().empty());
+    // Writing the key again replaces the row with a sound one.
+    progress.setIntegerForKey("tooBig", 3);
+    progress.close();
+    ASSERT_TRUE(progress.open(dir()));
+    EXPECT_EQ(progress.getIntegerForKey("tooBig"), 3);
+}
+
+TEST_F(ProgressStoreTest, SettingAsideNeverReplacesAnEarlierDamagedFile) {
+    LogCapture log;
+    // Twice within the same second: both get names of their own.
+    for (const char* text : {"first damage, not a database at all", "second damage, again"}) {
+        writeBytes(file(), std::string(text) + std::string(4000, '!'));
+        ProgressStore progress;
+        ASSERT_TRUE(progress.open(dir()));
+    }
+    std::vector<std::string> contents;
+    for (const fs::path& kept : setAsideFiles()) contents.push_back(readBytes(kept).substr(0, 5));
+    std::sort(contents.begin(), contents.end());
+    EXPECT_EQ(contents, (std::vector<std::string>{"first", "secon"}));
+}
+
+TEST_F(ProgressStoreTest, WithoutAUsableFolderTheStoreRunsInMemory) {
+    LogCapture log;
+    ProgressStore progress;
+    EXPECT_FALSE(progress.open(dir() + "/missing/folder"));
+    EXPECT_EQ(log.countContaining("progress will not be saved"), 1u);
+    EXPECT_FALSE(progress.isOpen());
+    progress.setIntegerForKey("coins", 5);
+    EXPECT_EQ(progress.getIntegerForKey("coins"), 5);
+    EXPECT_FALSE(progress.flush());
+    EXPECT_TRUE(fs::is_empty(m_dir));
+}
+
+class FailingDiskProgressStoreTest : public ProgressStoreTest,
+                                     public ::testing::WithParamInterface<int> {};
+
+TEST_P(FailingDiskProgressStoreTest, KeepsValuesInMemoryAndRetriesAtTheNextCommit) {
+    InstrumentedVfs disk;
+    LogCapture log;
+    {
+        ProgressStore progress;
+        ASSERT_TRUE(progress.open(dir()));
+        progress.setIntegerForKey("coins", 1);
+        ASSERT_TRUE(progress.flush());
+
+        disk.failWritesWith(GetParam());
+        progress.setIntegerForKey("coins", 2);
+        progress.setStringForKey("weapon", "brick");
+        EXPECT_FALSE(progress.flush());
+        endFrame();
+        endFrame();
+        EXPECT_TRUE(progress.hasPendingWrites());
+        EXPECT_EQ(progress.getIntegerForKey("coins"), 2);
+        EXPECT_EQ(progress.getStringForKey("weapon"), "brick");
+        // One line for the whole run of failures, not one a frame.
+        EXPECT_EQ(log.countContaining("failed"), 1u);
+
+        disk.failWritesWith(0);
+        endFrame();
+        EXPECT_FALSE(progress.hasPendingWrites());
+        EXPECT_EQ(log.countContaining("saved again"), 1u);
+    }
+    EXPECT_EQ(queryFile(file(), "PRAGMA integrity_check"), "ok");
+    ProgressStore reopened;
+    ASSERT_TRUE(reopened.open(dir()));
+    EXPECT_EQ(reopened.getIntegerForKey("coins"), 2);
+    EXPECT_EQ(reopened.getStringForKey("weapon"), "brick");
+    EXPECT_TRUE(setAsideFiles().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Errors, FailingDiskProgressStoreTest,
+                         ::testing::Values(SQLITE_FULL, SQLITE_IOERR_WRITE),
+                         [](const ::testing::TestParamInfo<int>& test) {
+                             return test.param == SQLITE_FULL ? "DiskFull" : "WriteError";
+                         });
+
+TEST_F(ProgressStoreTest, GameStoreLivesInTheDataFolder) {
+    const fs::path data = m_dir / "data";
+    ProgressStore::setDataDirectory(data.string());
+    ProgressStore::getInstance()->setIntegerForKey("coins", 75);
+    ProgressStore::destroyInstance();
+    EXPECT_EQ(modeOf(data), 0700u);
+    EXPECT_EQ(modeOf(data / ProgressStore::kFileName), 0600u);
+    EXPECT_EQ(ProgressStore::getInstance()->getIntegerForKey("coins"), 75);
+    ProgressStore::setDataDirectory("");
+}
+
+// --- the kill test ------------------------------------------------------------------------------
+
+// The writer child, started with its standard output on a pipe.
+class Child {
+public:
+    explicit Child(const std::string& dir) {
+        int fds[2];
+        if (::pipe2(fds, O_CLOEXEC) != 0) return;
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
+        std::string program = PELORIN_BINARY_DIR "/progress_store_child";
+        char* argv[] = {program.data(), const_cast<char*>(dir.c_str()), nullptr};
+        if (posix_spawn(&m_pid, program.c_str(), &actions, nullptr, argv, environ) != 0) {
+            m_pid = -1;
+        }
+        posix_spawn_file_actions_destroy(&actions);
+        ::close(fds[1]);
+        m_out = fds[0];
+    }
+    ~Child() {
+        if (m_pid > 0) killAndWait();
+        if (m_out >= 0) ::close(m_out);
+    }
+    bool started() const { return m_pid > 0; }
+
+    // Reads what the child reports until `deadline`, or until it has reported at least `count`
+    // generations; false when the child stopped first.
+    bool readUntil(std::chrono::steady_clock::time_point deadline, int count = INT_MAX) {
+        while (m_reported < count) {
+            auto left = std::chrono::duration_cast<std::chrono::microseconds>(
+                deadline - std::chrono::steady_clock::now());
+            if (left.count() <= 0) return true;
+            struct timespec wait {
+                0, static_cast<long>(left.count() % 1000000) * 1000
+            };
+            wait.tv_sec = left.count() / 1000000;
+            pollfd poll{m_out, POLLIN, 0};
+            int ready = ::ppoll(&poll, 1, &wait, nullptr);
+            if (ready > 0 && !readAvailable()) return false;
+        }
+        return true;
+    }
+
+    // SIGKILLs the child; true when that is what ended it (not an exit of its own).
+    bool killAndWait() {
+        ::kill(m_pid, SIGKILL);
+        int status = 0;
+        ::waitpid(m_pid, &status, 0);
+        m_pid = -1;
+        while (readAvailable()) {
+        }
+        return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+    }
+
+    // The generation of the last batch the child said it committed; -1 when none.
+    int32_t lastCommitted() const { return m_last; }
+
+private:
+    bool readAvailable() {
+        char buffer[4096];
+        ssize_t n = ::read(m_out, buffer, sizeof buffer);
+        if (n <= 0) return false;
+        for (ssize_t i = 0; i < n; ++i) {
+            if (buffer[i] == '\n') {
+                m_last = std::stoi(m_line);
+                ++m_reported;
+                m_line.clear();
+            } else {
+                m_line += buffer[i];
+            }
+        }
+        return true;
+    }
+
+    pid_t m_pid = -1;
+    int m_out = -1;
+    std::string m_line;
+    int32_t m_last = -1;
+    int m_reported = 0;
+};
+
+// "" when the store shows one whole batch, else the first key that does not fit it.
+std::string checkWholeBatch(const ProgressStore& progress, int32_t generation) {
+    using namespace progress_batch;
+    // Before the first batch nothing may be there: no batch writes these defaults.
+    const bool none = generation == 0;
+    const int32_t number = none ? -1 : generation;
+    const std::string text = none ? "<missing>" : textFor(generation);
+    for (int i = 0; i < kKeysPerType; ++i) {
+        if (progress.getIntegerForKey(integerKey(i), -1) != number) return integerKey(i);
+        if (progress.getStringForKey(textKey(i), "<missing>") != text) return textKey(i);
+        // Read with both defaults, a saved flag gives its value twice, a missing one both.
+        bool withFalse = progress.getBoolForKey(boolKey(i), false);
+        bool withTrue = progress.getBoolForKey(boolKey(i), true);
+        bool fits = none ? !withFalse && withTrue
+                         : withFalse == boolFor(generation) && withTrue == boolFor(generation);
+        if (!fits) return boolKey(i);
+    }
+    return {};
+}
+
+TEST_F(ProgressStoreTest, CommittedBatchesSurviveSigkillWhole) {
+    using namespace std::chrono;
+    constexpr int kKills = 240;
+    const unsigned seed = std::random_device{}();
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    std::mt19937 random(seed);
+    int32_t known = 0;  // the newest generation known to be committed
+    for (int kill = 0; kill < kKills; ++kill) {
+        Child child(dir());
+        ASSERT_TRUE(child.started());
+        // Every fourth kill may land anywhere from start-up (opening, recovering the log) on;
+        // the others land between and inside commits once the child is writing.
+        auto start = steady_clock::now();
+        if (kill % 4 != 0) {
+            ASSERT_TRUE(child.readUntil(start + seconds(10), 1)) << "the child stopped";
+            ASSERT_GE(child.lastCommitted(), 1) << "the child never committed";
+            start = steady_clock::now();
+        }
+        auto limit = kill % 4 == 0 ? microseconds(15000) : microseconds(4000);
+        auto delay = microseconds(std::uniform_int_distribution<long>(0, limit.count())(random));
+        ASSERT_TRUE(child.readUntil(start + delay)) << "the child stopped by itself";
+        ASSERT_TRUE(child.killAndWait()) << "the child ended by itself";
+
+        // The very first child may have been killed before it made the file.
+        if (fs::exists(file())) {
+            ASSERT_EQ(queryFile(file(), "PRAGMA integrity_check"), "ok") << "kill " << kill;
+        }
+        ProgressStore progress;
+        ASSERT_TRUE(progress.open(dir()));
+        int32_t marker = progress.getIntegerForKey(progress_batch::kMarker);
+        // What the child reported is on disk; at most the one batch it was reporting is newer.
+        int32_t reported = std::max(known, child.lastCommitted());
+        ASSERT_GE(marker, reported) << "a committed batch was lost, kill " << kill;
+        ASSERT_LE(marker, reported + 1) << "kill " << kill;
+        ASSERT_EQ(checkWholeBatch(progress, marker), "")
+            << "batch " << marker << " is half written, kill " << kill;
+        ASSERT_TRUE(setAsideFiles().empty()) << "kill " << kill;
+        known = marker;
+    }
+    // Three kills in four came after at least one commit each.
+    EXPECT_GE(known, kKills * 3 / 4);
+}
+
+}  // namespace

@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/render/QuadPlacement.h"
+
+using namespace engine;
+
+namespace {
+
+// Node space (y up) to pixels of a 100-pixel-high target (y down).
+AffineTransform toPixels(const AffineTransform& world) {
+    return world.concat(AffineTransform::make(1, 0, 0, -1, 0, 100));
+}
+
+}  // namespace
+
+TEST(QuadPlacement, PicksTheCheapestExactPath) {
+    using Path = QuadPlacement::Path;
+    const Rect quad{0, 0, 16, 8};
+    struct Case {
+        const char* name;
+        AffineTransform world;
+        bool rotated, flipX;
+        Path path;
+    };
+    const AffineTransform id = AffineTransform::identity();
+    const Case cases[] = {
+        {"identity", id, false, false, Path::Copy},
+        {"moved and stretched", id.scale(3, 0.5f).translate(10, 20), false, false, Path::Copy},
+        {"turned", id.rotate(0.3f), false, false, Path::RotatedCopy},
+        {"mirrored", id.scale(-1, 1), false, false, Path::RotatedCopy},
+        {"flipped", id, false, true, Path::RotatedCopy},
+        {"stored turned in the sheet", id, true, false, Path::RotatedCopy},
+        {"turned then stretched", id.rotate(0.5f).concat(id.scale(2, 1)), false, false,
+         Path::Geometry},
+        {"sheared", AffineTransform::make(1, 0, 0.4f, 1, 0, 0), false, false, Path::Geometry},
+        {"collapsed", id.scale(0, 1), false, false, Path::None},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(placeQuad(quad, c.rotated, c.flipX, false, toPixels(c.world)).path, c.path);
+    }
+}
+
+TEST(QuadPlacement, CopiesCoverTheQuadsCorners) {
+    // Whatever the path, the placed box turned by its angle must land on the transformed corners.
+    const Rect quad{-8, -4, 16, 8};
+    const AffineTransform worlds[] = {
+        AffineTransform::identity().translate(50, 50),
+        AffineTransform::identity().rotate(0.7f).scale(2, 2).translate(50, 50),
+        AffineTransform::identity().scale(-1, 2).translate(50, 50),
+    };
+    for (const AffineTransform& world : worlds) {
+        const AffineTransform t = toPixels(world);
+        const QuadPlacement placed = placeQuad(quad, false, false, false, t);
+        ASSERT_NE(placed.path, QuadPlacement::Path::Geometry);
+        // The region's top-left is the picture's top-left corner in node space.
+        EXPECT_TRUE(placed.origin.fuzzyEquals(t.apply({-8, 4}), 1e-3f));
+        const float angle = degreesToRadians(static_cast<float>(placed.angle));
+        const Vec2 centre{placed.x + placed.w / 2, placed.y + placed.h / 2};
+        const Vec2 half{-placed.w / 2, placed.flipVertical ? placed.h / 2 : -placed.h / 2};
+        const Vec2 turned{half.x * std::cos(angle) - half.y * std::sin(angle),
+                          half.x * std::sin(angle) + half.y * std::cos(angle)};
+        EXPECT_TRUE((centre + turned).fuzzyEquals(placed.origin, 1e-3f));
+    }
+}
+
+TEST(QuadPlacement, TurnedBoxesKeepTheirWholePixelSize) {
+    // Float rounding leaves the edge lengths of a turned box a hair off its size; SDL truncates
+    // 31.99999 to 31 pixels (and the software renderer then rescales the picture).
+    for (int degrees = 0; degrees < 360; degrees += 7) {
+        SCOPED_TRACE(degrees);
+        const AffineTransform world = AffineTransform::identity().translate(50, 50).rotate(
+            -degreesToRadians(static_cast<float>(degrees)));
+        const QuadPlacement placed =
+            placeQuad({-16, -16, 32, 32}, false, false, false, toPixels(world));
+        ASSERT_NE(placed.path, QuadPlacement::Path::Geometry);
+        EXPECT_EQ(placed.w, 32);
+        EXPECT_EQ(placed.h, 32);
+        EXPECT_EQ(placed.x, 34);
+        EXPECT_EQ(placed.y, 34);
+    }
+}

@@ -1,0 +1,414 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Director.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/render/SpriteFrame.h"
+#include "engine/render/Texture2D.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/LayerColor.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+#include "helpers/LogCapture.h"
+#include "helpers/PictureFiles.h"
+#include "helpers/TempDir.h"
+
+using namespace engine;
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr Color4B kRed{255, 0, 0, 255};
+constexpr Color4B kGreen{0, 255, 0, 255};
+constexpr Color4B kBlue{0, 0, 255, 255};
+constexpr Color4B kWhite{255, 255, 255, 255};
+constexpr Color4B kBlack{0, 0, 0, 255};
+
+constexpr int kFrame = 96;
+const Vec2 kCentre{48, 48};
+
+// A 16x16 picture in four quadrants, so every turn and mirror shows: red top-left, green
+// top-right, blue bottom-left, white bottom-right.
+Color4B quadrants(int x, int y, int width, int height) {
+    const bool right = x >= width / 2, bottom = y >= height / 2;
+    if (!bottom) return right ? kGreen : kRed;
+    return right ? kWhite : kBlue;
+}
+
+// A 32x32 sheet holding a 16x8 quadrant picture turned a quarter clockwise at (8, 4), the way a
+// packer stores it: the region is 8 wide and 16 high, and the picture's left column is its top
+// row. Everything else is transparent.
+Color4B sheet(int x, int y) {
+    const int rx = x - 8, ry = y - 4;
+    if (rx < 0 || ry < 0 || rx >= 8 || ry >= 16) return {0, 0, 0, 0};
+    // Region (rx, ry) holds picture pixel (ry, 7 - rx).
+    return quadrants(ry, 7 - rx, 16, 8);
+}
+
+::testing::AssertionResult near(Color4B actual, Color4B expected, int tolerance = 2) {
+    auto off = [&](uint8_t a, uint8_t b) { return std::abs(int(a) - int(b)) > tolerance; };
+    if (off(actual.r, expected.r) || off(actual.g, expected.g) || off(actual.b, expected.b))
+        return ::testing::AssertionFailure()
+               << "got (" << int(actual.r) << "," << int(actual.g) << "," << int(actual.b)
+               << ") expected (" << int(expected.r) << "," << int(expected.g) << ","
+               << int(expected.b) << ")";
+    return ::testing::AssertionSuccess();
+}
+
+class RenderSceneTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_dir = m_temp.path();
+        ASSERT_FALSE(m_dir.empty());
+        ASSERT_TRUE(writePicture(m_dir / "quad.png", 16, 16,
+                                 [](int x, int y) { return quadrants(x, y, 16, 16); }));
+        ASSERT_TRUE(writePicture(m_dir / "sheet.png", 32, 32, sheet));
+        m_savedRoot = FileUtils::getInstance()->getResourceRoot();
+        FileUtils::getInstance()->setResourceRoot(m_dir.string());
+
+        m_renderer = SdlRenderer::createHeadless(kFrame, kFrame);
+        ASSERT_TRUE(m_renderer);
+        director()->setFrameSize({kFrame, kFrame});
+        director()->setRenderer(m_renderer.get());
+        m_scene = Scene::create();
+        director()->runWithScene(m_scene);
+    }
+    void TearDown() override {
+        director()->reset();
+        director()->setRenderer(nullptr);
+        TextureCache::getInstance()->removeAllTextures();
+        m_renderer.reset();
+        FileUtils::getInstance()->setResourceRoot(m_savedRoot);
+    }
+    static Director* director() { return Director::getInstance(); }
+
+    RefPtr<Sprite> quadSprite() {
+        RefPtr<Sprite> sprite = Sprite::create("quad.png");
+        sprite->setPosition(kCentre);
+        return sprite;
+    }
+    void drawFrame() { director()->step(0); }
+    Color4B at(Vec2 offset) {
+        return m_renderer->readPixel(static_cast<int>(kCentre.x + offset.x),
+                                     static_cast<int>(kCentre.y + offset.y));
+    }
+
+    TempDir m_temp;
+    fs::path m_dir;
+    std::string m_savedRoot;
+    std::unique_ptr<SdlRenderer> m_renderer;
+    RefPtr<Scene> m_scene;
+};
+
+enum class Path { Copy, RotatedCopy, Geometry };
+
+struct SpriteCase {
+    const char* name;
+    std::function<RefPtr<Node>(RefPtr<Sprite>)> build;  // puts the sprite into a subtree
+    Path path;
+    std::vector<std::pair<Vec2, Color4B>> expected;  // offsets from the centre, y up
+};
+
+RefPtr<Node> as(RefPtr<Sprite> sprite, const std::function<void(Sprite&)>& change) {
+    change(*sprite);
+    return sprite;
+}
+
+}  // namespace
+
+TEST_F(RenderSceneTest, SpritesLandWhereTheirTransformsPutThem) {
+    const std::vector<SpriteCase> cases = {
+        {"upright",
+         [](auto s) { return as(s, [](Sprite&) {}); },
+         Path::Copy,
+         {{{-4, 4}, kRed},
+          {{4, 4}, kGreen},
+          {{-4, -4}, kBlue},
+          {{4, -4}, kWhite},
+          {{10, 0}, kBlack}}},
+        {"scaled 2x",
+         [](auto s) { return as(s, [](Sprite& n) { n.setScale(2); }); },
+         Path::Copy,
+         {{{-8, 8}, kRed}, {{8, -8}, kWhite}, {{14, 14}, kGreen}, {{18, 0}, kBlack}}},
+        {"quarter turn clockwise",
+         [](auto s) { return as(s, [](Sprite& n) { n.setRotation(90); }); },
+         Path::RotatedCopy,
+         {{{4, 4}, kRed}, {{4, -4}, kGreen}, {{-4, 4}, kBlue}, {{-4, -4}, kWhite}}},
+        {"eighth turn, scaled",
+         [](auto s) {
+             return as(s, [](Sprite& n) {
+                 n.setRotation(45);
+                 n.setScale(2);
+             });
+         },
+         Path::RotatedCopy,
+         {{{0, 11}, kRed}, {{11, 0}, kGreen}, {{-11, 0}, kBlue}, {{0, -11}, kWhite}}},
+        {"flipped across",
+         [](auto s) { return as(s, [](Sprite& n) { n.setFlipX(true); }); },
+         Path::RotatedCopy,
+         {{{-4, 4}, kGreen}, {{4, 4}, kRed}, {{4, -4}, kBlue}}},
+        {"flipped upside down",
+         [](auto s) { return as(s, [](Sprite& n) { n.setFlipY(true); }); },
+         Path::RotatedCopy,
+         {{{-4, 4}, kBlue}, {{-4, -4}, kRed}, {{4, 4}, kWhite}}},
+        {"mirrored by a negative scale",
+         [](auto s) { return as(s, [](Sprite& n) { n.setScaleX(-1); }); },
+         Path::RotatedCopy,
+         {{{4, 4}, kRed}, {{-4, -4}, kWhite}}},
+        {"skewed",
+         [](auto s) { return as(s, [](Sprite& n) { n.setSkewX(20); }); },
+         Path::Geometry,
+         {{{-3, 5}, kRed}, {{3, -5}, kWhite}, {{9, 6}, kGreen}}},
+        {"turned inside a stretched parent",
+         [](auto s) {
+             s->setRotation(45);
+             s->setPosition(0, 0);
+             RefPtr<Node> parent = Node::create();
+             parent->setPosition(kCentre);
+             parent->setScaleX(2);
+             parent->addChild(s);
+             return parent;
+         },
+         Path::Geometry,
+         {{{0, 5}, kRed},
+          {{11, 0}, kGreen},
+          {{-11, 0}, kBlue},
+          {{0, -5}, kWhite},
+          {{14, 0}, kGreen}}},
+    };
+    for (const SpriteCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_scene->removeAllChildren();
+        m_scene->addChild(c.build(quadSprite()));
+        drawFrame();
+        const SdlRenderer::Counts& counts = m_renderer->frameCounts();
+        EXPECT_EQ(counts.copies, c.path == Path::Copy ? 1 : 0);
+        EXPECT_EQ(counts.rotatedCopies, c.path == Path::RotatedCopy ? 1 : 0);
+        EXPECT_EQ(counts.geometry, c.path == Path::Geometry ? 1 : 0);
+        for (const auto& [offset, colour] : c.expected)
+            EXPECT_TRUE(near(at(offset), colour)) << "at " << offset.x << "," << offset.y;
+    }
+}
+
+TEST_F(RenderSceneTest, ColourOpacityAndBlendModulateThePicture) {
+    struct Case {
+        const char* name;
+        std::function<void(Sprite&, Node& parent)> change;
+        Color4B background;
+        Color4B red, blue, white;  // what the red, blue and white quadrants become
+    };
+    const std::vector<Case> cases = {
+        {"tinted red",
+         [](Sprite& s, Node&) {
+             s.setColor({255, 0, 0});
+         },
+         kBlack, kRed, kBlack, kRed},
+        {"half opaque",
+         [](Sprite& s, Node&) { s.setOpacity(128); },
+         kBlack,
+         {128, 0, 0, 255},
+         {0, 0, 128, 255},
+         {128, 128, 128, 255}},
+        {"half opaque through its parent",
+         [](Sprite&, Node& parent) {
+             parent.setOpacity(128);
+             parent.setCascadeOpacityEnabled(true);
+         },
+         kBlack,
+         {128, 0, 0, 255},
+         {0, 0, 128, 255},
+         {128, 128, 128, 255}},
+        {"added to grey",
+         [](Sprite& s, Node&) { s.setBlendFunc(BlendFunc::additive()); },
+         {100, 100, 100, 255},
+         {255, 100, 100, 255},
+         {100, 100, 255, 255},
+         kWhite},
+        {"added to grey at half strength",
+         [](Sprite& s, Node&) {
+             s.setBlendFunc(BlendFunc::additive());
+             s.setOpacity(128);
+         },
+         {100, 100, 100, 255},
+         {228, 100, 100, 255},
+         {100, 100, 228, 255},
+         {228, 228, 228, 255}},
+        {"tinted grey, faded and skewed",
+         [](Sprite& s, Node&) {
+             s.setColor({128, 128, 128});
+             s.setOpacity(128);
+             s.setSkewX(20);
+         },
+         kBlack,
+         {64, 0, 0, 255},
+         {0, 0, 64, 255},
+         {64, 64, 64, 255}},
+        {"tinted and turned",
+         [](Sprite& s, Node&) {
+             s.setColor({0, 0, 255});
+             s.setRotation(180);
+         },
+         kBlack, kBlack, kBlue, kBlue},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_scene->removeAllChildren();
+        RefPtr<LayerColor> background = LayerColor::create(c.background);
+        m_scene->addChild(background);
+        RefPtr<Node> parent = Node::create();
+        m_scene->addChild(parent);
+        RefPtr<Sprite> sprite = quadSprite();
+        parent->addChild(sprite);
+        c.change(*sprite, *parent);
+        drawFrame();
+        // Where the quadrants are after the change: a half turn swaps the corners.
+        const float turn = sprite->getRotation() == 180 ? -1.0f : 1.0f;
+        EXPECT_TRUE(near(at(Vec2{-4, 4} * turn), c.red)) << "red quadrant";
+        EXPECT_TRUE(near(at(Vec2{-4, -4} * turn), c.blue)) << "blue quadrant";
+        EXPECT_TRUE(near(at(Vec2{4, -4} * turn), c.white)) << "white quadrant";
+        EXPECT_TRUE(near(at({30, 30}), c.background)) << "background";
+    }
+}
+
+TEST_F(RenderSceneTest, DrawOrderFollowsZOrderAndSkipsInvisibleSubtrees) {
+    RefPtr<Sprite> front = quadSprite();
+    front->setColor({255, 0, 0});
+    RefPtr<Sprite> back = quadSprite();
+    back->setColor({0, 255, 0});
+    m_scene->addChild(front, 2);
+    m_scene->addChild(back, 1);  // added later, drawn earlier
+    RefPtr<Node> hidden = Node::create();
+    hidden->setVisible(false);
+    RefPtr<Sprite> child = quadSprite();
+    child->setPosition(kCentre + Vec2{20, 0});
+    hidden->addChild(child);
+    m_scene->addChild(hidden, 3);
+    drawFrame();
+    EXPECT_TRUE(near(at({4, -4}), kRed));
+    EXPECT_TRUE(near(at({20, 0}), kBlack));
+    EXPECT_EQ(m_renderer->frameCounts().copies, 2);
+}
+
+TEST_F(RenderSceneTest, RotatedSheetFrameShowsUpright) {
+    Texture2D* texture = TextureCache::getInstance()->addImage("sheet.png");
+    ASSERT_TRUE(texture);
+    // The frame keeps the upright size; the sheet holds it 8 wide and 16 high.
+    RefPtr<SpriteFrame> frame =
+        SpriteFrame::createWithTexture(texture, {8, 4, 16, 8}, true, {0, 0}, {16, 8});
+    RefPtr<Sprite> sprite = Sprite::createWithSpriteFrame(frame);
+    sprite->setPosition(kCentre);
+    sprite->setScale(2);
+    m_scene->addChild(sprite);
+    drawFrame();
+    EXPECT_EQ(sprite->getContentSize(), (Size{16, 8}));
+    EXPECT_EQ(m_renderer->frameCounts().geometry, 0);
+    EXPECT_TRUE(near(at({-8, 4}), kRed));
+    EXPECT_TRUE(near(at({8, 4}), kGreen));
+    EXPECT_TRUE(near(at({-8, -4}), kBlue));
+    EXPECT_TRUE(near(at({8, -4}), kWhite));
+    EXPECT_TRUE(near(at({0, 12}), kBlack));  // beyond the frame's 8-point height
+}
+
+TEST_F(RenderSceneTest, LayerColorFillsItsContentSize) {
+    m_scene->addChild(LayerColor::create({0, 0, 255, 255}, 20, 10));
+    drawFrame();
+    EXPECT_TRUE(near(m_renderer->readPixel(19, 9), kBlue));
+    EXPECT_TRUE(near(m_renderer->readPixel(19, 11), kBlack));
+    EXPECT_TRUE(near(m_renderer->readPixel(21, 5), kBlack));
+}
+
+TEST_F(RenderSceneTest, RenderTargetHoldsWhatWasDrawnIntoIt) {
+    RefPtr<Texture2D> target = Texture2D::createRenderTarget(32, 32);
+    ASSERT_TRUE(target);
+    RefPtr<Sprite> inside = Sprite::create("quad.png");
+    inside->setPosition(16, 16);
+    inside->setScale(2);
+
+    RefPtr<Sprite> shown = Sprite::createWithTexture(target);
+    shown->setPosition(kCentre);
+    m_scene->addChild(shown);
+
+    m_renderer->beginFrame(kBlack);
+    ASSERT_TRUE(m_renderer->pushRenderTarget(*target));
+    m_renderer->clear({0, 0, 0, 0});
+    inside->visit(*m_renderer, AffineTransform::identity());
+    m_renderer->popRenderTarget();
+    m_scene->visit(*m_renderer, AffineTransform::identity());
+    m_renderer->endFrame();
+
+    EXPECT_EQ(shown->getContentSize(), (Size{32, 32}));
+    EXPECT_TRUE(near(at({-8, 8}), kRed));
+    EXPECT_TRUE(near(at({8, 8}), kGreen));
+    EXPECT_TRUE(near(at({-8, -8}), kBlue));
+    EXPECT_TRUE(near(at({8, -8}), kWhite));
+}
+
+TEST_F(RenderSceneTest, RenderTargetMisuseIsRefusedAndLogged) {
+    LogCapture log;
+    Texture2D* picture = TextureCache::getInstance()->addImage("quad.png");
+    ASSERT_TRUE(picture);
+    EXPECT_FALSE(m_renderer->pushRenderTarget(*picture));
+    m_renderer->popRenderTarget();
+    EXPECT_EQ(Texture2D::createRenderTarget(0, 8), nullptr);
+    EXPECT_EQ(log.countAtLeast(LogLevel::Warning), 3u);
+
+    // A frame that forgets to pop still ends on the screen.
+    RefPtr<Texture2D> target = Texture2D::createRenderTarget(8, 8);
+    m_scene->addChild(LayerColor::create(kBlue));
+    m_renderer->beginFrame(kBlack);
+    ASSERT_TRUE(m_renderer->pushRenderTarget(*target));
+    m_renderer->endFrame();
+    drawFrame();
+    EXPECT_TRUE(near(m_renderer->readPixel(50, 50), kBlue));
+}
+
+TEST_F(RenderSceneTest, ScreenshotIsThePngOfTheFrame) {
+    m_scene->addChild(quadSprite());
+    drawFrame();
+    const fs::path file = m_dir / "shots" / "frame.png";
+    fs::create_directories(file.parent_path());
+    ASSERT_TRUE(m_renderer->saveScreenshot(file.string()));
+    SDL_Surface* loaded = IMG_Load(file.string().c_str());
+    ASSERT_TRUE(loaded);
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    ASSERT_TRUE(rgba);
+    EXPECT_EQ(rgba->w, kFrame);
+    EXPECT_EQ(rgba->h, kFrame);
+    // Rows of the file run top down: the red quadrant's centre is at row 96 - 52 - 1.
+    const auto* pixel = static_cast<uint8_t*>(rgba->pixels) + (kFrame - 53) * rgba->pitch + 44 * 4;
+    EXPECT_TRUE(near({pixel[0], pixel[1], pixel[2], pixel[3]}, kRed));
+    SDL_FreeSurface(rgba);
+
+    LogCapture log;
+    EXPECT_FALSE(m_renderer->saveScreenshot((m_dir / "no-such-dir" / "x.png").string()));
+    EXPECT_EQ(log.countContaining("screenshot"), 1u);
+}
+
+TEST_F(RenderSceneTest, LetterboxedFrameLeavesBarsBlack) {
+    // A 48x48 frame shown at twice its size in the middle of the 96x96 picture would not fit;
+    // a 40x20 frame at scale 2 leaves bars above and below.
+    director()->setFrameSize({40, 20});
+    m_renderer->setViewport({40, 20}, {8, 28}, 2);
+    m_scene->setContentSize({40, 20});
+    m_scene->addChild(LayerColor::create(kWhite, 40, 20));
+    drawFrame();
+    EXPECT_TRUE(near(m_renderer->readPixel(0, 0), kWhite));
+    EXPECT_TRUE(near(m_renderer->readPixel(39, 19), kWhite));
+    auto targetPixel = [&](int x, int y) {
+        uint8_t rgba[4];
+        const SDL_Rect rect{x, y, 1, 1};
+        SDL_RenderReadPixels(m_renderer->getSdlRenderer(), &rect, SDL_PIXELFORMAT_RGBA32, rgba, 4);
+        return Color4B{rgba[0], rgba[1], rgba[2], rgba[3]};
+    };
+    EXPECT_TRUE(near(targetPixel(48, 10), kBlack));  // bar above
+    EXPECT_TRUE(near(targetPixel(48, 48), kWhite));  // frame
+    EXPECT_TRUE(near(targetPixel(48, 80), kBlack));  // bar below
+    EXPECT_TRUE(near(targetPixel(4, 48), kBlack));   // bar beside
+}

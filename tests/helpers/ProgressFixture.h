@@ -1,0 +1,24 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "engine/platform/ProgressStore.h"
+#include "helpers/TempDir.h"
+
+// Points the game's progress store at a folder of its own for one test.
+class ProgressFixture : public ::testing::Test {
+protected:
+    void SetUp() override { engine::ProgressStore::setDataDirectory(dir.path()); }
+    void TearDown() override {
+        engine::ProgressStore::destroyInstance();
+        engine::ProgressStore::setDataDirectory("");
+    }
+    engine::ProgressStore& store() { return *engine::ProgressStore::getInstance(); }
+    // Closes and reopens the store, as a new start of the game would.
+    void restart() {
+        engine::ProgressStore::destroyInstance();
+        engine::ProgressStore::setDataDirectory(dir.path());
+    }
+
+    TempDir dir;
+};

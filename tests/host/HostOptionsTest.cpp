@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include "host/HostOptions.h"
+
+using host::HostOptions;
+using host::parseHostOptions;
+
+namespace {
+
+struct GoodCase {
+    std::vector<std::string> args;
+    std::function<void(const HostOptions&)> check;
+};
+
+TEST(HostOptions, DefaultsWithoutArguments) {
+    auto result = parseHostOptions({});
+    ASSERT_TRUE(result.options);
+    EXPECT_EQ(result.options->frameWidth, 1024);
+    EXPECT_EQ(result.options->frameHeight, 768);
+    EXPECT_FALSE(result.options->headless);
+    EXPECT_FALSE(result.options->frames);
+    EXPECT_FALSE(result.options->seed);
+    EXPECT_TRUE(result.options->scriptPath.empty());
+    EXPECT_TRUE(result.options->rendererName.empty());
+    EXPECT_FALSE(result.options->autoplay);
+}
+
+TEST(HostOptions, GoodArgumentsSetTheirFields) {
+    const std::vector<GoodCase> cases = {
+        {{"--size", "1136x640"},
+         [](const HostOptions& o) {
+             EXPECT_EQ(o.frameWidth, 1136);
+             EXPECT_EQ(o.frameHeight, 640);
+         }},
+        {{"--headless", "--frames", "10"},
+         [](const HostOptions& o) {
+             EXPECT_TRUE(o.headless);
+             EXPECT_EQ(o.frames, 10u);
+         }},
+        {{"--frames", "18446744073709551615"},
+         [](const HostOptions& o) { EXPECT_EQ(o.frames, UINT64_MAX); }},
+        {{"--seed", "0"}, [](const HostOptions& o) { EXPECT_EQ(o.seed, 0u); }},
+        {{"--seed", "12345678901"}, [](const HostOptions& o) { EXPECT_EQ(o.seed, 12345678901u); }},
+        {{"--script", "a b.txt", "--screenshot-dir", "out", "--resources", "res", "--data-dir",
+          "data"},
+         [](const HostOptions& o) {
+             EXPECT_EQ(o.scriptPath, "a b.txt");
+             EXPECT_EQ(o.screenshotDir, "out");
+             EXPECT_EQ(o.resourcesDir, "res");
+             EXPECT_EQ(o.dataDir, "data");
+         }},
+        {{"--renderer", "software", "--autoplay"},
+         [](const HostOptions& o) {
+             EXPECT_EQ(o.rendererName, "software");
+             EXPECT_TRUE(o.autoplay);
+         }},
+        {{"--help"}, [](const HostOptions& o) { EXPECT_TRUE(o.showHelp); }},
+        {{"--version"}, [](const HostOptions& o) { EXPECT_TRUE(o.showVersion); }},
+        // The last of a repeated option counts.
+        {{"--size", "960x640", "--size", "1x1"},
+         [](const HostOptions& o) {
+             EXPECT_EQ(o.frameWidth, 1);
+             EXPECT_EQ(o.frameHeight, 1);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.args));
+        auto result = parseHostOptions(c.args);
+        ASSERT_TRUE(result.options) << result.error;
+        EXPECT_TRUE(result.error.empty());
+        c.check(*result.options);
+    }
+}
+
+TEST(HostOptions, BadArgumentsAreRefusedWithAMessageNamingThem) {
+    const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+        {{"--bogus"}, "unknown option '--bogus'"},
+        {{"-h"}, "unknown option '-h'"},
+        {{"1024x768"}, "unknown option '1024x768'"},
+        {{"--size"}, "--size needs a value"},
+        {{"--size", "1024"}, "--size wants WIDTHxHEIGHT"},
+        {{"--size", "0x768"}, "--size wants"},
+        {{"--size", "1024x"}, "--size wants"},
+        {{"--size", "x768"}, "--size wants"},
+        {{"--size", "-5x768"}, "--size wants"},
+        {{"--size", "+5x768"}, "--size wants"},
+        {{"--size", "16385x100"}, "--size wants"},
+        {{"--size", "99999999999x1"}, "--size wants"},
+        {{"--size", "10x10x10"}, "--size wants"},
+        {{"--size", "10 x10"}, "--size wants"},
+        {{"--frames", "0"}, "--frames wants a whole number of at least 1"},
+        {{"--frames", "-1"}, "--frames wants"},
+        {{"--frames", "1.5"}, "--frames wants"},
+        {{"--frames", "18446744073709551616"}, "--frames wants"},
+        {{"--frames", ""}, "--frames wants"},
+        {{"--seed", "abc"}, "--seed wants"},
+        {{"--seed", "-1"}, "--seed wants"},
+        {{"--script", ""}, "--script wants a non-empty value"},
+        {{"--screenshot-dir"}, "--screenshot-dir needs a value"},
+        {{"--headless", "--frames"}, "--frames needs a value"},
+    };
+    for (const auto& [args, message] : cases) {
+        SCOPED_TRACE(::testing::PrintToString(args));
+        auto result = parseHostOptions(args);
+        EXPECT_FALSE(result.options);
+        EXPECT_NE(result.error.find(message), std::string::npos) << result.error;
+    }
+}
+
+TEST(HostOptions, UsageNamesEveryOption) {
+    const std::string usage = host::hostUsage();
+    for (const char* name :
+         {"--size", "--headless", "--renderer", "--frames", "--script", "--screenshot-dir",
+          "--resources", "--data-dir", "--seed", "--autoplay", "--help", "--version"})
+        EXPECT_NE(usage.find(name), std::string::npos) << name;
+}
+
+}  // namespace

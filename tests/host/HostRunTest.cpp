@@ -1,0 +1,171 @@
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/Director.h"
+#include "engine/input/Touch.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/Random.h"
+#include "engine/scene/LayerColor.h"
+#include "engine/scene/Scene.h"
+#include "helpers/LogCapture.h"
+#include "host/HostProgram.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A tiny game: a blue screen that turns red where a tap ends, and remembers where it went.
+class TapGame final : public engine::Application {
+public:
+    bool applicationDidFinishLaunching() override {
+        ++launches;
+        auto* director = engine::Director::getInstance();
+        director->setDesignResolutionSize(32, 24, engine::ResolutionPolicy::ExactFit);
+        auto scene = engine::Scene::create();
+        m_layer = engine::LayerColor::create({0, 0, 255, 255});
+        scene->addChild(m_layer.get());
+        director->getTouchDispatcher()->addTargetedDelegate(&m_touches, 0, true);
+        director->runWithScene(scene.get());
+        return true;
+    }
+    void applicationDidEnterBackground() override {}
+    void applicationWillEnterForeground() override {}
+    ~TapGame() override {
+        engine::Director::getInstance()->getTouchDispatcher()->removeDelegate(&m_touches);
+    }
+
+    int launches = 0;
+    std::vector<engine::Vec2> taps;
+
+private:
+    struct Touches final : engine::TargetedTouchDelegate {
+        explicit Touches(TapGame& g) : game(g) {}
+        bool touchBegan(engine::Touch*) override { return true; }
+        void touchEnded(engine::Touch* touch) override {
+            game.taps.push_back(touch->getLocation());
+            game.m_layer->setColor({255, 0, 0});
+        }
+        TapGame& game;
+    } m_touches{*this};
+    engine::RefPtr<engine::LayerColor> m_layer;
+};
+
+class HostRunTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::path(::testing::TempDir()) / ("pelorin_host_run_" + std::to_string(::getpid()));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    std::string writeScript(const std::string& text) {
+        const std::string path = (dir / "script.txt").string();
+        std::ofstream(path) << text;
+        return path;
+    }
+
+    // Runs the real program, windows on SDL's dummy video driver; gives its exit status and
+    // what it wrote to stderr.
+    std::pair<int, std::string> runBinary(const std::string& args) {
+        const std::string err = (dir / "stderr.txt").string();
+        const std::string command = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " +
+                                    std::string(PELORIN_BINARY_DIR) + "/pelorin " + args +
+                                    " >/dev/null 2>" + err;
+        const int status = std::system(command.c_str());
+        std::stringstream text;
+        text << std::ifstream(err).rdbuf();
+        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, text.str()};
+    }
+
+    fs::path dir;
+};
+
+TEST_F(HostRunTest, ScriptedTapReachesTheGameAndTheScreenshotShowsIt) {
+    TapGame game;
+    const std::string script = writeScript("wait 0.05\ntap 8 6\nscreenshot tapped\n");
+    const int status =
+        host::HostProgram().run({"--headless", "--size", "64x48", "--script", script,
+                                 "--screenshot-dir", (dir / "shots").string(), "--seed", "7"});
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(game.launches, 1);
+    ASSERT_EQ(game.taps.size(), 1u);
+    EXPECT_EQ(game.taps[0], engine::Vec2(8, 6));  // design points, as written
+    // The seed picked the random sequence.
+    EXPECT_EQ(engine::random32(), engine::SeededRandomSource(7).next());
+    engine::RandomSource::setCurrent(nullptr);
+
+    SDL_Surface* picture = IMG_Load((dir / "shots" / "tapped.png").c_str());
+    ASSERT_NE(picture, nullptr) << IMG_GetError();
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(picture, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(picture);
+    ASSERT_NE(rgba, nullptr);
+    EXPECT_EQ(rgba->w, 64);
+    EXPECT_EQ(rgba->h, 48);
+    const auto* pixel = static_cast<const uint8_t*>(rgba->pixels) + 20 * rgba->pitch + 30 * 4;
+    EXPECT_EQ(pixel[0], 255);
+    EXPECT_EQ(pixel[1], 0);
+    EXPECT_EQ(pixel[2], 0);
+    SDL_FreeSurface(rgba);
+    // The program leaves a clean director behind it.
+    EXPECT_EQ(engine::Director::getInstance()->getRunningScene(), nullptr);
+}
+
+TEST_F(HostRunTest, FoldersGoToTheFileService) {
+    auto* files = engine::FileUtils::getInstance();
+    const std::string previousRoot = files->getResourceRoot();
+    EXPECT_EQ(
+        host::HostProgram().run({"--headless", "--frames", "1", "--resources",
+                                 (dir / "res").string(), "--data-dir", (dir / "data").string()}),
+        0);
+    EXPECT_EQ(files->getResourceRoot(), (dir / "res").string() + "/");
+    EXPECT_EQ(files->getWritablePath(), (dir / "data").string() + "/");
+    files->setResourceRoot(previousRoot);
+    files->setWritablePath("");
+}
+
+TEST_F(HostRunTest, UnwritableScreenshotFolderFailsTheRun) {
+    LogCapture log;
+    std::ofstream(dir / "file") << "not a folder";
+    const std::string script = writeScript("screenshot x\n");
+    EXPECT_EQ(host::HostProgram().run({"--headless", "--size", "16x16", "--script", script,
+                                       "--screenshot-dir", (dir / "file").string()}),
+              1);
+    EXPECT_EQ(log.countContaining("x.png was not written"), 1u);
+}
+
+TEST_F(HostRunTest, ProgramExitStatuses) {
+    EXPECT_EQ(runBinary("--headless --frames 10").first, 0);
+    EXPECT_EQ(runBinary("--help").first, 0);
+    EXPECT_EQ(runBinary("--version").first, 0);
+
+    auto [badOption, optionError] = runBinary("--headless --frames zero");
+    EXPECT_EQ(badOption, 2);
+    EXPECT_NE(optionError.find("--frames wants"), std::string::npos) << optionError;
+
+    const std::string script = writeScript("wait 0.1\ntap 1 1\ntap 1 one\n");
+    auto [badScript, scriptError] = runBinary("--headless --script " + script);
+    EXPECT_EQ(badScript, 2);
+    EXPECT_NE(scriptError.find(script + ":3: bad number 'one' for Y"), std::string::npos)
+        << scriptError;
+
+    // The window under the test's dummy video driver: frames run and screenshots are taken
+    // from the drawn frame before it is shown.
+    const std::string shot = writeScript("tap 1 1\nscreenshot windowed\n");
+    EXPECT_EQ(
+        runBinary("--size 64x48 --script " + shot + " --screenshot-dir " + dir.string()).first, 0);
+    EXPECT_TRUE(fs::exists(dir / "windowed.png"));
+    EXPECT_EQ(runBinary("--frames 3").first, 0);
+
+    auto [badRenderer, rendererError] = runBinary("--headless --frames 1 --renderer nosuch");
+    EXPECT_EQ(badRenderer, 2);
+    EXPECT_NE(rendererError.find("unknown renderer 'nosuch'"), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "host/GameEntries.h"
+
+// Writes down every call the host makes into the game, as short text: "addCoins 50 1",
+// "setVolume 0", "showPrestitial".
+class RecordingGameEntries final : public host::GameEntries {
+public:
+    void addCoins(int32_t amount, bool showPrompt) override {
+        calls.push_back("addCoins " + std::to_string(amount) + (showPrompt ? " 1" : " 0"));
+    }
+    void setVolume(int32_t level) override {
+        calls.push_back("setVolume " + std::to_string(level));
+    }
+    void showPrestitial() override { calls.push_back("showPrestitial"); }
+
+    std::vector<std::string> calls;
+};
