@@ -9,7 +9,7 @@ packages=(
     libxml2-dev libsqlite3-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev
-    fonts-dejavu-core
+    fonts-dejavu-core fonts-comic-neue fonts-crosextra-carlito fonts-liberation2
 )
 
 missing=()
