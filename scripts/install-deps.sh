@@ -9,7 +9,11 @@ packages=(
     libxml2-dev libsqlite3-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev
-    fonts-dejavu-core fonts-comic-neue fonts-crosextra-carlito fonts-liberation2
+    fonts-dejavu-core
+    # the game's fonts
+    fonts-comic-neue fonts-crosextra-carlito fonts-liberation2
+    # the art pipeline: SVG drawing, PNG and JPEG writing, and the fonts the drawings set text in
+    librsvg2-dev libcairo2-dev libjpeg-dev libfontconfig-dev fonts-comfortaa
 )
 
 missing=()
