@@ -39,6 +39,26 @@ std::string codePointName(char32_t c) {
     return name;
 }
 
+std::string utf8(char32_t c) {
+    std::string s;
+    if (c < 0x80) {
+        s += static_cast<char>(c);
+    } else if (c < 0x800) {
+        s += static_cast<char>(0xC0 | (c >> 6));
+        s += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        s += static_cast<char>(0xE0 | (c >> 12));
+        s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        s += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        s += static_cast<char>(0xF0 | (c >> 18));
+        s += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        s += static_cast<char>(0x80 | (c & 0x3F));
+    }
+    return s;
+}
+
 }  // namespace
 
 GlyphRenderer::GlyphRenderer(const std::string& fontFile, int pixelSize)
@@ -54,8 +74,37 @@ int GlyphRenderer::base() const {
     return TTF_FontAscent(m_font.get());
 }
 
+// SDL_ttf shapes text with HarfBuzz, which applies the face's OpenType kerning; the faces we
+// ship kern only that way, and TTF_GetFontKerningSizeGlyphs reads only the older table. So the
+// kerning is read off the width SDL_ttf gives the pair: the extent of both glyphs at their pen
+// positions, which grows one for one with the pen position of the second.
 int GlyphRenderer::kerning(char32_t first, char32_t second) const {
-    return TTF_GetFontKerningSizeGlyphs32(m_font.get(), first, second);
+    TTF_Font* font = m_font.get();
+    if (first == kSoftHyphen || second == kSoftHyphen || !TTF_GlyphIsProvided32(font, first) ||
+        !TTF_GlyphIsProvided32(font, second))
+        return 0;
+    const Metrics a = metrics(first);
+    const Metrics b = metrics(second);
+    const auto extent = [&](int kerning) {
+        const int x = a.advance + kerning;
+        return std::max({a.maxX, a.advance, x + b.maxX, x + b.advance}) -
+               std::min({0, a.minX, x + b.minX});
+    };
+    int width = 0;
+    if (TTF_SizeUTF8(font, (utf8(first) + utf8(second)).c_str(), &width, nullptr) != 0)
+        fail(first, std::string("cannot measure a pair: ") + TTF_GetError());
+    const int kerning = width - extent(0);
+    if (extent(kerning) != width)
+        fail(first, "the width of the pair with " + codePointName(second) +
+                        " does not tell its kerning; unknown SDL_ttf layout");
+    return kerning;
+}
+
+GlyphRenderer::Metrics GlyphRenderer::metrics(char32_t c) const {
+    Metrics m;
+    if (TTF_GlyphMetrics32(m_font.get(), c, &m.minX, &m.maxX, &m.minY, &m.maxY, &m.advance) != 0)
+        fail(c, std::string("no metrics: ") + TTF_GetError());
+    return m;
 }
 
 void GlyphRenderer::fail(char32_t c, const std::string& why) const {
@@ -72,9 +121,7 @@ Glyph GlyphRenderer::render(char32_t c) const {
         fail(c, "the face has no glyph for this character");
     }
     if (c == kSoftHyphen) return blank(c, 0);
-    Metrics m;
-    if (TTF_GlyphMetrics32(m_font.get(), c, &m.minX, &m.maxX, &m.minY, &m.maxY, &m.advance) != 0)
-        fail(c, std::string("no metrics: ") + TTF_GetError());
+    const Metrics m = metrics(c);
     if (m.maxX <= m.minX || m.maxY <= m.minY) return blank(c, m.advance);
     return drawn(c, m);
 }

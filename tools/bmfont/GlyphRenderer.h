@@ -20,7 +20,8 @@ public:
     // Distance from the top of a line to its baseline.
     int base() const;
     Glyph render(char32_t c) const;
-    // Extra pen movement between two neighbours (negative pulls them together).
+    // Extra pen movement between two neighbours (negative pulls them together), as SDL_ttf's
+    // own text drawing applies it; 0 for pairs with a character the face lacks.
     int kerning(char32_t first, char32_t second) const;
 
 private:
@@ -29,6 +30,7 @@ private:
         int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
     };
 
+    Metrics metrics(char32_t c) const;
     static Glyph blank(char32_t c, int advance);
     Glyph drawn(char32_t c, const Metrics& m) const;
     [[noreturn]] void fail(char32_t c, const std::string& why) const;

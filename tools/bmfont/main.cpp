@@ -24,7 +24,7 @@ namespace {
 // Clear pixels between glyphs on the page.
 constexpr int kPadding = 2;
 
-// Every pair of the character set the face's kerning table moves.
+// Every pair of the character set that the face kerns.
 std::vector<Kerning> kerningsOf(const GlyphRenderer& renderer, const std::vector<char32_t>& set) {
     std::vector<Kerning> kernings;
     for (char32_t first : set)
