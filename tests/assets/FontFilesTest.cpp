@@ -147,14 +147,14 @@ Box inkOf(SdlRenderer& renderer, int width, int height) {
     return ink;
 }
 
-// The ink of one label drawn alone, its bottom-left corner at (10, 10).
-Box inkOfLabel(SdlRenderer& renderer, Node& label) {
-    const Size frame = renderer.outputSize();
+// The ink of one label drawn alone, its bottom-left corner at (10, 10), in the bottom `rows`
+// rows of the frame.
+Box inkOfLabel(SdlRenderer& renderer, Node& label, int rows) {
     label.setAnchorPoint({0, 0});
     label.setPosition(10, 10);
     renderer.beginFrame({0, 0, 0, 255});
     label.visit(renderer, AffineTransform::identity());
-    Box ink = inkOf(renderer, static_cast<int>(frame.width), static_cast<int>(frame.height));
+    Box ink = inkOf(renderer, static_cast<int>(renderer.outputSize().width), rows);
     renderer.endFrame();
     return ink;
 }
@@ -240,8 +240,8 @@ TEST_F(FontFilesTest, BitmapLabelsDrawTheSampleLikeTheirTrueTypeFace) {
         const float size = BMFontCache::getInstance()->font(f.fnt).data.size;
         auto trueType = LabelTTF::create(kSample, f.ttf, size);
         ASSERT_EQ(bitmap->getCharacterCount(), decodeUtf8(kSample).size());
-        const Box a = inkOfLabel(*renderer, *bitmap);
-        const Box b = inkOfLabel(*renderer, *trueType);
+        const Box a = inkOfLabel(*renderer, *bitmap, kRowHeight);
+        const Box b = inkOfLabel(*renderer, *trueType, kRowHeight);
         // Same face, same size: the same extent, give or take the rounding of the advances.
         EXPECT_EQ(a.left, b.left);
         EXPECT_NEAR(a.right, b.right, 2);
