@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -49,8 +50,18 @@ bool splitFrame(const std::string& rest, std::string& container, std::string& fr
 
 RequiredAssets readRequired() {
     RequiredAssets list;
-    std::istringstream in(
-        readText(std::string(PELORIN_SOURCE_DIR) + "/tests/assets/required_assets.txt"));
+    // required_assets.txt, then one list per area (tests/assets/required/*.txt, in name order).
+    std::string text =
+        readText(std::string(PELORIN_SOURCE_DIR) + "/tests/assets/required_assets.txt");
+    std::vector<std::filesystem::path> areas;
+    std::error_code error;
+    for (const auto& area : std::filesystem::directory_iterator(
+             std::string(PELORIN_SOURCE_DIR) + "/tests/assets/required", error)) {
+        if (area.path().extension() == ".txt") areas.push_back(area.path());
+    }
+    std::sort(areas.begin(), areas.end());
+    for (const auto& area : areas) text += "\n" + readText(area.string());
+    std::istringstream in(text);
     std::string line;
     for (int number = 1; std::getline(in, line); ++number) {
         if (line.empty() || line[0] == '#') continue;

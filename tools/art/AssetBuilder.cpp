@@ -1,5 +1,6 @@
 #include "AssetBuilder.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -107,14 +108,40 @@ private:
         return m_options.cacheDir + "/sheets/" + texture + ".xml";
     }
 
+    // The top manifest, then one manifest per area folder (assets/<area>/manifest.txt, in name
+    // order), so each area's art is listed beside its sources.
     std::optional<AssetManifest> readManifest() const {
-        std::string path = m_options.assetDir + "/" + m_options.manifestName;
-        auto text = readText(path);
-        if (!text) {
-            ENGINE_LOG_ERROR("%s: cannot read the art manifest", path.c_str());
-            return std::nullopt;
+        std::vector<std::string> names = {m_options.manifestName};
+        std::vector<std::string> areas;
+        std::error_code error;
+        for (const auto& entry : std::filesystem::directory_iterator(m_options.assetDir, error)) {
+            if (entry.is_directory() &&
+                std::filesystem::exists(entry.path() / m_options.manifestName))
+                areas.push_back(entry.path().filename().string() + "/" + m_options.manifestName);
         }
-        return AssetManifest::parse(*text, m_options.manifestName);
+        std::sort(areas.begin(), areas.end());
+        names.insert(names.end(), areas.begin(), areas.end());
+
+        AssetManifest all;
+        bool ok = true;
+        for (const std::string& name : names) {
+            std::string path = m_options.assetDir + "/" + name;
+            auto text = readText(path);
+            if (!text) {
+                ENGINE_LOG_ERROR("%s: cannot read the art manifest", path.c_str());
+                return std::nullopt;
+            }
+            auto part = AssetManifest::parse(*text, name);
+            if (!part) {
+                ok = false;
+                continue;
+            }
+            all.fonts.insert(all.fonts.end(), part->fonts.begin(), part->fonts.end());
+            all.pictures.insert(all.pictures.end(), part->pictures.begin(), part->pictures.end());
+            all.sheets.insert(all.sheets.end(), part->sheets.begin(), part->sheets.end());
+        }
+        if (!ok) return std::nullopt;
+        return all;
     }
 
     static bool checkFonts(const AssetManifest& manifest) {
