@@ -25,11 +25,6 @@ Rect AffineTransform::apply(const Rect& r) const {
     return {minX, minY, maxX - minX, maxY - minY};
 }
 
-AffineTransform AffineTransform::concat(const AffineTransform& t) const {
-    return make(a * t.a + b * t.c, a * t.b + b * t.d, c * t.a + d * t.c, c * t.b + d * t.d,
-                tx * t.a + ty * t.c + t.tx, tx * t.b + ty * t.d + t.ty);
-}
-
 AffineTransform AffineTransform::translate(float x, float y) const {
     return make(a, b, c, d, tx + a * x + c * y, ty + b * x + d * y);
 }

@@ -81,8 +81,7 @@ struct AffineTransform {
     float tx = 0, ty = 0;
 
     static constexpr AffineTransform identity() { return {}; }
-    static constexpr AffineTransform make(float a, float b, float c, float d, float tx,
-                                          float ty) {
+    static constexpr AffineTransform make(float a, float b, float c, float d, float tx, float ty) {
         AffineTransform t;
         t.a = a;
         t.b = b;
@@ -102,7 +101,11 @@ struct AffineTransform {
     Rect apply(const Rect& r) const;
 
     // this followed by `then`: first apply *this, then `then`.
-    AffineTransform concat(const AffineTransform& then) const;
+    // Inline: the scene graph does this once per node per frame.
+    constexpr AffineTransform concat(const AffineTransform& t) const {
+        return make(a * t.a + b * t.c, a * t.b + b * t.d, c * t.a + d * t.c, c * t.b + d * t.d,
+                    tx * t.a + ty * t.c + t.tx, tx * t.b + ty * t.d + t.ty);
+    }
     AffineTransform translate(float x, float y) const;
     AffineTransform rotate(float radians) const;
     AffineTransform scale(float sx, float sy) const;
@@ -110,7 +113,11 @@ struct AffineTransform {
     bool isIdentity() const { return *this == identity(); }
 };
 
-constexpr float degreesToRadians(float d) { return d * 0.01745329252f; }
-constexpr float radiansToDegrees(float r) { return r * 57.29577951f; }
+constexpr float degreesToRadians(float d) {
+    return d * 0.01745329252f;
+}
+constexpr float radiansToDegrees(float r) {
+    return r * 57.29577951f;
+}
 
 }  // namespace engine

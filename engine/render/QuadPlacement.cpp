@@ -29,6 +29,19 @@ float cross(Vec2 a, Vec2 b) {
     return a.x * b.y - a.y * b.x;
 }
 
+// SDL truncates destination boxes to whole pixels, so 31.99998 would lose a pixel (and on the
+// software renderer force a rescale); values that are whole within rounding error become whole.
+float snapped(float value) {
+    const float whole = std::round(value);
+    return std::fabs(value - whole) <= kExactness ? whole : value;
+}
+
+// Quarter turns have fast exact paths in SDL, but only at exactly 0, 90, 180 or 270 degrees.
+double snappedAngle(float degrees) {
+    const float quarters = std::round(degrees / 90);
+    return std::fabs(degrees - quarters * 90) <= kExactness ? quarters * 90.0 : degrees;
+}
+
 }  // namespace
 
 QuadPlacement placeQuad(const Rect& quad, bool rotated, bool flipX, bool flipY,
@@ -47,10 +60,10 @@ QuadPlacement placeQuad(const Rect& quad, bool rotated, bool flipX, bool flipY,
 
     if (std::fabs(across.y) + std::fabs(down.x) <= kExactness && across.x > 0 && down.y > 0) {
         placed.path = QuadPlacement::Path::Copy;
-        placed.x = placed.origin.x;
-        placed.y = placed.origin.y;
-        placed.w = across.x;
-        placed.h = down.y;
+        placed.x = snapped(placed.origin.x);
+        placed.y = snapped(placed.origin.y);
+        placed.w = snapped(across.x);
+        placed.h = snapped(down.y);
         return placed;
     }
 
@@ -61,11 +74,11 @@ QuadPlacement placeQuad(const Rect& quad, bool rotated, bool flipX, bool flipY,
     if (shear <= kExactness) {
         placed.path = QuadPlacement::Path::RotatedCopy;
         const Vec2 centre = placed.origin + (across + down) * 0.5f;
-        placed.w = acrossLength;
-        placed.h = downLength;
-        placed.x = centre.x - acrossLength * 0.5f;
-        placed.y = centre.y - downLength * 0.5f;
-        placed.angle = radiansToDegrees(std::atan2(across.y, across.x));
+        placed.w = snapped(acrossLength);
+        placed.h = snapped(downLength);
+        placed.x = snapped(centre.x - placed.w * 0.5f);
+        placed.y = snapped(centre.y - placed.h * 0.5f);
+        placed.angle = snappedAngle(radiansToDegrees(std::atan2(across.y, across.x)));
         placed.flipVertical = area < 0;
         return placed;
     }

@@ -77,6 +77,12 @@ SDL_FPoint sdlPoint(Vec2 p) {
     return {p.x, p.y};
 }
 
+// Texture regions are never negative, so adding a half and truncating rounds them; lround
+// would be a library call per coordinate per quad.
+int pixel(float coordinate) {
+    return static_cast<int>(coordinate + 0.5f);
+}
+
 }  // namespace
 
 // --- making ------------------------------------------------------------------------------------
@@ -284,8 +290,13 @@ void SdlRenderer::prepareTexture(Texture2D& texture) {
 // --- drawing -----------------------------------------------------------------------------------
 
 int SdlRenderer::blendModeFor(BlendFunc blend, SDL_Texture* texture) {
+    if (m_lastBlendMode >= 0 && blend == m_lastBlend) return m_lastBlendMode;
     const uint64_t key = blendKey(blend);
-    if (auto it = m_blendModes.find(key); it != m_blendModes.end()) return it->second;
+    if (auto it = m_blendModes.find(key); it != m_blendModes.end()) {
+        m_lastBlend = blend;
+        m_lastBlendMode = it->second;
+        return it->second;
+    }
     SDL_BlendMode mode = sdlBlendModeFor(blend);
     const bool exact = mode != SDL_BLENDMODE_INVALID &&
                        (texture ? SDL_SetTextureBlendMode(texture, mode)
@@ -296,7 +307,20 @@ int SdlRenderer::blendModeFor(BlendFunc blend, SDL_Texture* texture) {
                         blend.src, blend.dst, driverName().c_str());
     }
     m_blendModes.emplace(key, static_cast<int>(mode));
-    return static_cast<int>(mode);
+    m_lastBlend = blend;
+    m_lastBlendMode = static_cast<int>(mode);
+    return m_lastBlendMode;
+}
+
+void SdlRenderer::modulate(Texture2D& texture, SDL_Texture* device, Color4B color,
+                           BlendFunc blend) {
+    Texture2D::DeviceModulation& set = texture.deviceModulation();
+    const int mode = blendModeFor(blend, device);
+    if (set.known && set.color == color && set.blendMode == mode) return;
+    SDL_SetTextureColorMod(device, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(device, color.a);
+    SDL_SetTextureBlendMode(device, static_cast<SDL_BlendMode>(mode));
+    set = {true, color, mode};
 }
 
 void SdlRenderer::drawQuad(const TexturedQuad& quad, const AffineTransform& world) {
@@ -307,13 +331,9 @@ void SdlRenderer::drawQuad(const TexturedQuad& quad, const AffineTransform& worl
         placeQuad(quad.quad, quad.rotated, quad.flipX, quad.flipY, toTarget(world));
     if (placed.path == QuadPlacement::Path::None) return;
 
-    SDL_SetTextureColorMod(texture, quad.color.r, quad.color.g, quad.color.b);
-    SDL_SetTextureAlphaMod(texture, quad.color.a);
-    SDL_SetTextureBlendMode(texture, static_cast<SDL_BlendMode>(blendModeFor(quad.blend, texture)));
-    const SDL_Rect source{static_cast<int>(std::lround(quad.region.origin.x)),
-                          static_cast<int>(std::lround(quad.region.origin.y)),
-                          static_cast<int>(std::lround(quad.region.size.width)),
-                          static_cast<int>(std::lround(quad.region.size.height))};
+    modulate(*quad.texture, texture, quad.color, quad.blend);
+    const SDL_Rect source{pixel(quad.region.origin.x), pixel(quad.region.origin.y),
+                          pixel(quad.region.size.width), pixel(quad.region.size.height)};
     const SDL_FRect box{placed.x, placed.y, placed.w, placed.h};
     switch (placed.path) {
         case QuadPlacement::Path::Copy:

@@ -103,6 +103,7 @@ private:
     PixelBox outputBox() const;
     bool coversTarget() const;
     int blendModeFor(BlendFunc blend, SDL_Texture* texture);
+    void modulate(Texture2D& texture, SDL_Texture* device, Color4B color, BlendFunc blend);
     void drawQuadGeometry(SDL_Texture* texture, const TexturedQuad& quad,
                           const QuadPlacement& placed);
     void fillCorners(const Vec2 corners[4], Color4B color);
@@ -117,6 +118,9 @@ private:
     Counts m_counts;
     // Blend modes by (src, dst) pair, decided once per renderer.
     std::unordered_map<uint64_t, int> m_blendModes;
+    // The last pair looked up: nearly every quad of a frame uses the same one.
+    BlendFunc m_lastBlend;
+    int m_lastBlendMode = -1;
 };
 
 }  // namespace engine

@@ -107,6 +107,7 @@ bool Texture2D::upload(SDL_Renderer* renderer) {
     dropDeviceTexture();
     m_device = made;
     m_deviceOwner = renderer;
+    m_modulation = {};
     applyScaleMode();
     // The device copy is what gets drawn from now on.
     dropPixels();

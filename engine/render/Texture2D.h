@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/base/Color.h"
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
 
@@ -51,6 +52,16 @@ public:
     // given new ones.
     static void forgetDeviceTextures(SDL_Renderer* renderer);
 
+    // The colour, alpha and blend mode last set on the device texture, so a renderer drawing
+    // many quads of one texture in one style sets them once. Unknown again with every new
+    // device texture.
+    struct DeviceModulation {
+        bool known = false;
+        Color4B color;
+        int blendMode = 0;
+    };
+    DeviceModulation& deviceModulation() { return m_modulation; }
+
 private:
     Texture2D();
     void setSmooth(bool smooth);
@@ -68,6 +79,7 @@ private:
     SDL_Surface* m_pixels = nullptr;
     SDL_Texture* m_device = nullptr;
     SDL_Renderer* m_deviceOwner = nullptr;
+    DeviceModulation m_modulation;
 };
 
 }  // namespace engine

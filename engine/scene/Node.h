@@ -206,6 +206,10 @@ protected:
     void updateDisplayedAppearance();
 
     Vec2 m_position;
+    // Beside the position, so that moving a node (what most actions do every frame) touches
+    // one cache line of it.
+    bool m_transformDirty = true;
+    bool m_inverseDirty = true;
     Vec2 m_anchorPoint;
     Vec2 m_anchorPointInPoints;
     Size m_contentSize;
@@ -224,8 +228,6 @@ protected:
 
     AffineTransform m_transform;
     AffineTransform m_inverse;
-    bool m_transformDirty = true;
-    bool m_inverseDirty = true;
 
     int m_zOrder = 0;
     uint64_t m_orderOfArrival = 0;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/render/QuadPlacement.h"
 
 using namespace engine;
@@ -61,5 +63,22 @@ TEST(QuadPlacement, CopiesCoverTheQuadsCorners) {
         const Vec2 turned{half.x * std::cos(angle) - half.y * std::sin(angle),
                           half.x * std::sin(angle) + half.y * std::cos(angle)};
         EXPECT_TRUE((centre + turned).fuzzyEquals(placed.origin, 1e-3f));
+    }
+}
+
+TEST(QuadPlacement, TurnedBoxesKeepTheirWholePixelSize) {
+    // Float rounding leaves the edge lengths of a turned box a hair off its size; SDL truncates
+    // 31.99999 to 31 pixels (and the software renderer then rescales the picture).
+    for (int degrees = 0; degrees < 360; degrees += 7) {
+        SCOPED_TRACE(degrees);
+        const AffineTransform world = AffineTransform::identity().translate(50, 50).rotate(
+            -degreesToRadians(static_cast<float>(degrees)));
+        const QuadPlacement placed =
+            placeQuad({-16, -16, 32, 32}, false, false, false, toPixels(world));
+        ASSERT_NE(placed.path, QuadPlacement::Path::Geometry);
+        EXPECT_EQ(placed.w, 32);
+        EXPECT_EQ(placed.h, 32);
+        EXPECT_EQ(placed.x, 34);
+        EXPECT_EQ(placed.y, 34);
     }
 }

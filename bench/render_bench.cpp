@@ -1,0 +1,314 @@
+// Engine sprites against raw SDL2 drawing the same quads on the same renderer.
+//
+// N textured, rotating, alpha-blended 32x32 sprites at 1024x768. The engine side is a scene of
+// sprite nodes turned by a scheduled update and drawn by Director::step; the raw side keeps the
+// same positions and angles in flat arrays and calls SDL_RenderCopyExF, the fastest exact SDL
+// call for a turned quad. The two run interleaved frame by frame in this process, on one
+// renderer, with one texture.
+//
+// Whole frame: update, traversal, submission and rasterising, up to a one-pixel read-back that
+// waits for the driver to finish. CPU side: the same frame up to the moment SDL would start
+// drawing the queued batch, on renderers that batch (the software driver on a hidden window and
+// opengles2): update + traversal + submission without the rasteriser.
+//
+// Usage: render_bench [--quick]   (--quick: 0.2 s warm-up and short repetitions, for smoke runs)
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/actions/ActionManager.h"
+#include "engine/base/Log.h"
+#include "engine/core/Director.h"
+#include "engine/core/Scheduler.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/render/Texture2D.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+
+using namespace engine;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+constexpr int kWidth = 1024;
+constexpr int kHeight = 768;
+constexpr float kSide = 32;
+constexpr float kStep = 1.0f / 60;
+constexpr int kRepetitions = 5;
+
+struct Timing {
+    double warmUpSeconds = 2.0;
+    double repetitionSeconds = 0.6;
+};
+
+// Where each sprite stands and how fast it turns, shared by both sides so they draw the same.
+struct Layout {
+    std::vector<float> x, y, angle, speed;
+
+    explicit Layout(int n) {
+        uint32_t state = 12345;
+        auto next = [&state] {
+            state = state * 1664525u + 1013904223u;
+            return (state >> 8) / static_cast<float>(1 << 24);
+        };
+        for (int i = 0; i < n; ++i) {
+            x.push_back(next() * kWidth);
+            y.push_back(next() * kHeight);
+            angle.push_back(next() * 360);
+            speed.push_back(30 + next() * 120);
+        }
+    }
+};
+
+// A soft disc with a notch, so rotation and alpha blending both do real work.
+RefPtr<Texture2D> makeSpriteTexture() {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 32, 32, 32, SDL_PIXELFORMAT_RGBA32);
+    for (int y = 0; y < 32; ++y) {
+        auto* row = static_cast<uint8_t*>(surface->pixels) + y * surface->pitch;
+        for (int x = 0; x < 32; ++x) {
+            const float d = std::hypot(x - 15.5f, y - 15.5f);
+            const float alpha = std::clamp((16 - d) / 3, 0.0f, 1.0f) * (x > 24 && y < 8 ? 0 : 1);
+            row[4 * x + 0] = static_cast<uint8_t>(128 + 4 * x);
+            row[4 * x + 1] = static_cast<uint8_t>(255 - 6 * y);
+            row[4 * x + 2] = 180;
+            row[4 * x + 3] = static_cast<uint8_t>(alpha * 255);
+        }
+    }
+    return Texture2D::createWithSurface(surface);
+}
+
+// The engine side's screen: one layer whose update turns its sprites.
+class SpinLayer : public Layer {
+public:
+    SpinLayer(const Layout& layout, Texture2D* texture) : m_speed(layout.speed) {
+        for (size_t i = 0; i < layout.x.size(); ++i) {
+            RefPtr<Sprite> sprite = Sprite::createWithTexture(texture);
+            sprite->setPosition(layout.x[i], kHeight - layout.y[i]);
+            sprite->setRotation(layout.angle[i]);
+            addChild(sprite);
+        }
+    }
+    void update(float dt) override {
+        const auto& children = getChildren();
+        for (size_t i = 0; i < children.size(); ++i)
+            children[i]->setRotation(children[i]->getRotation() + m_speed[i] * dt);
+    }
+
+private:
+    std::vector<float> m_speed;
+};
+
+// The raw side: flat arrays and the SDL calls.
+class RawSprites {
+public:
+    RawSprites(const Layout& layout, SDL_Texture* texture) : m_layout(layout), m_texture(texture) {}
+
+    void update(float dt) {
+        for (size_t i = 0; i < m_layout.angle.size(); ++i)
+            m_layout.angle[i] += m_layout.speed[i] * dt;
+    }
+    void submit(SDL_Renderer* renderer) {
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+        SDL_RenderClear(renderer);
+        SDL_SetTextureColorMod(m_texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(m_texture, 255);
+        SDL_SetTextureBlendMode(m_texture, SDL_BLENDMODE_BLEND);
+        for (size_t i = 0; i < m_layout.angle.size(); ++i) {
+            const SDL_FRect box{m_layout.x[i] - kSide / 2, m_layout.y[i] - kSide / 2, kSide,
+                                kSide};
+            SDL_RenderCopyExF(renderer, m_texture, nullptr, &box, m_layout.angle[i], nullptr,
+                              SDL_FLIP_NONE);
+        }
+    }
+
+private:
+    Layout m_layout;
+    SDL_Texture* m_texture;
+};
+
+// Waits for the driver to finish the frame: reading a pixel back cannot happen before.
+void finishFrame(SDL_Renderer* renderer) {
+    SDL_RenderFlush(renderer);
+    uint32_t pixel;
+    const SDL_Rect one{0, 0, 1, 1};
+    SDL_RenderReadPixels(renderer, &one, SDL_PIXELFORMAT_RGBA32, &pixel, 4);
+}
+
+double secondsSince(Clock::time_point start) {
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+struct FrameTimes {
+    double cpu = 0;    // up to the flush
+    double whole = 0;  // through the read-back
+};
+
+class Comparison {
+public:
+    Comparison(SdlRenderer& renderer, int n, Texture2D& texture)
+        : m_renderer(renderer), m_layout(n),
+          m_raw(m_layout, texture.deviceTexture(renderer.getSdlRenderer())) {
+        Director* director = Director::getInstance();
+        director->setFrameSize({kWidth, kHeight});
+        director->setRenderer(&renderer);
+        m_layer = makeRef<SpinLayer>(m_layout, &texture);
+        m_layer->scheduleUpdate();
+        RefPtr<Scene> scene = Scene::create();
+        scene->addChild(m_layer);
+        director->runWithScene(scene);
+        director->step(0);  // the scene enters
+    }
+    ~Comparison() {
+        Director::getInstance()->reset();
+        Director::getInstance()->setRenderer(nullptr);
+    }
+
+    FrameTimes engineFrame() {
+        Director* director = Director::getInstance();
+        const auto start = Clock::now();
+        // Director::step, split where the batch goes to the driver.
+        director->getScheduler()->update(kStep);
+        director->getActionManager()->update(kStep);
+        m_renderer.beginFrame({0, 0, 0, 255});
+        director->getRunningScene()->visit(m_renderer, director->designToFrameTransform());
+        FrameTimes t;
+        t.cpu = secondsSince(start);
+        m_renderer.endFrame();
+        finishFrame(m_renderer.getSdlRenderer());
+        t.whole = secondsSince(start);
+        return t;
+    }
+
+    FrameTimes rawFrame() {
+        const auto start = Clock::now();
+        m_raw.update(kStep);
+        m_raw.submit(m_renderer.getSdlRenderer());
+        FrameTimes t;
+        t.cpu = secondsSince(start);
+        finishFrame(m_renderer.getSdlRenderer());
+        t.whole = secondsSince(start);
+        return t;
+    }
+
+private:
+    SdlRenderer& m_renderer;
+    Layout m_layout;
+    RawSprites m_raw;
+    RefPtr<SpinLayer> m_layer;
+};
+
+struct Result {
+    std::string label;
+    double engineMs = 0, rawMs = 0, ratio = 0;
+};
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// Runs both sides alternately (which goes first swaps every frame) and gives one result per
+// measure: the median over repetitions of engine time / raw time.
+std::vector<Result> compare(SdlRenderer& renderer, int n, Texture2D& texture, const Timing& timing,
+                            const std::string& label, bool withCpu) {
+    Comparison comparison(renderer, n, texture);
+    auto pair = [&](bool engineFirst, FrameTimes& engine, FrameTimes& raw) {
+        if (engineFirst) {
+            engine = comparison.engineFrame();
+            raw = comparison.rawFrame();
+        } else {
+            raw = comparison.rawFrame();
+            engine = comparison.engineFrame();
+        }
+    };
+    FrameTimes e, r;
+    const auto warmUp = Clock::now();
+    for (int i = 0; secondsSince(warmUp) < timing.warmUpSeconds || i < 2; ++i) pair(i % 2, e, r);
+
+    std::vector<double> wholeRatio, cpuRatio, engineWhole, rawWhole, engineCpu, rawCpu;
+    for (int rep = 0; rep < kRepetitions; ++rep) {
+        FrameTimes engineSum, rawSum;
+        int frames = 0;
+        const auto start = Clock::now();
+        while (secondsSince(start) < timing.repetitionSeconds || frames < 4) {
+            pair(frames % 2 == 0, e, r);
+            engineSum.cpu += e.cpu;
+            engineSum.whole += e.whole;
+            rawSum.cpu += r.cpu;
+            rawSum.whole += r.whole;
+            ++frames;
+        }
+        wholeRatio.push_back(engineSum.whole / rawSum.whole);
+        cpuRatio.push_back(engineSum.cpu / rawSum.cpu);
+        engineWhole.push_back(engineSum.whole * 1e3 / frames);
+        rawWhole.push_back(rawSum.whole * 1e3 / frames);
+        engineCpu.push_back(engineSum.cpu * 1e3 / frames);
+        rawCpu.push_back(rawSum.cpu * 1e3 / frames);
+    }
+    std::vector<Result> results;
+    const std::string size = " N=" + std::to_string(n);
+    results.push_back({label + size + " whole frame", median(engineWhole), median(rawWhole),
+                       median(wholeRatio)});
+    if (withCpu)
+        results.push_back({label + size + " CPU side", median(engineCpu), median(rawCpu),
+                           median(cpuRatio)});
+    for (const Result& result : results)
+        std::printf("%-44s engine %8.3f ms  raw %8.3f ms  ratio %.3f\n", result.label.c_str(),
+                    result.engineMs, result.rawMs, result.ratio);
+    std::fflush(stdout);
+    return results;
+}
+
+// One renderer, both sizes. `batches`: the renderer queues draws until the flush, so the CPU
+// side can be told apart from the rasteriser.
+void runOn(std::unique_ptr<SdlRenderer> renderer, const std::string& label, bool batches,
+           const Timing& timing, std::vector<Result>& all) {
+    if (!renderer) {
+        std::printf("%-44s not available here\n", label.c_str());
+        return;
+    }
+    RefPtr<Texture2D> texture = makeSpriteTexture();
+    for (int n : {1000, 10000}) {
+        auto results = compare(*renderer, n, *texture, timing, label, batches);
+        all.insert(all.end(), results.begin(), results.end());
+    }
+}
+
+// A named driver on a hidden window of the given video driver.
+std::unique_ptr<SdlRenderer> headlessOn(const char* videoDriver, const char* renderDriver) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, videoDriver);
+    return SdlRenderer::createHeadless(kWidth, kHeight, renderDriver);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Timing timing;
+    if (argc > 1 && std::strcmp(argv[1], "--quick") == 0) timing = {0.2, 0.1};
+    setMinimumLogLevel(LogLevel::Warning);
+    std::printf("N rotating alpha-blended 32x32 sprites at %dx%d, engine vs raw SDL2, "
+                "median of %d repetitions\n",
+                kWidth, kHeight, kRepetitions);
+
+    std::vector<Result> all;
+    runOn(SdlRenderer::createHeadless(kWidth, kHeight), "software, memory surface", false, timing,
+          all);
+    runOn(headlessOn("dummy", "software"), "software, hidden window (batched)", true, timing,
+          all);
+    runOn(headlessOn("offscreen", "opengles2"), "opengles2, offscreen video", true, timing, all);
+
+    std::printf("\nratios engine/raw (goal: whole frame <= 1.10, CPU side <= 1.30)\n");
+    for (const Result& result : all)
+        std::printf("  %-44s %.3f\n", result.label.c_str(), result.ratio);
+    return 0;
+}
