@@ -29,16 +29,22 @@ float cross(Vec2 a, Vec2 b) {
     return a.x * b.y - a.y * b.x;
 }
 
+// Rounds by truncating a shifted value, without a library call; only for |value| < 1e6.
+float nearestWhole(float value) {
+    return static_cast<float>(static_cast<int>(value + (value < 0 ? -0.5f : 0.5f)));
+}
+
 // SDL truncates destination boxes to whole pixels, so 31.99998 would lose a pixel (and on the
 // software renderer force a rescale); values that are whole within rounding error become whole.
 float snapped(float value) {
-    const float whole = std::round(value);
+    if (!(std::fabs(value) < 1e6f)) return value;  // nothing left to snap out there
+    const float whole = nearestWhole(value);
     return std::fabs(value - whole) <= kExactness ? whole : value;
 }
 
 // Quarter turns have fast exact paths in SDL, but only at exactly 0, 90, 180 or 270 degrees.
 double snappedAngle(float degrees) {
-    const float quarters = std::round(degrees / 90);
+    const float quarters = nearestWhole(degrees / 90);  // atan2 keeps degrees within +-180
     return std::fabs(degrees - quarters * 90) <= kExactness ? quarters * 90.0 : degrees;
 }
 
