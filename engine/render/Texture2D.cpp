@@ -100,7 +100,7 @@ bool Texture2D::upload(SDL_Renderer* renderer) {
         if (!m_failureLogged)
             ENGINE_LOG_ERROR("texture of %dx%d pixels cannot be drawn: %s", m_pixelsWide,
                              m_pixelsHigh,
-                             m_pixels || m_renderTarget ? SDL_GetError() : "its pixels are gone");
+                             m_pixels || m_renderTarget ? SDL_GetError() : "no pixels");
         m_failureLogged = true;
         return false;
     }
@@ -109,8 +109,6 @@ bool Texture2D::upload(SDL_Renderer* renderer) {
     m_deviceOwner = renderer;
     m_modulation = {};
     applyScaleMode();
-    // The device copy is what gets drawn from now on.
-    dropPixels();
     return true;
 }
 

@@ -368,6 +368,19 @@ TEST_F(RenderSceneTest, RenderTargetMisuseIsRefusedAndLogged) {
     EXPECT_TRUE(near(m_renderer->readPixel(50, 50), kBlue));
 }
 
+TEST_F(RenderSceneTest, TexturesOutliveTheRendererTheyWereDrawnOn) {
+    m_scene->addChild(quadSprite());
+    drawFrame();
+    LogCapture log;
+    m_renderer = SdlRenderer::createHeadless(kFrame, kFrame);
+    ASSERT_TRUE(m_renderer);
+    director()->setRenderer(m_renderer.get());
+    drawFrame();
+    EXPECT_TRUE(near(at({-4, 4}), kRed));
+    EXPECT_TRUE(near(at({4, -4}), kWhite));
+    EXPECT_EQ(log.countAtLeast(LogLevel::Warning), 0u);
+}
+
 TEST_F(RenderSceneTest, ScreenshotIsThePngOfTheFrame) {
     m_scene->addChild(quadSprite());
     drawFrame();
