@@ -1,4 +1,5 @@
-// Property lists come from resource files that a modder or a damaged install may have changed.
+// Property lists come from resource files that a modder or a damaged install may have changed;
+// most of them are sprite sheets, so the sheet reader runs on every dictionary too.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -6,6 +7,7 @@
 #include "FuzzSupport.h"
 #include "engine/data/BraceForms.h"
 #include "engine/data/PropertyList.h"
+#include "engine/render/SpriteSheetReader.h"
 
 namespace {
 
@@ -43,6 +45,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     engine::Value root = engine::PropertyList::parse(fuzz::asText(data, size), "fuzz input");
     fuzz::check(root.isNull() || root.isMap() || root.isVector(), "root is a dict or an array");
     visit(root);
+    if (auto sheet = engine::SpriteSheetReader::read(root.asMap(), "fuzz input")) {
+        for (const engine::SpriteSheetFrame& frame : sheet->frames) {
+            fuzz::check(frame.rect.size.width >= 0 && frame.rect.size.height >= 0,
+                        "sheet frames have no negative size");
+        }
+    }
     engine::Value copy = root;
     fuzz::check(hasNaN(root) || copy == root, "a copy equals its original");
     return 0;

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets (clang, ASan + UBSan) and runs every fuzz/NAME_fuzz.cpp target for
-# FUZZ_SECONDS seconds (default 20), starting from its seed corpus in fuzz/corpus/NAME/ and its
-# dictionary fuzz/NAME.dict when there is one. Any crash, timeout or sanitizer report fails the
+# FUZZ_SECONDS seconds (default 20), starting from its seed corpus in fuzz/corpus/NAME_fuzz/ and
+# its dictionary fuzz/NAME_fuzz.dict when there is one. Any crash, timeout or sanitizer report fails the
 # run; the input that caused it is kept in build-fuzz/artifacts/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -17,8 +17,7 @@ mkdir -p build-fuzz/artifacts
 failed=()
 for source in fuzz/*_fuzz.cpp; do
     target=$(basename "$source" .cpp)
-    name=${target%_fuzz}
-    seeds=fuzz/corpus/$name
+    seeds=fuzz/corpus/$target
     if [ ! -d "$seeds" ]; then
         echo "fuzz: $target has no seed corpus at $seeds/" >&2
         failed+=("$target")
@@ -28,7 +27,7 @@ for source in fuzz/*_fuzz.cpp; do
     scratch=$(mktemp -d)
     args=(-max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1
           -artifact_prefix="build-fuzz/artifacts/$target-")
-    [ -f "fuzz/$name.dict" ] && args+=(-dict="fuzz/$name.dict")
+    [ -f "fuzz/$target.dict" ] && args+=(-dict="fuzz/$target.dict")
     echo "fuzz: running $target for ${seconds}s"
     if ! "./build-fuzz/$target" "${args[@]}" "$scratch" "$seeds"; then
         failed+=("$target")

@@ -4,6 +4,7 @@
 #include "engine/actions/Action.h"
 #include "engine/actions/ActionEase.h"
 #include "engine/actions/ActionManager.h"
+#include "engine/actions/Animate.h"
 #include "engine/actions/Blink.h"
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/DelayTime.h"

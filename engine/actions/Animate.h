@@ -25,7 +25,7 @@ public:
     void update(float progress) override;
     void stop() override;
     // A fresh, unstarted Animate of the same animation, for running on another sprite.
-    RefPtr<Action> clone() const;
+    RefPtr<Action> clone() const override;
 
 private:
     explicit Animate(Animation* animation);

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <random>
 
 #include "engine/base/Log.h"
+#include "engine/platform/Random.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Texture2D.h"
+#include "engine/render/TextureCache.h"
 
 namespace engine {
 
@@ -13,10 +16,9 @@ namespace {
 // Keeps a bad configuration from reserving unbounded memory.
 constexpr int kMaxParticles = 100000;
 
-ParticleSystem::RandomFn defaultRandom() {
-    return [engine = std::mt19937(std::random_device{}())]() mutable {
-        return static_cast<uint32_t>(engine());
-    };
+// Uniform in [-1, 1]: 2^-31 maps the 32-bit range onto [0, 2].
+float randomMinus1To1() {
+    return static_cast<float>(static_cast<double>(random32()) * (1.0 / 2147483648.0) - 1.0);
 }
 
 float clamp01(float v) {
@@ -33,7 +35,7 @@ RefPtr<ParticleSystem> ParticleSystem::create(int totalParticles) {
     return makeRef<ParticleSystem>(totalParticles);
 }
 
-ParticleSystem::ParticleSystem(int totalParticles) : m_random(defaultRandom()) {
+ParticleSystem::ParticleSystem(int totalParticles) {
     setTotalParticles(totalParticles);
 }
 
@@ -48,15 +50,6 @@ void ParticleSystem::setTotalParticles(int total) {
     m_totalParticles = total;
     if (getParticleCount() > total) m_particles.resize(static_cast<size_t>(total));
     m_particles.reserve(static_cast<size_t>(total));
-}
-
-void ParticleSystem::setRandomSource(RandomFn fn) {
-    m_random = fn ? std::move(fn) : defaultRandom();
-}
-
-float ParticleSystem::randomMinus1To1() {
-    // 2^-31 maps the 32-bit range onto [0, 2].
-    return static_cast<float>(static_cast<double>(m_random()) * (1.0 / 2147483648.0) - 1.0);
 }
 
 void ParticleSystem::stopSystem() {
@@ -118,7 +111,7 @@ void ParticleSystem::addParticle() {
     p.pos = {m_sourcePosition.x + m_posVar.x * randomMinus1To1(),
              m_sourcePosition.y + m_posVar.y * randomMinus1To1()};
 
-    auto vary = [this](const Color4F& c, const Color4F& v) {
+    auto vary = [](const Color4F& c, const Color4F& v) {
         return clampColor({c.r + v.r * randomMinus1To1(), c.g + v.g * randomMinus1To1(),
                            c.b + v.b * randomMinus1To1(), c.a + v.a * randomMinus1To1()});
     };
@@ -169,15 +162,63 @@ void ParticleSystem::advance(Particle& p, float dt) const {
 }
 
 Vec2 ParticleSystem::drawPosition(const Particle& p) {
+    return p.pos + emittedOrigin(p, worldToNodeTransform());
+}
+
+Vec2 ParticleSystem::emittedOrigin(const Particle& p, const AffineTransform& worldToNode) const {
     switch (m_positionType) {
         case PositionType::Free:
-            return p.pos + convertToNodeSpace(p.startPos);
+            return worldToNode.apply(p.startPos);
         case PositionType::Relative:
-            return p.pos + (p.startPos - m_position);
+            return p.startPos - m_position;
         case PositionType::Grouped:
-            return p.pos;
+            return {};
     }
-    return p.pos;
+    return {};
+}
+
+void ParticleSystem::setTexture(Texture2D* texture) {
+    if (texture && texture->hasPremultipliedAlpha() &&
+        m_blend == BlendFunc::alphaNonPremultiplied())
+        m_blend = BlendFunc::alphaPremultiplied();
+    m_texture = texture;
+}
+
+void ParticleSystem::setTexture(const std::string& file) {
+    setTexture(TextureCache::getInstance()->addImage(file));
+}
+
+void ParticleSystem::setBlendAdditive(bool additive) {
+    if (additive) {
+        m_blend = BlendFunc::additive();
+    } else if (m_blend == BlendFunc::additive()) {
+        m_blend = m_texture && m_texture->hasPremultipliedAlpha()
+                      ? BlendFunc::alphaPremultiplied()
+                      : BlendFunc::alphaNonPremultiplied();
+    }
+}
+
+void ParticleSystem::draw(Renderer& renderer, const AffineTransform& worldTransform) {
+    if (!m_texture || m_particles.empty()) return;
+    TexturedQuad quad;
+    quad.texture = m_texture.get();
+    quad.region = {Vec2{}, m_texture->getContentSizeInPixels()};
+    quad.blend = m_blend;
+    const bool premultiplied = m_texture->hasPremultipliedAlpha();
+    const AffineTransform worldToNode = worldToNodeTransform();
+    for (const Particle& p : m_particles) {
+        const float half = p.size / 2;
+        quad.quad = {-half, -half, p.size, p.size};
+        Color4F c = p.color;
+        if (premultiplied) c = {c.r * c.a, c.g * c.a, c.b * c.a, c.a};
+        quad.color = c.toColor4B();
+        // Spin is clockwise in degrees, like a node's rotation.
+        const Vec2 at = p.pos + emittedOrigin(p, worldToNode);
+        const float angle = degreesToRadians(p.rotation);
+        const float cs = std::cos(angle), sn = std::sin(angle);
+        const AffineTransform local = AffineTransform::make(cs, -sn, sn, cs, at.x, at.y);
+        renderer.drawQuad(quad, local.concat(worldTransform));
+    }
 }
 
 }  // namespace engine

@@ -1,20 +1,22 @@
 #pragma once
 
-#include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/base/Color.h"
 #include "engine/base/Geometry.h"
+#include "engine/render/BlendFunc.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
 
+class Texture2D;
+
 // A quad particle emitter in gravity mode: every particle is a textured square that moves under
 // gravity plus radial and tangential acceleration, and changes size, spin and colour linearly
 // over its life. Every start value has a variance: the value used is value + variance * r with
-// r uniform in [-1, 1].
+// r uniform in [-1, 1], drawn from the engine's random source (so a seeded run, or a test
+// that scripts the source, gets the same particles every time).
 class ParticleSystem : public Node {
 public:
     enum class EmitterMode { Gravity = 0 };
@@ -24,7 +26,7 @@ public:
         Grouped,   // they move with the emitter
     };
     static constexpr float kDurationInfinity = -1;
-    // A start or end size of -1 means "the same as the start size" for the end.
+    // An end size of -1 keeps every particle at its start size.
     static constexpr float kStartSizeEqualToEndSize = -1;
 
     // Room for `totalParticles` live particles at once.
@@ -108,10 +110,19 @@ public:
     void setEndColorVar(const Color4F& c) { m_endColorVar = c; }
     const Color4F& getEndColorVar() const { return m_endColorVar; }
 
-    // Where the emitter's 32-bit random values come from (uniform over the whole range). Empty
-    // restores the default source.
-    using RandomFn = std::function<uint32_t()>;
-    void setRandomSource(RandomFn fn);
+    // --- drawing ---
+    // Every particle shows the whole texture, tinted by its colour. A texture with
+    // premultiplied alpha switches a straight-alpha blend to the premultiplied one.
+    void setTexture(Texture2D* texture);
+    // The texture of a picture file, through the texture cache; a missing file (logged by the
+    // cache) leaves the particles undrawn.
+    void setTexture(const std::string& file);
+    Texture2D* getTexture() const { return m_texture.get(); }
+    // (770, 771) normal, (770, 1) additive glow, (1, 771) premultiplied.
+    void setBlendFunc(BlendFunc blend) { m_blend = blend; }
+    BlendFunc getBlendFunc() const { return m_blend; }
+    void setBlendAdditive(bool additive);
+    bool isBlendAdditive() const { return m_blend == BlendFunc::additive(); }
 
     // One live particle, in the emitter's space relative to the position it was emitted from.
     struct Particle {
@@ -134,12 +145,14 @@ public:
 
     void onEnter() override;
     void update(float dt) override;
+    void draw(Renderer& renderer, const AffineTransform& worldTransform) override;
 
 private:
     void emitParticles(float dt);
     void addParticle();
     void advance(Particle& p, float dt) const;
-    float randomMinus1To1();
+    // Where the emitter's origin was when `p` was emitted, in the emitter's space now.
+    Vec2 emittedOrigin(const Particle& p, const AffineTransform& worldToNode) const;
 
     std::vector<Particle> m_particles;
     int m_totalParticles = 0;
@@ -168,7 +181,8 @@ private:
     Color4F m_startColor, m_startColorVar{0, 0, 0, 0};
     Color4F m_endColor, m_endColorVar{0, 0, 0, 0};
 
-    RandomFn m_random;
+    RefPtr<Texture2D> m_texture;
+    BlendFunc m_blend;
 };
 
 }  // namespace engine

@@ -6,10 +6,9 @@
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
 #include "engine/render/SpriteFrame.h"
+#include "engine/render/Texture2D.h"
 
 namespace engine {
-
-class Texture2D;
 
 // One picture of an animation and how long it shows, in units of the animation's delay.
 struct AnimationFrame {

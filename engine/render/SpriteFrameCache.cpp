@@ -1,9 +1,11 @@
 #include "engine/render/SpriteFrameCache.h"
 
 #include <map>
+#include <set>
 
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
+#include "engine/data/PropertyList.h"
 #include "engine/data/QuotedText.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/render/SpriteFrame.h"
@@ -74,12 +76,16 @@ std::vector<std::pair<std::string, uint64_t>> SpriteFrameCache::addFrames(
 
 bool SpriteFrameCache::loadSheet(const std::string& plist, const TextureChooser& textureFor) {
     if (m_sheets.contains(plist)) return true;
-    ValueMap sheet = FileUtils::getInstance()->getValueMapFromFile(plist);
-    if (sheet.empty()) {
-        ENGINE_LOG_ERROR("SpriteFrameCache: %s: no sprite sheet read, so no frames added",
-                         plist.c_str());
+    // Missing, refused and malformed files have been logged by the time they come back null.
+    std::optional<std::string> xml = FileUtils::getInstance()->readFile(plist);
+    if (!xml) return false;
+    Value root = PropertyList::parse(*xml, plist);
+    if (root.isNull()) return false;
+    if (!root.isMap()) {
+        ENGINE_LOG_ERROR("SpriteFrameCache: %s holds an array, not a sprite sheet", plist.c_str());
         return false;
     }
+    const ValueMap& sheet = root.asMap();
     std::optional<SpriteSheetDescription> description = SpriteSheetReader::read(sheet, plist);
     if (!description) return false;
     Texture2D* texture = textureFor(*description);
@@ -145,13 +151,15 @@ void SpriteFrameCache::removeSpriteFramesFromFile(const std::string& plist) {
 
 void SpriteFrameCache::removeUnusedSpriteFrames() {
     // Aliases share one frame, so a frame is unused when the cache's own entries are all that
-    // hold it.
+    // hold it. All are judged before any goes, as each removal lowers the count.
     std::map<const SpriteFrame*, uint32_t> entriesPerFrame;
     for (const auto& [name, entry] : m_frames) ++entriesPerFrame[entry.frame.get()];
-    std::erase_if(m_frames, [&](const auto& item) {
-        const SpriteFrame* frame = item.second.frame.get();
-        return frame->referenceCount() == entriesPerFrame[frame];
-    });
+    std::set<const SpriteFrame*> unused;
+    for (const auto& [frame, entries] : entriesPerFrame) {
+        if (frame->referenceCount() == entries) unused.insert(frame);
+    }
+    std::erase_if(m_frames,
+                  [&](const auto& item) { return unused.contains(item.second.frame.get()); });
 }
 
 void SpriteFrameCache::removeSpriteFrames() {

@@ -17,6 +17,15 @@ namespace engine {
 namespace {
 // Below this a picture would lose whole glyphs; the window is never that much smaller.
 constexpr float kMinDensity = 0.25f;
+// Glyphs beyond this are bigger than any screen: a bad size must not ask for gigabytes.
+constexpr float kMaxPixelSize = 1024;
+
+int fontPixelSize(float points, float density) {
+    const float pixels = points * density;
+    return std::isfinite(pixels)
+               ? static_cast<int>(std::lround(std::clamp(pixels, 1.0f, kMaxPixelSize)))
+               : 1;
+}
 }  // namespace
 
 RefPtr<LabelTTF> LabelTTF::create(const std::string& text, const std::string& fontName,
@@ -79,14 +88,14 @@ void LabelTTF::setVerticalAlignment(TextVAlignment alignment) {
 
 float LabelTTF::pixelDensity() {
     const Director* director = Director::getInstance();
-    return std::max(kMinDensity, std::max(director->getScaleX(), director->getScaleY()));
+    const float scale = std::max(director->getScaleX(), director->getScaleY());
+    return std::isfinite(scale) ? std::max(kMinDensity, scale) : 1.0f;
 }
 
 void LabelTTF::updateTexture() {
     const float density = pixelDensity();
     m_renderedDensity = density;
-    const int pixelSize = static_cast<int>(std::lround(std::max(m_fontSize, 1.0f) * density));
-    TTF_Font* font = FontCache::getInstance()->font(m_fontName, pixelSize);
+    TTF_Font* font = FontCache::getInstance()->font(m_fontName, fontPixelSize(m_fontSize, density));
     SDL_Surface* picture = nullptr;
     TextLayout layout;
     if (font) {

@@ -22,6 +22,9 @@ SDL_Surface* renderLine(TTF_Font* font, std::string_view text) {
     return surface;
 }
 
+// Larger than any texture a renderer takes; a box this big is a mistake in the caller's numbers.
+constexpr float kMaxSide = 8192;
+
 int pixels(float v) {
     return std::max(1, static_cast<int>(std::ceil(v)));
 }
@@ -36,6 +39,11 @@ float measureText(TTF_Font* font, std::string_view text) {
 }
 
 SDL_Surface* rasterizeText(TTF_Font* font, const TextLayout& layout) {
+    if (!(layout.size.width <= kMaxSide && layout.size.height <= kMaxSide)) {
+        ENGINE_LOG_ERROR("Text: a %g x %g picture is too large to draw", layout.size.width,
+                         layout.size.height);
+        return nullptr;
+    }
     const int width = pixels(layout.size.width);
     const int height = pixels(layout.size.height);
     // The common case, one line filling its own picture: SDL_ttf's picture is the answer.

@@ -1,25 +1,29 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include "engine/core/Director.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/render/Texture2D.h"
+#include "helpers/LogCapture.h"
+#include "helpers/ScriptedRandom.h"
 
 using namespace engine;
 
 namespace {
 
-// A random source whose every value maps to r in [-1, 1].
-ParticleSystem::RandomFn fixedRandom(double r) {
-    auto value = static_cast<uint32_t>(std::llround((r + 1) * 2147483647.5));
-    return [value] { return value; };
+// The random value that maps to r in [-1, 1].
+uint32_t randomFor(double r) {
+    return static_cast<uint32_t>(std::llround((r + 1) * 2147483647.5));
 }
 
 // A quiet emitter: no motion, no variance, particles that live `life` seconds.
 RefPtr<ParticleSystem> makeEmitter(int total, float life, float rate) {
     auto ps = ParticleSystem::create(total);
-    ps->setRandomSource(fixedRandom(0));
     ps->setLife(life);
     ps->setEmissionRate(rate);
     return ps;
@@ -31,7 +35,18 @@ void run(ParticleSystem& ps, float dt, int frames) {
 
 class ParticleSystemTest : public testing::Test {
 protected:
-    void TearDown() override { Director::getInstance()->reset(); }
+    void SetUp() override { script({randomFor(0)}); }
+    void TearDown() override {
+        m_random.reset();
+        Director::getInstance()->reset();
+    }
+    // Every random draw from now on takes the next of `values`, cycling.
+    void script(std::vector<uint32_t> values) {
+        m_random.reset();
+        m_random = std::make_unique<ScriptedRandom>(std::move(values));
+    }
+
+    std::unique_ptr<ScriptedRandom> m_random;
 };
 
 }  // namespace
@@ -64,20 +79,16 @@ TEST_F(ParticleSystemTest, EmitsAtItsRateUpToItsTotal) {
 
 TEST_F(ParticleSystemTest, LifeZeroEmitsEverythingAtOnceAndRefills) {
     // total / life with a life of 0: an infinite rate, as the game's emitters configure it.
-    auto ps = makeEmitter(30, 0, 30 / 0.0f);
-    ps->setLifeVar(1);
-    // r = -1 and r = +1 alternately: half the particles get life 0 and die in their first frame.
-    ps->setRandomSource([flip = false]() mutable {
-        flip = !flip;
-        return flip ? 0u : 0xFFFFFFFFu;
-    });
+    auto ps = makeEmitter(30, 1, 30 / 0.0f);
     ps->update(1 / 60.0f);
-    EXPECT_EQ(ps->getParticleCount(), 15);
-    ps->update(1 / 60.0f);  // the dead half is emitted again at once; half of those die
-    EXPECT_GT(ps->getParticleCount(), 15);
-    EXPECT_LE(ps->getParticleCount(), 30);
+    EXPECT_EQ(ps->getParticleCount(), 30);
+    ps->update(0.5f);
+    EXPECT_EQ(ps->getParticleCount(), 30);
+    ps->update(0.5f);  // all reach their life together
+    EXPECT_EQ(ps->getParticleCount(), 0);
+    ps->update(1 / 60.0f);  // and are replaced at once
+    EXPECT_EQ(ps->getParticleCount(), 30);
 
-    ps->setRandomSource(fixedRandom(1));
     ps->resetSystem();
     EXPECT_EQ(ps->getParticleCount(), 0);
     ps->update(1 / 60.0f);
@@ -145,7 +156,7 @@ TEST_F(ParticleSystemTest, StartValuesUseTheirVariance) {
     ps->setStartColorVar({0.1f, 0.2f, 0.3f, 0.9f});  // alpha clamps at 1
     ps->setEndColor({0.5f, 0.5f, 0.5f, 0.5f});
     ps->setEndColorVar({0.1f, 0.2f, 0.3f, 0.9f});
-    ps->setRandomSource(fixedRandom(1));
+    script({randomFor(1)});
     ps->update(0.01f);
     ASSERT_EQ(ps->getParticleCount(), 1);
     const auto& p = ps->getParticles()[0];
@@ -234,4 +245,68 @@ TEST_F(ParticleSystemTest, PositionTypeDecidesWhatParticlesFollow) {
         EXPECT_NEAR(world.x, c.expectedWorld.x, 1e-3);
         EXPECT_NEAR(world.y, c.expectedWorld.y, 1e-3);
     }
+}
+
+namespace {
+
+// A white square picture for particles.
+RefPtr<Texture2D> whiteTexture(bool premultiplied = false) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 255, 255, 255, 255));
+    return Texture2D::createWithSurface(s, premultiplied);
+}
+
+}  // namespace
+
+TEST_F(ParticleSystemTest, DrawsEachParticleAsATintedSquareWithItsBlend) {
+    auto renderer = SdlRenderer::createHeadless(64, 64);
+    auto parent = Node::create();
+    auto ps = makeEmitter(1, 10, 1000);
+    ps->setTexture(whiteTexture());
+    ps->setStartSize(10);
+    ps->setEndSize(10);
+    ps->setStartColor({1, 0, 0, 1});
+    ps->setEndColor({1, 0, 0, 1});
+    parent->addChild(ps);
+    ps->setPosition(20, 20);
+    ps->update(0.01f);
+    auto drawn = [&](int x, int y) {
+        renderer->beginFrame({128, 128, 128, 255});
+        parent->visit(*renderer, AffineTransform::identity());
+        renderer->endFrame();
+        return renderer->readPixel(x, y);
+    };
+    EXPECT_EQ(ps->getBlendFunc(), (BlendFunc{770, 771}));
+    EXPECT_EQ(drawn(20, 20), (Color4B{255, 0, 0, 255}));
+    EXPECT_EQ(drawn(24, 16), (Color4B{255, 0, 0, 255}));
+    EXPECT_EQ(drawn(26, 20), (Color4B{128, 128, 128, 255}));
+    ps->setBlendAdditive(true);
+    EXPECT_EQ(ps->getBlendFunc(), (BlendFunc{770, 1}));
+    EXPECT_EQ(drawn(20, 20), (Color4B{255, 128, 128, 255}));
+    ps->setBlendAdditive(false);
+
+    // Free: moving the emitter leaves the particle where it was emitted.
+    ps->setPosition(40, 40);
+    EXPECT_EQ(drawn(20, 20), (Color4B{255, 0, 0, 255}));
+    EXPECT_EQ(drawn(40, 40), (Color4B{128, 128, 128, 255}));
+    ps->setPositionType(ParticleSystem::PositionType::Grouped);
+    EXPECT_EQ(drawn(40, 40), (Color4B{255, 0, 0, 255}));
+
+    // A premultiplied texture turns the straight-alpha blend into the premultiplied pair.
+    ps->setTexture(whiteTexture(true));
+    EXPECT_EQ(ps->getBlendFunc(), (BlendFunc{1, 771}));
+    ps->setBlendAdditive(true);
+    ps->setBlendAdditive(false);
+    EXPECT_EQ(ps->getBlendFunc(), (BlendFunc{1, 771}));
+}
+
+TEST_F(ParticleSystemTest, TakesItsTextureFromTheCache) {
+    LogCapture log;
+    auto ps = makeEmitter(1, 10, 1000);
+    ps->setTexture("particles/no-such-picture.png");
+    EXPECT_EQ(ps->getTexture(), nullptr);
+    EXPECT_GE(log.countContaining("no-such-picture.png"), 1u);
+    auto renderer = SdlRenderer::createHeadless(8, 8);
+    ps->update(0.01f);
+    ps->visit(*renderer, AffineTransform::identity());  // nothing to draw, and no crash
 }

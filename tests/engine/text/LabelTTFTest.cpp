@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 
 #include "engine/core/Director.h"
@@ -122,4 +123,29 @@ TEST_F(LabelTTFTest, MissingFontFallsBackWithOneLogLine) {
     EXPECT_NE(second->getTexture(), nullptr);
     EXPECT_EQ(log.countAtLeast(LogLevel::Warning), 1u);
     EXPECT_EQ(log.countContaining("Fuente Perdida"), 1u);
+}
+
+TEST_F(LabelTTFTest, BadSizesGiveASmallOrEmptyLabelNotACrash) {
+    struct Case {
+        const char* name;
+        float fontSize;
+        Size dimensions;
+        bool drawn;
+    };
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    for (const Case& c :
+         {Case{"NaN size", nan, {}, true}, Case{"negative size", -5, {}, true},
+          Case{"enormous size", 1e9f, {}, true}, Case{"enormous box", 20, {1e9f, 10}, false},
+          Case{"NaN box is no box", 20, {nan, nan}, true}}) {
+        SCOPED_TRACE(c.name);
+        LogCapture log;
+        auto label = LabelTTF::create("Hola", "DejaVuSans", c.fontSize, c.dimensions,
+                                      TextHAlignment::Center);
+        EXPECT_EQ(label->getTexture() != nullptr, c.drawn);
+        if (c.drawn) {
+            EXPECT_LE(label->getTexture()->getPixelsHigh(), 2048);
+        } else {
+            EXPECT_EQ(log.countAtLeast(LogLevel::Warning), 1u);
+        }
+    }
 }
