@@ -321,6 +321,25 @@ TEST_F(RenderSceneTest, LayerColorFillsItsContentSize) {
     EXPECT_TRUE(near(m_renderer->readPixel(19, 9), kBlue));
     EXPECT_TRUE(near(m_renderer->readPixel(19, 11), kBlack));
     EXPECT_TRUE(near(m_renderer->readPixel(21, 5), kBlack));
+    EXPECT_EQ(m_renderer->frameCounts().solids, 1);
+}
+
+TEST_F(RenderSceneTest, PolylinesJoinTheirPointsAndCloseWhenAsked) {
+    // Through pixel centres, so each edge covers exactly one row or column.
+    const Vec2 square[] = {{10.5f, 10.5f}, {30.5f, 10.5f}, {30.5f, 30.5f}, {10.5f, 30.5f}};
+    for (bool closed : {false, true}) {
+        SCOPED_TRACE(closed);
+        m_renderer->beginFrame(kBlack);
+        m_renderer->drawPolyline(square, 4, closed, kGreen,
+                                 AffineTransform::identity().translate(20, 0));
+        m_renderer->drawPolyline(square, 1, false, kRed, AffineTransform::identity());
+        m_renderer->endFrame();
+        EXPECT_TRUE(near(m_renderer->readPixel(40, 10), kGreen));  // bottom edge
+        EXPECT_TRUE(near(m_renderer->readPixel(50, 20), kGreen));  // right edge
+        EXPECT_TRUE(near(m_renderer->readPixel(40, 20), kBlack));  // inside
+        EXPECT_TRUE(near(m_renderer->readPixel(30, 20), closed ? kGreen : kBlack));
+        EXPECT_EQ(m_renderer->frameCounts().lines, 1);  // a single point draws nothing
+    }
 }
 
 TEST_F(RenderSceneTest, RenderTargetHoldsWhatWasDrawnIntoIt) {
