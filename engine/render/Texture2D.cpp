@@ -81,12 +81,6 @@ bool Texture2D::isDrawable() const {
     return m_device || m_pixels || m_renderTarget;
 }
 
-SDL_Texture* Texture2D::deviceTexture(SDL_Renderer* renderer) {
-    if (m_device && m_deviceOwner == renderer) return m_device;
-    if (!upload(renderer)) return nullptr;
-    return m_device;
-}
-
 bool Texture2D::upload(SDL_Renderer* renderer) {
     if (!renderer) return false;
     SDL_Texture* made = nullptr;

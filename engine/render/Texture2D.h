@@ -47,7 +47,11 @@ public:
 
     // The device texture on `renderer`, made from the pixels on first use; null (logged once)
     // when it cannot be made.
-    SDL_Texture* deviceTexture(SDL_Renderer* renderer);
+    SDL_Texture* deviceTexture(SDL_Renderer* renderer) {
+        // Inline: asked once per quad drawn.
+        if (m_device && m_deviceOwner == renderer) return m_device;
+        return upload(renderer) ? m_device : nullptr;
+    }
     // The renderer is going away and takes its device textures with it: every texture made on
     // it forgets its own, to be made again from the pixels on the next renderer. (What was
     // drawn into a render target lives only on the device and is lost with it.)

@@ -276,6 +276,22 @@ TEST_F(RenderSceneTest, ColourOpacityAndBlendModulateThePicture) {
     }
 }
 
+TEST_F(RenderSceneTest, FilteringIsSmoothOrBlockyAsTheTextureSays) {
+    RefPtr<Sprite> sprite = quadSprite();
+    sprite->setScale(4);
+    m_scene->addChild(sprite);
+    // Just left of the red-green border, where smooth sampling mixes the two.
+    const Vec2 nearBorder{-1, 8};
+    sprite->getTexture()->setAliasTexParameters();
+    drawFrame();
+    EXPECT_TRUE(near(at(nearBorder), kRed, 0));
+    sprite->getTexture()->setAntiAliasTexParameters();
+    drawFrame();
+    const Color4B mixed = at(nearBorder);
+    EXPECT_GT(mixed.g, 40);
+    EXPECT_LT(mixed.r, 215);
+}
+
 TEST_F(RenderSceneTest, DrawOrderFollowsZOrderAndSkipsInvisibleSubtrees) {
     RefPtr<Sprite> front = quadSprite();
     front->setColor({255, 0, 0});
