@@ -169,8 +169,7 @@ size_t AnimatableSkeleton::parseSkelNodes(const Lines& lines, size_t i, Node* pa
         } else if (startsWith(line, "<snode>")) {
             if (depth + 1 > kMaxGroupDepth) {
                 ENGINE_LOG_WARN("Skeleton: group '%.*s' is nested deeper than %d; left out",
-                                static_cast<int>(line.size() - 7), line.data() + 7,
-                                kMaxGroupDepth);
+                                static_cast<int>(line.size() - 7), line.data() + 7, kMaxGroupDepth);
                 i = skipGroup(lines, i + 1);
                 continue;
             }
@@ -300,7 +299,8 @@ void AnimatableSkeleton::setImages(const std::string& plist, engine::Texture2D* 
 }
 
 void AnimatableSkeleton::loadImages(const std::string& plist) {
-    const engine::ValueMap dictionary = engine::FileUtils::getInstance()->getValueMapFromFile(plist);
+    const engine::ValueMap dictionary =
+        engine::FileUtils::getInstance()->getValueMapFromFile(plist);
     const std::string textureFile = textureFileOf(dictionary);
     if (textureFile.empty()) {
         ENGINE_LOG_WARN("Skeleton: images plist '%s' names no texture; no image filled",
@@ -361,8 +361,8 @@ void AnimatableSkeleton::playAnimation(const std::string& name, bool loop,
 
     for (const auto& [partName, part] : m_partNodes) {
         const auto track = m_currentAnimation->find(partName);
-        startPart(partName, part, track == m_currentAnimation->end() ? nullptr : track->second.get(),
-                  loop);
+        startPart(partName, part,
+                  track == m_currentAnimation->end() ? nullptr : track->second.get(), loop);
     }
     if (!callbacks.empty()) registerCallbacks(callbacks);
 }
@@ -393,8 +393,8 @@ void AnimatableSkeleton::startPart(const std::string& name, Node* part, SkelActi
     sprite->setPosition(0, 0);
     const int32_t total = track->getTotalFrames();
     if (total > m_maxFrames)
-        m_maxFrames = static_cast<uint16_t>(
-            std::min<int32_t>(total, std::numeric_limits<uint16_t>::max()));
+        m_maxFrames =
+            static_cast<uint16_t>(std::min<int32_t>(total, std::numeric_limits<uint16_t>::max()));
 }
 
 void AnimatableSkeleton::registerCallbacks(const std::vector<AnimSkelCallbackPair>& callbacks) {

@@ -98,6 +98,8 @@ public:
     float getSecondsPerFrame() const { return m_secondsPerFrame; }
     uint16_t getMaxFrames() const { return m_maxFrames; }
     bool hasPendingCallbacks() const { return !m_callbackTable.empty(); }
+    // Whether the per-frame callback update is scheduled.
+    bool isWatchingFrames() const { return isScheduled(&AnimatableSkeleton::updateCallbacks); }
 
 private:
     using Lines = std::vector<std::string_view>;
