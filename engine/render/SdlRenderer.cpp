@@ -145,7 +145,9 @@ std::unique_ptr<SdlRenderer> SdlRenderer::createForWindow(SDL_Window* window,
 }
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface, SDL_Window* ownedWindow)
-    : m_renderer(renderer), m_surface(surface), m_ownedWindow(ownedWindow) {}
+    : m_renderer(renderer), m_surface(surface), m_ownedWindow(ownedWindow) {
+    m_everyQuadAsTriangles = driverName() != "software";
+}
 
 SdlRenderer::~SdlRenderer() {
     Texture2D::forgetDeviceTextures(m_renderer);
@@ -182,6 +184,7 @@ void SdlRenderer::setViewport(const Size& framePixels, const Vec2& offset, float
 }
 
 void SdlRenderer::useOutput(const Output& output) {
+    submitBatch();
     m_output = output;
     SDL_SetRenderTarget(m_renderer, output.target);
     if (coversTarget()) {
@@ -233,7 +236,12 @@ void SdlRenderer::beginFrame(Color4B clearColor) {
     clear(clearColor);
 }
 
+void SdlRenderer::submitBatch() {
+    m_batch.submit(m_renderer);
+}
+
 void SdlRenderer::endFrame() {
+    submitBatch();
     if (!m_pushed.empty()) {
         ENGINE_LOG_WARN("%zu render target(s) not popped by the end of the frame", m_pushed.size());
         m_pushed.clear();
@@ -247,6 +255,7 @@ void SdlRenderer::present() {
 }
 
 void SdlRenderer::clear(Color4B color) {
+    submitBatch();
     SDL_SetRenderDrawColor(m_renderer, color.r, color.g, color.b, color.a);
     if (coversTarget()) {
         SDL_RenderClear(m_renderer);
@@ -323,6 +332,17 @@ void SdlRenderer::modulate(Texture2D& texture, SDL_Texture* device, Color4B colo
     set = {true, color, mode};
 }
 
+void SdlRenderer::setBlendMode(Texture2D& texture, SDL_Texture* device, int mode) {
+    Texture2D::DeviceModulation& set = texture.deviceModulation();
+    if (set.known && set.blendMode == mode) return;
+    SDL_SetTextureBlendMode(device, static_cast<SDL_BlendMode>(mode));
+    set.blendMode = mode;
+}
+
+bool SdlRenderer::drawsAsTriangles(const TexturedQuad&, QuadPlacement::Path path) const {
+    return path == QuadPlacement::Path::Geometry || m_everyQuadAsTriangles;
+}
+
 void SdlRenderer::drawQuad(const TexturedQuad& quad, const AffineTransform& world) {
     if (!quad.texture || quad.color.a == 0) return;
     SDL_Texture* texture = quad.texture->deviceTexture(m_renderer);
@@ -330,52 +350,52 @@ void SdlRenderer::drawQuad(const TexturedQuad& quad, const AffineTransform& worl
     const QuadPlacement placed =
         placeQuad(quad.quad, quad.rotated, quad.flipX, quad.flipY, toTarget(world));
     if (placed.path == QuadPlacement::Path::None) return;
+    if (drawsAsTriangles(quad, placed.path)) {
+        queueTriangles(texture, quad, placed);
+        ++m_counts.geometry;
+        return;
+    }
 
+    submitBatch();
     modulate(*quad.texture, texture, quad.color, quad.blend);
     const SDL_Rect source{pixel(quad.region.origin.x), pixel(quad.region.origin.y),
                           pixel(quad.region.size.width), pixel(quad.region.size.height)};
     const SDL_FRect box{placed.x, placed.y, placed.w, placed.h};
-    switch (placed.path) {
-        case QuadPlacement::Path::Copy:
-            SDL_RenderCopyF(m_renderer, texture, &source, &box);
-            ++m_counts.copies;
-            break;
-        case QuadPlacement::Path::RotatedCopy:
-            SDL_RenderCopyExF(m_renderer, texture, &source, &box, placed.angle, nullptr,
-                              placed.flipVertical ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
-            ++m_counts.rotatedCopies;
-            break;
-        case QuadPlacement::Path::Geometry:
-            drawQuadGeometry(texture, quad, placed);
-            ++m_counts.geometry;
-            break;
-        case QuadPlacement::Path::None:
-            break;
+    if (placed.path == QuadPlacement::Path::Copy) {
+        SDL_RenderCopyF(m_renderer, texture, &source, &box);
+        ++m_counts.copies;
+        return;
     }
+    SDL_RenderCopyExF(m_renderer, texture, &source, &box, placed.angle, nullptr,
+                      placed.flipVertical ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+    ++m_counts.rotatedCopies;
 }
 
-void SdlRenderer::drawQuadGeometry(SDL_Texture* texture, const TexturedQuad& quad,
-                                   const QuadPlacement& placed) {
-    int textureW = 0, textureH = 0;
-    SDL_QueryTexture(texture, nullptr, nullptr, &textureW, &textureH);
+void SdlRenderer::queueTriangles(SDL_Texture* texture, const TexturedQuad& quad,
+                                 const QuadPlacement& placed) {
+    const int mode = blendModeFor(quad.blend, texture);
+    if (!m_batch.accepts(quad.texture, mode)) submitBatch();
+    if (m_batch.empty()) setBlendMode(*quad.texture, texture, mode);
+    const float textureW = static_cast<float>(quad.texture->getPixelsWide());
+    const float textureH = static_cast<float>(quad.texture->getPixelsHigh());
     const Rect& r = quad.region;
     const float u0 = r.getMinX() / textureW, u1 = r.getMaxX() / textureW;
     const float v0 = r.getMinY() / textureH, v1 = r.getMaxY() / textureH;
-    // The colour rides on the vertices here: geometry is not modulated by the texture's.
+    // The colour rides on the vertices: triangles are not modulated by the texture's.
     const SDL_Color color = sdlColor(quad.color);
-    const SDL_Vertex vertices[4] = {
+    const SDL_Vertex corners[4] = {
         {sdlPoint(placed.corner(0, 0)), color, {u0, v0}},
         {sdlPoint(placed.corner(1, 0)), color, {u1, v0}},
         {sdlPoint(placed.corner(1, 1)), color, {u1, v1}},
         {sdlPoint(placed.corner(0, 1)), color, {u0, v1}},
     };
-    static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(m_renderer, texture, vertices, 4, kIndices, 6);
+    m_batch.add(*quad.texture, texture, mode, corners);
 }
 
 void SdlRenderer::drawSolidRect(const Rect& rect, Color4B color, BlendFunc blend,
                                 const AffineTransform& world) {
     if (color.a == 0 && blend == BlendFunc::alphaNonPremultiplied()) return;
+    submitBatch();
     const AffineTransform t = toTarget(world);
     const Vec2 corners[4] = {
         t.apply({rect.getMinX(), rect.getMaxY()}), t.apply({rect.getMaxX(), rect.getMaxY()}),
@@ -408,6 +428,7 @@ void SdlRenderer::fillCorners(const Vec2 corners[4], Color4B color) {
 void SdlRenderer::drawPolyline(const Vec2* points, size_t count, bool closed, Color4B color,
                                const AffineTransform& world) {
     if (!points || count < 2) return;
+    submitBatch();
     const AffineTransform t = toTarget(world);
     std::vector<SDL_FPoint> line;
     line.reserve(count + 1);
@@ -422,6 +443,7 @@ void SdlRenderer::drawPolyline(const Vec2* points, size_t count, bool closed, Co
 // --- reading back ------------------------------------------------------------------------------
 
 bool SdlRenderer::saveScreenshot(const std::string& path) {
+    submitBatch();
     const PixelBox box = outputBox();
     SDL_Surface* picture =
         SDL_CreateRGBSurfaceWithFormat(0, box.w, box.h, 32, SDL_PIXELFORMAT_RGBA32);
@@ -444,6 +466,7 @@ bool SdlRenderer::saveScreenshot(const std::string& path) {
 Color4B SdlRenderer::readPixel(int x, int y) {
     const Size& frame = m_output.frameSize;
     if (x < 0 || y < 0 || x >= frame.width || y >= frame.height) return {0, 0, 0, 0};
+    submitBatch();
     const float s = m_output.scale;
     const SDL_Rect rect{static_cast<int>(m_output.offset.x + (x + 0.5f) * s),
                         static_cast<int>(m_output.offset.y + (frame.height - y - 0.5f) * s), 1, 1};
