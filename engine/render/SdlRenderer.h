@@ -53,7 +53,9 @@ public:
     void endFrame() override;
     // Hands SDL the quads still waiting in the batch, so that what was drawn so far is queued
     // with SDL (endFrame and every other kind of drawing do it too).
-    void submitBatch();
+    void submitBatch() {
+        if (!m_batch.empty()) m_batch.submit(m_renderer);
+    }
     // Shows the finished frame in the window (nothing to do offscreen).
     void present();
 
@@ -109,7 +111,7 @@ private:
     int blendModeFor(BlendFunc blend, SDL_Texture* texture);
     void modulate(Texture2D& texture, SDL_Texture* device, Color4B color, BlendFunc blend);
     // Whether a quad goes to SDL as triangles rather than by the placement's copy.
-    bool drawsAsTriangles(const TexturedQuad& quad, QuadPlacement::Path path) const;
+    bool drawsAsTriangles(const TexturedQuad& quad, const QuadPlacement& placed) const;
     void queueTriangles(SDL_Texture* texture, const TexturedQuad& quad,
                         const QuadPlacement& placed);
     void setBlendMode(Texture2D& texture, SDL_Texture* device, int mode);

@@ -6,6 +6,7 @@
 #include "engine/actions/Action.h"
 #include "engine/actions/ActionManager.h"
 #include "engine/base/Log.h"
+#include "engine/base/SinCos.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scheduler.h"
 #include "engine/input/Touch.h"
@@ -237,9 +238,9 @@ AffineTransform Node::nodeToParentTransform() {
     // Rotation is clockwise on screen, so the matrix turns by the negated angle.
     float c = 1, s = 0;
     if (m_rotation != 0) {
-        float radians = -degreesToRadians(m_rotation);
-        c = std::cos(radians);
-        s = std::sin(radians);
+        const SinCos turn = sinCosDegrees(-m_rotation);
+        c = turn.cos;
+        s = turn.sin;
     }
     const Vec2 ap = m_anchorPointInPoints;
     bool skewed = m_skewX != 0 || m_skewY != 0;
