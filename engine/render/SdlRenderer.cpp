@@ -186,6 +186,10 @@ void SdlRenderer::setViewport(const Size& framePixels, const Vec2& offset, float
 void SdlRenderer::useOutput(const Output& output) {
     submitBatch();
     m_output = output;
+    // Output points have y up from the bottom; target pixels have y down from the top.
+    const float s = output.scale;
+    m_outputToTarget = AffineTransform::make(s, 0, 0, -s, output.offset.x,
+                                             output.offset.y + s * output.frameSize.height);
     SDL_SetRenderTarget(m_renderer, output.target);
     if (coversTarget()) {
         SDL_RenderSetClipRect(m_renderer, nullptr);
@@ -212,11 +216,7 @@ bool SdlRenderer::coversTarget() const {
 }
 
 AffineTransform SdlRenderer::toTarget(const AffineTransform& world) const {
-    // Output points have y up from the bottom; target pixels have y down from the top.
-    const float s = m_output.scale;
-    const AffineTransform flip = AffineTransform::make(
-        s, 0, 0, -s, m_output.offset.x, m_output.offset.y + s * m_output.frameSize.height);
-    return world.concat(flip);
+    return world.concat(m_outputToTarget);
 }
 
 // --- frames ------------------------------------------------------------------------------------
@@ -342,21 +342,22 @@ bool SdlRenderer::drawsAsTriangles(const TexturedQuad& quad, const QuadPlacement
     // pixel quads), while a blocky turn is 2-3 times cheaper than triangles and a quarter turn
     // is a plain exact pixel shuffle.
     return placed.path == QuadPlacement::Path::RotatedCopy && quad.texture->isAntiAliased() &&
-           std::fmod(placed.angle, 90.0) != 0;
+           !turnsByQuarters(placed);
 }
 
 void SdlRenderer::drawQuad(const TexturedQuad& quad, const AffineTransform& world) {
     if (!quad.texture || quad.color.a == 0) return;
     SDL_Texture* texture = quad.texture->deviceTexture(m_renderer);
     if (!texture) return;
-    const QuadPlacement placed =
-        placeQuad(quad.quad, quad.rotated, quad.flipX, quad.flipY, toTarget(world));
+    QuadPlacement placed =
+        edgesOfQuad(quad.quad, quad.rotated, quad.flipX, quad.flipY, toTarget(world));
     if (placed.path == QuadPlacement::Path::None) return;
     if (drawsAsTriangles(quad, placed)) {
         queueTriangles(texture, quad, placed);
         ++m_counts.geometry;
         return;
     }
+    fitCopyBox(placed);
 
     submitBatch();
     modulate(*quad.texture, texture, quad.color, quad.blend);

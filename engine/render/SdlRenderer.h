@@ -123,6 +123,8 @@ private:
     bool m_ownsVideo = false;
     Output m_frame;
     Output m_output;
+    // Output points to target pixels for m_output.
+    AffineTransform m_outputToTarget;
     std::vector<Output> m_pushed;
     Counts m_counts;
     // On drivers that draw everything as triangles anyway (the GPU ones), every textured quad
