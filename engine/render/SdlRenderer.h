@@ -18,8 +18,9 @@ struct SDL_Window;
 namespace engine {
 
 // The renderer over SDL2's 2D renderer. Each quad takes the cheapest call that draws it exactly
-// (see QuadPlacement). The frame can sit anywhere in the target, scaled uniformly, so a window
-// of another shape shows it with bars around it.
+// (see QuadPlacement); quads drawn as triangles wait in a batch so that a run of them with one
+// texture and blend reaches SDL in a single call. The frame can sit anywhere in the target, scaled
+// uniformly, so a window of another shape shows it with bars around it.
 class SdlRenderer final : public Renderer {
 public:
     // Offscreen: SDL's software renderer on a memory picture of the frame size. Needs no
