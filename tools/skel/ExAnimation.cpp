@@ -4,9 +4,13 @@ namespace skel {
 
 namespace {
 
-double mix(double a, double b, double t) { return a + (b - a) * t; }
+double mix(double a, double b, double t) {
+    return a + (b - a) * t;
+}
 
-Point mix(Point a, Point b, double t) { return {mix(a.x, b.x, t), mix(a.y, b.y, t)}; }
+Point mix(Point a, Point b, double t) {
+    return {mix(a.x, b.x, t), mix(a.y, b.y, t)};
+}
 
 ExPose mix(const ExPose& a, const ExPose& b, double t) {
     ExPose p = a;

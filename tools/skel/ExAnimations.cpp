@@ -693,8 +693,7 @@ ExAnimation uglyPotion() {
         p.neck = -10;
     });
     const Tint greens[] = {{235, 245, 220}, {200, 235, 180}, {165, 220, 140}, {140, 205, 115}};
-    for (int i = 0; i < 4; ++i)
-        s.key(10 + 6 * i, [&greens, i](ExPose& p) { p.skin = greens[i]; });
+    for (int i = 0; i < 4; ++i) s.key(10 + 6 * i, [&greens, i](ExPose& p) { p.skin = greens[i]; });
     s.key(31, [](ExPose& p) {
         p.face = "face_sick";
         p.neck = 0;
@@ -723,14 +722,16 @@ ExAnimation uglyPotion() {
 
 }  // namespace
 
-ExAnimation ExAnimations::idle() { return idleLoop(); }
+ExAnimation ExAnimations::idle() {
+    return idleLoop();
+}
 
 const std::vector<std::string>& ExAnimations::weapons() {
     static const std::vector<std::string> words = {
-        "angryCat",        "arrow",         "bomb",        "changeOfHeart", "coffeeCup",
-        "fartBomb",        "firearrow",     "flamethrower", "itchyPowderBomb", "lightningBolt",
-        "maceBalloon",     "mudPie",        "piranha",     "rottenEgg",     "shark",
-        "tearGas",         "uglyPotion"};
+        "angryCat",    "arrow",     "bomb",         "changeOfHeart",   "coffeeCup",
+        "fartBomb",    "firearrow", "flamethrower", "itchyPowderBomb", "lightningBolt",
+        "maceBalloon", "mudPie",    "piranha",      "rottenEgg",       "shark",
+        "tearGas",     "uglyPotion"};
     return words;
 }
 

@@ -27,8 +27,8 @@ struct ExPose {
     Point pivot;
     Point shift;
 
-    double waist = 0;  // torso, head and arms about the waist
-    double neck = 0;   // head about the neck
+    double waist = 0;                  // torso, head and arms about the waist
+    double neck = 0;                   // head about the neck
     double armRight = 0, armLeft = 0;  // about the shoulders; the left arm is drawn mirrored
     double hipRight = 0, hipLeft = 0;
     double kneeRight = 0, kneeLeft = 0;

@@ -65,23 +65,22 @@ ExRig::ExRig(ExGender gender) : m_gender(gender) {
 
 const std::vector<std::string>& ExRig::partNames() {
     static const std::vector<std::string> names = {
-        "arm_right", "face",     "head",        "torso",      "arm_left",
-        "hair_back", "thigh_right", "leg_right", "shoe_right", "thigh_left",
-        "leg_left",  "shoe_left"};
+        "arm_right",   "face",      "head",       "torso",      "arm_left", "hair_back",
+        "thigh_right", "leg_right", "shoe_right", "thigh_left", "leg_left", "shoe_left"};
     return names;
 }
 
 std::vector<std::string> ExRig::declarationOrder(int look) const {
     const bool legBeforeShoe = m_gender == ExGender::Boy && (look == 1 || look == 2);
     // The right arm is in front of the face so its hand can cover mouth and eyes.
-    std::vector<std::string> order = {"arm_right", "face",     "head",       "torso",
+    std::vector<std::string> order = {"arm_right", "face",      "head",       "torso",
                                       "arm_left",  "hair_back", "thigh_right"};
     if (legBeforeShoe) {
-        order.insert(order.end(), {"leg_right", "shoe_right", "thigh_left", "leg_left",
-                                   "shoe_left"});
+        order.insert(order.end(),
+                     {"leg_right", "shoe_right", "thigh_left", "leg_left", "shoe_left"});
     } else {
-        order.insert(order.end(), {"shoe_right", "leg_right", "thigh_left", "shoe_left",
-                                   "leg_left"});
+        order.insert(order.end(),
+                     {"shoe_right", "leg_right", "thigh_left", "shoe_left", "leg_left"});
     }
     return order;
 }
@@ -101,8 +100,8 @@ std::vector<PartPlacement> ExRig::place(const ExPose& pose) const {
     const Transform shoeRight = legRight.then(Transform::about(m_ankleRight, pose.ankleRight));
     const Transform shoeLeft = legLeft.then(Transform::about(m_ankleLeft, pose.ankleLeft));
 
-    auto at = [](const std::string& part, const std::string& image, const Transform& t,
-                 Point pivot, Tint tint, double sx = 1, double sy = 1) {
+    auto at = [](const std::string& part, const std::string& image, const Transform& t, Point pivot,
+                 Tint tint, double sx = 1, double sy = 1) {
         return PartPlacement{part, image, t.apply(pivot), t.angle, sx, sy, tint};
     };
     const double hx = pose.headScaleX, hy = pose.headScaleY;

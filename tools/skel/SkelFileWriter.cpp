@@ -78,17 +78,18 @@ std::string track(const std::string& part, const ExRig& rig, const ExAnimation& 
 
 const std::vector<std::string>& SkelFileWriter::imageNames() {
     static const std::vector<std::string> names = {
-        "head",       "hair_back",  "face_normal", "face_blink", "face_ouch", "face_dizzy",
-        "face_hearts", "face_cry",  "face_shock",  "face_sick",  "face_grit", "face_sneeze",
-        "torso",      "arm",        "arm_bent",    "arm_face",   "thigh",     "leg",   "shoe"};
+        "head",       "hair_back",   "face_normal", "face_blink", "face_ouch",
+        "face_dizzy", "face_hearts", "face_cry",    "face_shock", "face_sick",
+        "face_grit",  "face_sneeze", "torso",       "arm",        "arm_bent",
+        "arm_face",   "thigh",       "leg",         "shoe"};
     return names;
 }
 
 std::string SkelFileWriter::write(const std::string& name, const ExRig& rig,
                                   const std::vector<ExAnimation>& animations) {
     const std::string gender = rig.gender() == ExGender::Boy ? "guy" : "girl";
-    std::string out = "<Name>\n" + name + "\n<fps>\n" + std::to_string(kFramesPerSecond) +
-                      "\n<images>\n";
+    std::string out =
+        "<Name>\n" + name + "\n<fps>\n" + std::to_string(kFramesPerSecond) + "\n<images>\n";
     for (const std::string& image : imageNames()) out += image + "\n";
     out += "</images>\n";
     for (int look = 1; look <= 3; ++look) {

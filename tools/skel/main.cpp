@@ -43,15 +43,15 @@ int main(int argc, char** argv) {
     for (skel::ExGender gender : {skel::ExGender::Boy, skel::ExGender::Girl}) {
         const skel::ExRig rig(gender);
         const std::string prefix = gender == skel::ExGender::Boy ? "guy_" : "girl_";
-        ok = writeIfChanged(out / (prefix + "idle.skel"),
-                            skel::SkelFileWriter::write(prefix + "idle", rig,
-                                                        {skel::ExAnimations::idle()})) &&
+        ok = writeIfChanged(
+                 out / (prefix + "idle.skel"),
+                 skel::SkelFileWriter::write(prefix + "idle", rig, {skel::ExAnimations::idle()})) &&
              ok;
         for (const std::string& weapon : skel::ExAnimations::weapons()) {
-            ok = writeIfChanged(out / (prefix + weapon + ".skel"),
-                                skel::SkelFileWriter::write(
-                                    prefix + weapon, rig,
-                                    skel::ExAnimations::death(weapon, gender))) &&
+            ok = writeIfChanged(
+                     out / (prefix + weapon + ".skel"),
+                     skel::SkelFileWriter::write(prefix + weapon, rig,
+                                                 skel::ExAnimations::death(weapon, gender))) &&
                  ok;
         }
     }
