@@ -29,7 +29,7 @@ private:
 };
 
 const Tint kWhite{255, 255, 255};
-const Tint kSoot{115, 105, 100};
+const Tint kSoot{140, 125, 115};
 
 // Standing on both feet, knees bent: the feet stay on the ground.
 void crouch(ExPose& p, double bend) {
@@ -364,8 +364,8 @@ ExAnimation coffeeCup() {
         p.face = "face_cry";
         p.skin = {255, 205, 185};
         stand(p);
-        p.armRight = 160;
-        p.armLeft = -160;
+        p.armRight = 120;
+        p.armLeft = -120;
         p.armRightImage = p.armLeftImage = "arm_bent";
     });
     hops(s, 12, 36, 18, {"face_cry", "face_ouch"});
@@ -463,14 +463,15 @@ ExAnimation itchyPowderBomb() {
         p.neck = 0;
         p.waist = 0;
         p.armRightImage = p.armLeftImage = "arm_bent";
-        p.armRight = 160;
-        p.armLeft = -30;
+        p.armRight = 120;
+        p.armLeft = 95;
     });
+    // The bent right arm turned up past the shoulder puts the hand on the side of the head.
     for (int f = 27, n = 0; f <= 75; f += 3, ++n) {
         s.key(f, [n](ExPose& p) {
             const bool a = n % 2 == 0;
-            p.armRight = a ? 150 : 165;
-            p.armLeft = a ? -15 : -40;
+            p.armRight = a ? 112 : 132;
+            p.armLeft = a ? 85 : 105;
             p.lean = a ? 2 : -2;
             p.hipLeft = a ? 8 : 0;
             p.face = n % 6 < 4 ? "face_grit" : "face_ouch";
