@@ -116,9 +116,8 @@ const std::vector<OptionSpec>& optionSpecs() {
              return std::string();
          }},
         {"--preview", "KIND A B C",
-         "draw a contact sheet and stop: 'skeleton FILE ROOT ANIMATION' or "
-         "'thrower male|female LOOK WEAPON'",
-         nullptr, 4, setPreview},
+         "contact sheet of 'skeleton FILE ROOT ANIM' or 'thrower GENDER LOOK WEAPON'", nullptr, 4,
+         setPreview},
         {"--colliders", nullptr, "with --preview: outline the colliders",
          [](HostOptions& o, const std::string&) {
              o.previewColliders = true;
@@ -191,8 +190,8 @@ std::string hostUsage() {
     }
     text +=
         "\nExit status: 0 when the run ends normally, 1 when the game or its drawing\n"
-        "surface cannot start or a screenshot was not written, 2 for a bad option or\n"
-        "script.\n";
+        "surface cannot start, a screenshot was not written or a preview has nothing to\n"
+        "draw, 2 for a bad option or script.\n";
     return text;
 }
 

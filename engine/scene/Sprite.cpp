@@ -4,6 +4,7 @@
 #include "engine/core/Director.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteFrame.h"
+#include "engine/render/SpriteFrameCache.h"
 #include "engine/render/Texture2D.h"
 #include "engine/render/TextureCache.h"
 
@@ -56,6 +57,10 @@ RefPtr<Sprite> Sprite::createWithSpriteFrame(SpriteFrame* frame) {
     RefPtr<Sprite> sprite = create();
     sprite->initWithSpriteFrame(frame);
     return sprite;
+}
+
+RefPtr<Sprite> Sprite::createWithSpriteFrameName(const std::string& name) {
+    return createWithSpriteFrame(SpriteFrameCache::getInstance()->spriteFrameByName(name));
 }
 
 Sprite::Sprite() {

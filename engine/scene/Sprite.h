@@ -27,6 +27,9 @@ public:
                                             bool rotated = false);
     // Null frames give a sprite without a picture.
     static RefPtr<Sprite> createWithSpriteFrame(SpriteFrame* frame);
+    // A frame of the sprite-frame cache; an unknown name logs and gives a sprite without a
+    // picture.
+    static RefPtr<Sprite> createWithSpriteFrameName(const std::string& name);
     Sprite();
     ~Sprite() override;
 
