@@ -10,8 +10,12 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev
     fonts-dejavu-core
+    # the game's fonts
+    fonts-comic-neue fonts-crosextra-carlito fonts-liberation2
     # the art pipeline: SVG drawing, PNG and JPEG writing, and the fonts the drawings set text in
     librsvg2-dev libcairo2-dev libjpeg-dev libfontconfig-dev fonts-comfortaa
+    # the sound build: speech, synthesis and MP3 encoding, driven by a Python script
+    python3 espeak-ng sox lame
 )
 
 missing=()

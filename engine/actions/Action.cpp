@@ -3,8 +3,16 @@
 #include <algorithm>
 
 #include "engine/base/Log.h"
+#include "engine/base/SmallObjectPool.h"
 
 namespace engine {
+
+void* Action::operator new(size_t size) {
+    return SmallObjectPool::shared().allocate(size);
+}
+void Action::operator delete(void* block, size_t size) {
+    SmallObjectPool::shared().deallocate(block, size);
+}
 
 void Action::startWithTarget(Node* target) {
     m_originalTarget = target;

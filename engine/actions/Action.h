@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 #include "engine/base/Ref.h"
 
 namespace engine {
@@ -11,6 +13,11 @@ class Node;
 // thing on several nodes, run a clone() on each.
 class Action : public Ref {
 public:
+    // Actions are packed by size (see SmallObjectPool) so that stepping them walks memory in
+    // order.
+    static void* operator new(size_t size);
+    static void operator delete(void* block, size_t size);
+
     virtual void startWithTarget(Node* target);
     // Ends the run; the target is forgotten, so a stopped action never touches a node again.
     virtual void stop();

@@ -6,12 +6,27 @@
 
 namespace engine {
 
+void ActionGroup::MemberList::push_back(Member member) {
+    if (m_size < kInline) {
+        m_inline[m_size++] = std::move(member);
+        return;
+    }
+    if (m_size == kInline) {
+        m_spill.reserve(kInline * 2);
+        for (Member& m : m_inline) m_spill.push_back(std::move(m));
+    }
+    m_spill.push_back(std::move(member));
+    ++m_size;
+}
+
 void ActionGroup::addMember(FiniteTimeAction* action, float start, const char* caller) {
     if (!action) {
         ENGINE_LOG_WARN("%s: null action left out", caller);
         return;
     }
-    m_members.push_back({RefPtr<FiniteTimeAction>(action), start, start + action->getDuration()});
+    const float length = action->getDuration();
+    m_members.push_back(
+        {RefPtr<FiniteTimeAction>(action), start, start + length, length > 0 ? 1 / length : 0});
 }
 
 std::vector<RefPtr<FiniteTimeAction>> ActionGroup::clonedMembers() const {
@@ -35,6 +50,7 @@ std::vector<RefPtr<FiniteTimeAction>> ActionGroup::reversedMembers() const {
 void ActionGroup::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
     ++m_run;
+    m_firstLive = 0;
     for (Member& m : m_members) m.state = State::Waiting;
 }
 
@@ -50,33 +66,36 @@ void ActionGroup::stop() {
 void ActionGroup::update(float progress) {
     const float time = progress >= 1 ? m_duration : std::max(0.0f, progress) * m_duration;
     const uint32_t run = m_run;
-    for (Member& m : m_members) {
-        advance(m, time);
+    // Members are in order of their start, so the walk goes from the first one not yet done
+    // to the first one not yet reached: a long sequence costs what its current member costs.
+    for (size_t i = m_firstLive; i < m_members.size(); ++i) {
+        Member& m = m_members[i];
+        if (m.state == State::Waiting && time < m.start) return;
+        if (m.state != State::Done) advance(m, time);
         // A member's call-back may have stopped this whole group (stopAllActions, removal
         // with clean-up), or even started it again: then this pass is over.
         if (!m_target || m_run != run) return;
+        if (m.state == State::Done && i == m_firstLive) ++m_firstLive;
     }
 }
 
 void ActionGroup::advance(Member& m, float time) {
-    if (m.state == State::Done) return;
     if (time < m.start) {
-        // Not reached yet, or an ease swung the timeline back before a running member.
-        if (m.state == State::Running) m.action->update(0);
+        // An ease swung the timeline back before a running member: hold it at its start.
+        m.action->update(0);
         return;
     }
     if (m.state == State::Waiting) {
         m.state = State::Running;
         m.action->startWithTarget(m_target);
     }
-    const float length = m.end - m.start;
-    if (length <= 0 || (time >= m.end && m.end < m_duration)) {
+    if (m.perSecond == 0 || (time >= m.end && m.end < m_duration)) {
         m.state = State::Done;
         m.action->update(1);
         m.action->stop();
         return;
     }
-    m.action->update(std::min(1.0f, (time - m.start) / length));
+    m.action->update(std::min(1.0f, (time - m.start) * m.perSecond));
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -27,9 +28,30 @@ protected:
     enum class State : uint8_t { Waiting, Running, Done };
     struct Member {
         RefPtr<FiniteTimeAction> action;
-        float start;
-        float end;
+        float start = 0;
+        float end = 0;
+        float perSecond = 0;  // progress per second of the member's span; 0 for no length
         State state = State::Waiting;
+    };
+    // A few members live inside the group itself (the usual case), so stepping a group does not
+    // chase one more allocation every frame; more spill over onto the heap.
+    class MemberList {
+    public:
+        void push_back(Member member);
+        size_t size() const { return m_size; }
+        bool empty() const { return m_size == 0; }
+        Member* begin() { return m_size <= kInline ? m_inline.data() : m_spill.data(); }
+        Member* end() { return begin() + m_size; }
+        const Member* begin() const { return m_size <= kInline ? m_inline.data() : m_spill.data(); }
+        const Member* end() const { return begin() + m_size; }
+        Member& operator[](size_t i) { return begin()[i]; }
+        const Member& operator[](size_t i) const { return begin()[i]; }
+
+    private:
+        static constexpr size_t kInline = 3;
+        std::array<Member, kInline> m_inline{};
+        std::vector<Member> m_spill;
+        size_t m_size = 0;
     };
 
     ActionGroup() = default;
@@ -39,11 +61,13 @@ protected:
     // The reversed members in order, or empty when one of them has no reverse.
     std::vector<RefPtr<FiniteTimeAction>> reversedMembers() const;
 
-    std::vector<Member> m_members;
+    MemberList m_members;
 
 private:
     // Counts runs, so an update can tell that a member's call-back stopped and restarted it.
     uint32_t m_run = 0;
+    // Members before this one are done for this run.
+    size_t m_firstLive = 0;
 
     void advance(Member& member, float time);
 };

@@ -9,34 +9,40 @@ namespace engine {
 
 ActionManager::Entry* ActionManager::find(const Node* target) const {
     auto it = m_byTarget.find(target);
-    return it == m_byTarget.end() ? nullptr : it->second.get();
+    return it == m_byTarget.end() ? nullptr : it->second;
 }
 
 void ActionManager::addAction(Action* action, Node* target, bool paused) {
-    if (!action || !target) return;
+    if (!action || !target) {
+        ENGINE_LOG_WARN("runAction: null action or target ignored");
+        return;
+    }
+    // A running action has a target until it stops; starting it again would rebind it and let
+    // two runners step the same object.
+    if (action->getTarget()) {
+        ENGINE_LOG_WARN("runAction: action is already running; run a clone of it instead");
+        return;
+    }
     Entry* entry = find(target);
     if (!entry) {
         auto owned = std::make_unique<Entry>();
         owned->target = target;
         owned->paused = paused || m_pausedTargets.count(target) > 0;
         entry = owned.get();
-        m_byTarget.emplace(target, std::move(owned));
-        m_order.push_back(entry);
+        m_byTarget.emplace(target, entry);
+        m_entries.push_back(std::move(owned));
     }
-    RefPtr<Action> keep(action);
-    for (const auto& a : entry->actions)
-        if (a.get() == action) {
-            ENGINE_LOG_WARN("runAction: action is already running; ignored");
-            return;
-        }
-    entry->actions.push_back(keep);
+    entry->actions.emplace_back(action);
     action->startWithTarget(target);
 }
 
 void ActionManager::stopSlot(Entry& entry, size_t index) {
     RefPtr<Action> action = std::move(entry.actions[index]);
+    m_needsSweep = true;
     if (!m_updating) entry.actions.erase(entry.actions.begin() + static_cast<long>(index));
-    if (action) action->stop();
+    if (!action) return;
+    action->stop();
+    if (m_updating) m_retired.push_back(std::move(action));
 }
 
 void ActionManager::removeAction(Action* action) {
@@ -61,15 +67,11 @@ void ActionManager::removeActionByTag(int tag, const Node* target) {
 }
 
 void ActionManager::removeEntry(Entry& entry) {
+    // The entry itself stays owned until the next sweep: an update may be walking it, and
+    // sweeping once for many removals keeps tearing down a big scene linear.
     entry.dead = true;
-    auto it = m_byTarget.find(entry.target);
-    if (m_updating) {
-        m_graveyard.push_back(std::move(it->second));
-        m_byTarget.erase(it);
-        return;
-    }
-    m_order.erase(std::find(m_order.begin(), m_order.end(), &entry));
-    m_byTarget.erase(it);
+    m_byTarget.erase(entry.target);
+    m_needsSweep = true;
 }
 
 void ActionManager::removeAllActionsFromTarget(const Node* target) {
@@ -81,11 +83,14 @@ void ActionManager::removeAllActionsFromTarget(const Node* target) {
     removeEntry(*entry);
     for (auto& a : actions)
         if (a) a->stop();
+    if (m_updating)
+        for (auto& a : actions)
+            if (a) m_retired.push_back(std::move(a));
 }
 
 void ActionManager::removeAllActions() {
     std::vector<const Node*> targets;
-    for (Entry* e : m_order)
+    for (const auto& e : m_entries)
         if (!e->dead) targets.push_back(e->target);
     for (const Node* t : targets) removeAllActionsFromTarget(t);
 }
@@ -121,41 +126,67 @@ void ActionManager::forgetTarget(const Node* target) {
     m_pausedTargets.erase(target);
 }
 
+void ActionManager::stepEntry(Entry& entry, float dt) {
+    // A finishing call-back may drop the last reference to its own node.
+    RefPtr<Node> guard(entry.target->referenceCount() > 0 ? entry.target : nullptr);
+    // Actions added to this node during its pass start next frame, like those of new nodes.
+    const size_t count = entry.actions.size();
+    for (size_t j = 0; j < count && !entry.dead; ++j) {
+        // No reference is taken for the step: an action stopped meanwhile, even by itself,
+        // is kept in m_retired until the pass is over.
+        Action* action = entry.actions[j].get();
+        if (!action) continue;
+        action->step(dt);
+        // The slot still holds the action unless something stopped it during the step; the
+        // vector may have grown meanwhile, so index again.
+        if (entry.dead || entry.actions[j].get() != action || !action->isDone()) continue;
+        RefPtr<Action> finished = std::move(entry.actions[j]);
+        m_needsSweep = true;
+        finished->stop();
+    }
+}
+
 void ActionManager::update(float dt) {
+    if (m_needsSweep) sweep();
     m_updating = true;
     // Entries added during the pass are appended and get their first step next frame.
-    const size_t count = m_order.size();
+    const size_t count = m_entries.size();
     for (size_t i = 0; i < count; ++i) {
-        Entry* entry = m_order[i];
-        if (entry->dead || entry->paused) continue;
-        // A finishing call-back may drop the last reference to its own node.
-        RefPtr<Node> guard(entry->target->referenceCount() > 0 ? entry->target : nullptr);
-        for (size_t j = 0; j < entry->actions.size() && !entry->dead; ++j) {
-            RefPtr<Action> action = entry->actions[j];
-            if (!action) continue;
-            action->step(dt);
-            if (entry->dead) break;
-            if (action->isDone() && j < entry->actions.size() && entry->actions[j] == action) {
-                entry->actions[j].reset();
-                action->stop();
-            }
+        // Every node's entry, actions and node lie in different places on the heap; walking
+        // thousands of them one after another waits on memory more than it computes. Fetching
+        // a few entries ahead, one link deeper the nearer they get, overlaps those waits. (In
+        // a helper function the compiler would drop these as having no effect.)
+        if (i + 8 < count) __builtin_prefetch(m_entries[i + 8].get());
+        if (i + 4 < count) {
+            const Entry& ahead = *m_entries[i + 4];
+            __builtin_prefetch(ahead.actions.data());
+            __builtin_prefetch(ahead.target);
         }
+        if (i + 2 < count) {
+            const Entry& near = *m_entries[i + 2];
+            if (!near.actions.empty()) __builtin_prefetch(near.actions.front().get());
+        }
+        Entry& entry = *m_entries[i];
+        if (!entry.dead && !entry.paused) stepEntry(entry, dt);
     }
     m_updating = false;
-    sweep();
+    m_retired.clear();
+    if (m_needsSweep) sweep();
 }
 
 void ActionManager::sweep() {
-    std::erase_if(m_order, [](Entry* e) { return e->dead; });
-    m_graveyard.clear();
-    std::vector<const Node*> emptied;
-    for (Entry* e : m_order) {
+    m_needsSweep = false;
+    for (auto& e : m_entries) {
+        if (e->dead) continue;
         std::erase_if(e->actions, [](const RefPtr<Action>& a) { return !a; });
-        if (e->actions.empty()) emptied.push_back(e->target);
+        // A node with nothing left to run costs nothing per frame; its pause state lives on
+        // in m_pausedTargets.
+        if (e->actions.empty()) {
+            e->dead = true;
+            m_byTarget.erase(e->target);
+        }
     }
-    // Empty entries go so that finished nodes cost nothing; pause state lives in the node's
-    // running flag and is passed again with its next action.
-    for (const Node* t : emptied) removeEntry(*find(t));
+    std::erase_if(m_entries, [](const std::unique_ptr<Entry>& e) { return e->dead; });
 }
 
 }  // namespace engine

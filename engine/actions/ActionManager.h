@@ -11,13 +11,15 @@ namespace engine {
 
 // Runs the actions of every node. Safe against actions that add, stop or remove actions (even
 // their own target's) while being stepped: removals during an update leave holes that are
-// swept afterwards.
+// swept afterwards, and actions added during an update get their first step in the next one.
 class ActionManager {
 public:
     ActionManager() = default;
     ActionManager(const ActionManager&) = delete;
     ActionManager& operator=(const ActionManager&) = delete;
 
+    // Starts the action on the target. An action that is already running (on this node or any
+    // other, or inside another action) is refused with a log line: run a clone instead.
     void addAction(Action* action, Node* target, bool paused);
     void removeAction(Action* action);
     void removeActionByTag(int tag, const Node* target);
@@ -44,14 +46,19 @@ private:
     Entry* find(const Node* target) const;
     void stopSlot(Entry& entry, size_t index);
     void removeEntry(Entry& entry);
+    void stepEntry(Entry& entry, float dt);
     void sweep();
 
-    std::unordered_map<const Node*, std::unique_ptr<Entry>> m_byTarget;
-    std::vector<Entry*> m_order;
-    std::vector<std::unique_ptr<Entry>> m_graveyard;
+    std::unordered_map<const Node*, Entry*> m_byTarget;
+    // Owns the entries in the order their targets first got an action; dead ones are swept.
+    std::vector<std::unique_ptr<Entry>> m_entries;
     // Pause outlives a target's entry: a paused node that gets a new action keeps it paused.
     std::unordered_set<const Node*> m_pausedTargets;
+    // Actions stopped during an update, kept alive until it ends: one may be stopped from
+    // inside its own step.
+    std::vector<RefPtr<Action>> m_retired;
     bool m_updating = false;
+    bool m_needsSweep = false;
 };
 
 }  // namespace engine

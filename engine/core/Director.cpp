@@ -41,14 +41,12 @@ void Director::replaceScene(Scene* scene) {
     }
     m_sceneStack.back() = scene;
     m_nextScene = scene;
-    m_cleanupRunningScene = true;
 }
 
 void Director::pushScene(Scene* scene) {
     if (!scene) return;
     m_sceneStack.emplace_back(scene);
     m_nextScene = scene;
-    m_cleanupRunningScene = false;
 }
 
 void Director::popScene() {
@@ -57,12 +55,10 @@ void Director::popScene() {
     if (m_sceneStack.empty()) {
         // Nothing left to show: the running screen ends at the next step.
         m_nextScene = nullptr;
-        m_cleanupRunningScene = true;
         m_pendingEmpty = true;
         return;
     }
     m_nextScene = m_sceneStack.back();
-    m_cleanupRunningScene = true;
 }
 
 void Director::enterScene(Scene* scene) {
@@ -82,7 +78,13 @@ void Director::applyPendingScene() {
     m_nextScene = nullptr;
     m_pendingEmpty = false;
     if (previous == next) return;
-    if (previous && previous->isRunning()) exitScene(previous, m_cleanupRunningScene);
+    // Whether the screen that goes is cleaned up depends on where the stack ended up, not on
+    // the last call: replace-then-push in one frame must still clean up the replaced screen.
+    if (previous && previous->isRunning()) {
+        bool stillStacked =
+            std::find(m_sceneStack.begin(), m_sceneStack.end(), previous) != m_sceneStack.end();
+        exitScene(previous, !stillStacked);
+    }
     m_runningScene = next;
     if (next && !next->isRunning()) enterScene(next);
 }
@@ -108,7 +110,8 @@ void Director::removeOverlay(Node* node) {
 void Director::setFrameSize(const Size& pixels) {
     m_frameSize = pixels;
     if (m_designSize.width > 0 && m_designSize.height > 0)
-        setDesignResolutionSize(m_designSize.width, m_designSize.height, ResolutionPolicy::ExactFit);
+        setDesignResolutionSize(m_designSize.width, m_designSize.height,
+                                ResolutionPolicy::ExactFit);
 }
 
 void Director::setDesignResolutionSize(float width, float height, ResolutionPolicy) {
@@ -140,8 +143,12 @@ Vec2 Director::convertToUI(const Vec2& p) const {
 
 // --- time --------------------------------------------------------------------------------------
 
-void Director::pause() { m_paused = true; }
-void Director::resume() { m_paused = false; }
+void Director::pause() {
+    m_paused = true;
+}
+void Director::resume() {
+    m_paused = false;
+}
 
 void Director::step(float dt) {
     applyPendingScene();

@@ -111,7 +111,6 @@ private:
     std::vector<RefPtr<Scene>> m_sceneStack;
     RefPtr<Scene> m_runningScene;
     RefPtr<Scene> m_nextScene;
-    bool m_cleanupRunningScene = false;
     bool m_pendingEmpty = false;
     std::vector<RefPtr<Node>> m_overlays;
 

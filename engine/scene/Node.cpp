@@ -5,10 +5,10 @@
 
 #include "engine/actions/Action.h"
 #include "engine/actions/ActionManager.h"
+#include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scheduler.h"
 #include "engine/input/Touch.h"
-#include "engine/base/Log.h"
 
 namespace engine {
 
@@ -19,7 +19,9 @@ uint64_t nextOrderOfArrival() {
 }
 }  // namespace
 
-RefPtr<Node> Node::create() { return makeRef<Node>(); }
+RefPtr<Node> Node::create() {
+    return makeRef<Node>();
+}
 
 Node::Node()
     : m_scheduler(Director::getInstance()->getScheduler()),
@@ -83,13 +85,21 @@ void Node::ignoreAnchorPointForPosition(bool ignore) {
     setTransformDirty();
 }
 
-void Node::setOpacity(uint8_t opacity) { m_opacity = opacity; }
-void Node::setColor(const Color3B& color) { m_color = color; }
+void Node::setOpacity(uint8_t opacity) {
+    m_opacity = opacity;
+}
+void Node::setColor(const Color3B& color) {
+    m_color = color;
+}
 
 // --- hierarchy ---------------------------------------------------------------------------------
 
-void Node::addChild(Node* child) { addChild(child, child ? child->m_zOrder : 0); }
-void Node::addChild(Node* child, int zOrder) { addChild(child, zOrder, child ? child->m_tag : 0); }
+void Node::addChild(Node* child) {
+    addChild(child, child ? child->m_zOrder : 0);
+}
+void Node::addChild(Node* child, int zOrder) {
+    addChild(child, zOrder, child ? child->m_tag : 0);
+}
 
 void Node::addChild(Node* child, int zOrder, int tag) {
     if (!child) {
@@ -239,7 +249,8 @@ AffineTransform Node::nodeToParentTransform() {
         x += c * -ap.x * m_scaleX + -s * -ap.y * m_scaleY;
         y += s * -ap.x * m_scaleX + c * -ap.y * m_scaleY;
     }
-    m_transform = AffineTransform::make(c * m_scaleX, s * m_scaleX, -s * m_scaleY, c * m_scaleY, x, y);
+    m_transform =
+        AffineTransform::make(c * m_scaleX, s * m_scaleX, -s * m_scaleY, c * m_scaleY, x, y);
     if (skewed) {
         AffineTransform skew = AffineTransform::make(1, std::tan(degreesToRadians(m_skewY)),
                                                      std::tan(degreesToRadians(m_skewX)), 1, 0, 0);
@@ -264,7 +275,9 @@ AffineTransform Node::nodeToWorldTransform() {
     return t;
 }
 
-AffineTransform Node::worldToNodeTransform() { return nodeToWorldTransform().invert(); }
+AffineTransform Node::worldToNodeTransform() {
+    return nodeToWorldTransform().invert();
+}
 
 Vec2 Node::convertToNodeSpace(const Vec2& worldPoint) {
     return worldToNodeTransform().apply(worldPoint);
@@ -292,14 +305,21 @@ Rect Node::boundingBox() {
 // --- actions -----------------------------------------------------------------------------------
 
 Action* Node::runAction(Action* action) {
-    if (!action) return nullptr;
     m_actionManager->addAction(action, this, !m_running);
     return action;
 }
-void Node::stopAllActions() { m_actionManager->removeAllActionsFromTarget(this); }
-void Node::stopAction(Action* action) { m_actionManager->removeAction(action); }
-void Node::stopActionByTag(int tag) { m_actionManager->removeActionByTag(tag, this); }
-Action* Node::getActionByTag(int tag) const { return m_actionManager->getActionByTag(tag, this); }
+void Node::stopAllActions() {
+    m_actionManager->removeAllActionsFromTarget(this);
+}
+void Node::stopAction(Action* action) {
+    m_actionManager->removeAction(action);
+}
+void Node::stopActionByTag(int tag) {
+    m_actionManager->removeActionByTag(tag, this);
+}
+Action* Node::getActionByTag(int tag) const {
+    return m_actionManager->getActionByTag(tag, this);
+}
 size_t Node::numberOfRunningActions() const {
     return m_actionManager->numberOfRunningActionsInTarget(this);
 }
@@ -309,18 +329,24 @@ size_t Node::numberOfRunningActions() const {
 void Node::scheduleUpdateWithPriority(int priority) {
     m_scheduler->scheduleUpdate(this, priority, !m_running, [this](float dt) { update(dt); });
 }
-void Node::unscheduleUpdate() { m_scheduler->unscheduleUpdate(this); }
+void Node::unscheduleUpdate() {
+    m_scheduler->unscheduleUpdate(this);
+}
 void Node::update(float) {}
 
-void Node::scheduleCallback(const ScheduleKey& key, std::function<void(float)> fn,
-                            float interval, unsigned repeat, float delay) {
+void Node::scheduleCallback(const ScheduleKey& key, std::function<void(float)> fn, float interval,
+                            unsigned repeat, float delay) {
     m_scheduler->schedule(this, key, std::move(fn), interval, repeat, delay, !m_running);
 }
-void Node::unscheduleCallback(const ScheduleKey& key) { m_scheduler->unschedule(this, key); }
+void Node::unscheduleCallback(const ScheduleKey& key) {
+    m_scheduler->unschedule(this, key);
+}
 bool Node::isCallbackScheduled(const ScheduleKey& key) const {
     return m_scheduler->isScheduled(this, key);
 }
-void Node::unscheduleAllSelectors() { m_scheduler->unscheduleAllForTarget(this); }
+void Node::unscheduleAllSelectors() {
+    m_scheduler->unscheduleAllForTarget(this);
+}
 
 void Node::pauseSchedulerAndActions() {
     m_scheduler->pauseTarget(this);

@@ -162,8 +162,9 @@ public:
     void schedule(void (T::*fn)(float), float interval = 0, unsigned repeat = kRepeatForever,
                   float delay = 0) {
         T* self = static_cast<T*>(this);
-        scheduleCallback(ScheduleKey::of(fn), [self, fn](float dt) { (self->*fn)(dt); }, interval,
-                         repeat, delay);
+        scheduleCallback(
+            ScheduleKey::of(fn), [self, fn](float dt) { (self->*fn)(dt); }, interval, repeat,
+            delay);
     }
     template <typename T>
     void scheduleOnce(void (T::*fn)(float), float delay) {
@@ -183,8 +184,10 @@ public:
     bool isCallbackScheduled(const ScheduleKey& key) const;
     void unscheduleAllSelectors();
 
-    void pauseSchedulerAndActions();
-    void resumeSchedulerAndActions();
+    // Virtual so that a node driving nodes it holds elsewhere in the tree (a skeleton and its
+    // parts) can pause and resume them with itself.
+    virtual void pauseSchedulerAndActions();
+    virtual void resumeSchedulerAndActions();
 
     // --- drawing ---
     // Draws this node and its children; parentTransform maps the parent's space to the output.
@@ -203,6 +206,10 @@ protected:
     void updateDisplayedAppearance();
 
     Vec2 m_position;
+    // Beside the position, so that moving a node (what most actions do every frame) touches
+    // one cache line of it.
+    bool m_transformDirty = true;
+    bool m_inverseDirty = true;
     Vec2 m_anchorPoint;
     Vec2 m_anchorPointInPoints;
     Size m_contentSize;
@@ -221,8 +228,6 @@ protected:
 
     AffineTransform m_transform;
     AffineTransform m_inverse;
-    bool m_transformDirty = true;
-    bool m_inverseDirty = true;
 
     int m_zOrder = 0;
     uint64_t m_orderOfArrival = 0;

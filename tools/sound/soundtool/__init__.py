@@ -1,0 +1,1 @@
+"""Makes the game's sounds from the plain-text recipes in assets/sound/."""
