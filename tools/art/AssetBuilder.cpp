@@ -157,7 +157,13 @@ private:
         std::vector<std::string> names = manifest.outputs();
         names.push_back(kSpriteSheetsFile);
         bool ok = true;
+        std::set<std::string> seen;
         for (const std::string& name : names) {
+            // Two areas drawing one file would race for it and leave whichever wrote last.
+            if (!seen.insert(name).second) {
+                ENGINE_LOG_ERROR("\"%s\" is listed by more than one manifest", name.c_str());
+                ok = false;
+            }
             std::error_code ec;
             if (!m_options.handWrittenDir.empty() &&
                 fs::exists(m_options.handWrittenDir + "/" + name, ec)) {
