@@ -29,7 +29,7 @@ private:
 };
 
 const Tint kWhite{255, 255, 255};
-const Tint kSoot{140, 125, 115};
+const Tint kSoot{170, 155, 145};
 
 // Standing on both feet, knees bent: the feet stay on the ground.
 void crouch(ExPose& p, double bend) {
@@ -498,7 +498,7 @@ ExAnimation lightningBolt() {
             p.hipRight = 12;
             p.hipLeft = -12;
             p.shift.x = bright ? 3 : -3;
-            p.skin = p.clothes = bright ? Tint{255, 255, 200} : Tint{90, 90, 115};
+            p.skin = p.clothes = bright ? Tint{255, 255, 200} : Tint{125, 125, 155};
         });
     }
     s.key(38, [](ExPose& p) {
