@@ -91,7 +91,7 @@ BRACE = 30               # grip to straight string
 MB_TORSO_SIZE = [(105, 281), (100, 215), (100, 262)]
 MT_TORSO_SIZE = [(88, 280), (92, 220), (88, 250)]
 FB_LOWER_SIZE = (64, 60)
-FB_UPPER_SIZE = [(88, 195), (88, 195), (88, 195)]
+FB_UPPER_SIZE = [(104, 195), (104, 195), (104, 195)]
 FT_LOWER_SIZE = (64, 60)
 FT_UPPER_SIZE = [(90, 190), (95, 150), (95, 165)]
 FT_SPINE = [22, 36, 30]  # how far the girl's spine is in front of her throwing shoulder
@@ -355,12 +355,12 @@ def check(what, box, content):
 
 # --- the girl with a bow --------------------------------------------------------------------------
 
-def girl_upper_body(sheet, who, upper, waist, shoulder_y, spine, head_up=48):
+def girl_upper_body(sheet, who, upper, waist, shoulder_y, spine, head_up=48, head_ahead=6):
     """The girl's upper torso: body and head (arms belong to the pictures they hold)."""
     hip = (waist[0] - 4, max(waist[1] + 6, upper.bottom + 36))
     chest = (spine, shoulder_y - 10)
     neck = (spine + 2, shoulder_y + 8 + (head_up - 48))
-    head = (spine + 6, shoulder_y + head_up)
+    head = (spine + head_ahead, shoulder_y + head_up)
     sheet.frame("upperTorso", upper, who, ["torso_girl"],
                 torso_values(hip, chest, neck, add(chest, (16, -4))), head=head)
     check(who + " upperTorso", upper, torso_content(hip, chest, head, 34, HEAD_R["girl"]))
@@ -381,7 +381,7 @@ def girl_arrow(look):
     spine = u_at[0] - 10
     shoulder_y = tips[0][1] - 14
     # The head sits high enough for the drawing hand to rest under the chin, not over the mouth.
-    girl_upper_body(sheet, who, upper, u_at, shoulder_y, spine, head_up=60)
+    girl_upper_body(sheet, who, upper, u_at, shoulder_y, spine, head_up=60, head_ahead=2)
 
     far = (spine + 8, shoulder_y)
     near = (spine - 4, shoulder_y - 4)
