@@ -88,10 +88,10 @@ FLAME_TO_TIP = (8, -16)  # the flame picture's centre sits 8 behind and 16 above
 BOW_HALF = 108           # the boy's bow, grip to tip (vertical)
 GIRL_BOW_HALF = 88
 BRACE = 30               # grip to straight string
-MB_TORSO_SIZE = [(105, 281), (100, 205), (100, 262)]
-MT_TORSO_SIZE = [(88, 280), (92, 205), (88, 250)]
+MB_TORSO_SIZE = [(105, 281), (100, 215), (100, 262)]
+MT_TORSO_SIZE = [(88, 280), (92, 220), (88, 250)]
 FB_LOWER_SIZE = (64, 60)
-FB_UPPER_SIZE = [(80, 175), (80, 175), (80, 175)]
+FB_UPPER_SIZE = [(104, 195), (104, 195), (104, 195)]
 FT_LOWER_SIZE = (64, 60)
 FT_UPPER_SIZE = [(90, 190), (95, 150), (95, 165)]
 FT_SPINE = [22, 36, 30]  # how far the girl's spine is in front of her throwing shoulder
@@ -355,13 +355,13 @@ def check(what, box, content):
 
 # --- the girl with a bow --------------------------------------------------------------------------
 
-def girl_upper_body(sheet, who, upper, waist, shoulder_y, spine, extra=None):
+def girl_upper_body(sheet, who, upper, waist, shoulder_y, spine, head_up=48, head_ahead=6):
     """The girl's upper torso: body and head (arms belong to the pictures they hold)."""
     hip = (waist[0] - 4, max(waist[1] + 6, upper.bottom + 36))
     chest = (spine, shoulder_y - 10)
-    neck = (spine + 2, shoulder_y + 8)
-    head = (spine + 6, shoulder_y + 48)
-    sheet.frame("upperTorso", upper, who, ["torso_girl"] + (extra or []),
+    neck = (spine + 2, shoulder_y + 8 + (head_up - 48))
+    head = (spine + head_ahead, shoulder_y + head_up)
+    sheet.frame("upperTorso", upper, who, ["torso_girl"],
                 torso_values(hip, chest, neck, add(chest, (16, -4))), head=head)
     check(who + " upperTorso", upper, torso_content(hip, chest, head, 34, HEAD_R["girl"]))
 
@@ -378,9 +378,10 @@ def girl_arrow(look):
     flame = [FB_FLAME[(look % 2) * 2 + f] for f in (0, 1)]
     tips = [upper.local(add(fl, FLAME_TO_TIP)) for fl in flame]
     nocks = [sub(t, (GIRL_ARROW_LEN, 0)) for t in tips]
-    spine = u_at[0] - 16
+    spine = u_at[0] - 10
     shoulder_y = tips[0][1] - 14
-    girl_upper_body(sheet, who, upper, u_at, shoulder_y, spine)
+    # The head sits high enough for the drawing hand to rest under the chin, not over the mouth.
+    girl_upper_body(sheet, who, upper, u_at, shoulder_y, spine, head_up=60, head_ahead=2)
 
     far = (spine + 8, shoulder_y)
     near = (spine - 4, shoulder_y - 4)
@@ -393,7 +394,7 @@ def girl_arrow(look):
                          [(far, 16), (e, 16), (grip, 24), (bow_top, 10), (bow_bottom, 10)])
         sheet.frame(name, box, who, ["bowarm_cupid" if kind == "cupid" else "bowarm"], values)
 
-    hands = [add(nocks[0], (-6, -3)), add(nocks[1], (-6, -3)), add(nocks[1], (-40, -14))]
+    hands = [add(nocks[0], (-6, -3)), add(nocks[1], (-6, -3)), (spine - 40, shoulder_y + 6)]
     for kind, suffix, layer in (("plain", "", "arrow_plain"), ("cupid", "_cupid", "arrow_cupid")):
         for f, letter in ((0, "A"), (1, "B"), (2, "C")):
             hand = hands[f]
