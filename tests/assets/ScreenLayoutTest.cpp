@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/platform/FileUtils.h"
@@ -462,6 +463,112 @@ TEST_F(ScreenLayoutTest, StoreBarClosedHangsInsideTheTopEdge) {
         const Rect box = bar->nodeToParentTransform().apply(piece->boundingBox());
         EXPECT_LE(box.getMaxY(), H + 2);
         EXPECT_GE(box.getMinY(), H - 100);
+    }
+}
+
+// --- HUD and retry board -------------------------------------------------------------------
+
+// The retry board at the middle of a tablet window with the pause panel shown, the two popups,
+// the meter and the pan buttons where the HUD puts them.
+TEST_F(ScreenLayoutTest, RetryBoardAndHudPiecesCarryTheirTexts) {
+    constexpr float W = 1024, H = 768;
+    startWindow(int(W), int(H));
+    auto root = Node::create();
+    root->addChild(LayerColor::create({143, 208, 232, 255}, W, H).get());
+
+    auto left = file("pan_left.png", *root, {});
+    left->setPosition(1.1f * left->getContentSize().width, 0.6f * left->getContentSize().height);
+    auto right = file("pan_right.png", *root, {});
+    right->setPosition(W - 1.1f * right->getContentSize().width,
+                       0.6f * right->getContentSize().height);
+    auto meter = file("meter_body_filled.png", *root, {});
+    meter->setPosition(meter->getContentSize().width / 2, H / 2);
+    auto cover = file("meter_fill_gray.png", *meter, {});
+    cover->setAnchorPoint({0.5f, 1});
+    cover->setPosition(cover->getContentSize().width / 2, cover->getContentSize().height);
+    cover->setScaleY(0.4f);  // a meter filled to 60 percent
+
+    auto board = file("retry_bg.png", *root, {W / 2, H / 2});
+    const Size b = board->getContentSize();
+    auto retry = file("btn_retry.png", *board, {});
+    retry->setPosition(b.width / 2, retry->getContentSize().height / 6);
+    auto retryCaption = text("RETRY", 44, kWhite, *retry, {120, 65});
+    frame("bomb_icon.png", *board, {b.width / 2, b.height / 1.3f})->setScale(0.9f);
+    std::vector<RefPtr<Sprite>> tabs;
+    for (auto [icon, y, score] : {std::tuple{"retry_xp.png", 3.2f, "120"},
+                                  std::tuple{"retry_highscore.png", 2.2f, "480"}}) {
+        auto badge = file(icon, *board, {b.width / 5.5f, b.height / y});
+        auto tab = file("tab_scores.png", *badge, {});
+        tab->setPosition(badge->getContentSize().width * 1.2f + tab->getContentSize().width / 2,
+                         tab->getContentSize().height / 2);
+        text(score, 25, kWhite, *tab,
+             {tab->getContentSize().width / 2, tab->getContentSize().height / 2},
+             tab->getContentSize(), TextHAlignment::Center, TextVAlignment::Center);
+        tabs.push_back(tab);
+    }
+    auto best = text("best", 16, {249, 217, 14}, *tabs.back(), {-10, 0});
+    best->setRotation(-30);
+
+    auto popup = file("popup.png", *root, {W / 2, 0.75f * H});
+    auto achievement = file("popup_achievements.png", *root, {W / 2, 0.85f * H});
+
+    auto panel = LayerColor::create({0, 0, 0, 255}, 111, H);
+    panel->setPosition(W - 111, 0);
+    root->addChild(panel.get());
+    float y = H / 2 + 98;
+    for (const char* button : {"btn_mainmenu.png", "btn_restart.png", "btn_resume.png"}) {
+        auto item = file(button, *panel, {55, y});
+        EXPECT_LE(item->getContentSize().width, 111 - 8) << button;
+        y -= item->getContentSize().height + 1;
+    }
+
+    SdlRenderer& plain = draw(*root, "hud-plain-1024x768.png");
+    // The name's line on the board, the popups' middles: the contrast their texts need.
+    const Vec2 nameAt = board->nodeToParentTransform().apply(Vec2{b.width / 2, b.height / 1.7f});
+    EXPECT_LT(luminance(plain.readPixel(int(nameAt.x), int(nameAt.y))), 110);
+    EXPECT_GT(luminance(plain.readPixel(int(W / 2), int(0.75f * H))), 180);
+    EXPECT_LT(luminance(plain.readPixel(int(W / 2), int(0.85f * H))), 110);
+
+    text("BOMB", 35, kWhite, *board, {b.width / 2, b.height / 1.7f}, b, TextHAlignment::Center,
+         TextVAlignment::Center);
+    text("HEAD SHOT! +10", 35, kBlack, *popup,
+         {popup->getContentSize().width / 2, popup->getContentSize().height / 2},
+         popup->getContentSize(), TextHAlignment::Center, TextVAlignment::Center);
+    text("Sharpshooter", 30, kWhite, *achievement,
+         {achievement->getContentSize().width / 2, achievement->getContentSize().height / 2},
+         achievement->getContentSize(), TextHAlignment::Center, TextVAlignment::Center);
+    draw(*root, "hud-1024x768.png");
+
+    EXPECT_TRUE(inside(retryCaption->boundingBox(),
+                       {0, 0, retry->getContentSize().width, retry->getContentSize().height}));
+    for (const RefPtr<Sprite>& tab : tabs)
+        EXPECT_LE(board
+                      ->convertToNodeSpace(
+                          tab->getParent()->convertToWorldSpace({tab->boundingBox().getMaxX(), 0}))
+                      .x,
+                  b.width - 20);
+    // The cover is the body's own outline: the same size, so it lies exactly over it.
+    EXPECT_EQ(cover->getContentSize(), meter->getContentSize());
+}
+
+// On a 480 x 320 phone the pan menu is scaled by 0.4688 about the middle and its buttons moved
+// to (-3 w, -1.5 h) and (W + 3 w, -1.5 h): they must come back whole inside the lower corners.
+TEST_F(ScreenLayoutTest, PanButtonsLandInsideThePhoneCorners) {
+    startWindow(64, 64);
+    for (float W : {480.f, 568.f}) {
+        constexpr float H = 320, s = 0.4688f;
+        for (const char* picture : {"pan_left.png", "pan_right.png"}) {
+            auto button = Sprite::create(picture);
+            ASSERT_TRUE(button);
+            const Size z = button->getContentSize();
+            const bool isLeft = picture[4] == 'l';
+            const Vec2 at{isLeft ? -3 * z.width : W + 3 * z.width, -1.5f * z.height};
+            const Vec2 shown{W / 2 + (at.x - W / 2) * s, H / 2 + (at.y - H / 2) * s};
+            SCOPED_TRACE(std::string(picture) + " at " + std::to_string(int(W)));
+            EXPECT_GE(shown.x - z.width * s / 2, 0);
+            EXPECT_LE(shown.x + z.width * s / 2, W);
+            EXPECT_GE(shown.y - z.height * s / 2, 0);
+        }
     }
 }
 
