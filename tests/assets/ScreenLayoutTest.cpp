@@ -518,6 +518,38 @@ TEST_P(ScreenLayoutTest, MoreGamesPicturesFitTheirPlaces) {
     }
 }
 
+TEST_P(ScreenLayoutTest, HouseAdsFitBesideTheBackButton) {
+    const Layout& l = layout();
+    const float w = l.width, h = l.height;
+    for (const char* word :
+         {"bubblepop", "snowball", "pizzatoss", "catapult", "dunktank", "paperplane", "pillowfight",
+          "waterballoon", "pieinthesky", "tomatofest", "dodgeball", "bowling", "spacejunk"}) {
+        SCOPED_TRACE(word);
+        auto layer = Layer::create();
+        auto background = picture(l.isLong ? "bg_moregames_iphone5.png" : "bg_moregames.png");
+        background->setPosition(w / 2, h / 2);
+        if (!l.tablet) background->setScale(l.isLong ? 0.5f : kPhoneScale);
+        layer->addChild(background);
+        const std::string file = std::string("housead_") + word + ".jpg";
+        auto ad = MenuItemImage::create(file, file);
+        ASSERT_GT(ad->getContentSize().width, 0) << file;
+        ad->setScale((l.isLong ? 0.7f : 0.8f) * w / ad->getContentSize().width);
+        layer->addChild(Menu::create({ad.get()}));  // centred in the window
+        auto back = backButton();
+        if (!l.tablet) {
+            back->setScale(kPhoneScale);
+            back->setPosition(l.isLong ? Vec2{350, 199} : Vec2{255, 199});
+        }
+        layer->addChild(back);
+        const Rect adBox = boxOf(*ad), backBox = boxOf(*back->getChildren().front());
+        EXPECT_TRUE(inside(adBox, window())) << "ad " << describe(adBox);
+        EXPECT_TRUE(inside(backBox, window(), 1)) << "back button " << describe(backBox);
+        EXPECT_FALSE(overlap(adBox, backBox)) << describe(adBox) << " and " << describe(backBox);
+        if (l.tablet || std::string(word) == "bubblepop")
+            save(*layer, std::string("housead-") + word);
+    }
+}
+
 namespace {
 
 // Test names: the layout's size, "1024x768" and so on.
