@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <ostream>
@@ -547,6 +548,80 @@ TEST_P(ScreenLayoutTest, HouseAdsFitBesideTheBackButton) {
         EXPECT_FALSE(overlap(adBox, backBox)) << describe(adBox) << " and " << describe(backBox);
         if (l.tablet || std::string(word) == "bubblepop")
             save(*layer, std::string("housead-") + word);
+    }
+}
+
+TEST_P(ScreenLayoutTest, TutorialTextsLieOnTheChalkboards) {
+    const Layout& l = layout();
+    const float w = l.width, h = l.height;
+    struct Page {
+        int number;
+        const char* key;
+        float widthShare;  // of the page's width, for the text's box
+        float xShare;      // the text's offset from the page's centre, of the page's width
+        TextHAlignment alignment;
+    };
+    for (const Page& page : {Page{1, "tut1", 1 / 3.5f, 1 / 6.f, TextHAlignment::Left},
+                             Page{2, "tut2", 1 / 2.f, -1 / 5.75f, TextHAlignment::Right}}) {
+        SCOPED_TRACE(page.key);
+        auto layer = Layer::create();
+        const char* suffix = l.isLong ? "_iphone5.png" : ".png";
+        auto background = picture(std::string("tutorial_bg") + suffix);
+        auto foreground = picture("tutorial_foreground" + std::to_string(page.number) + suffix);
+        for (Sprite* sprite : {background.get(), foreground.get()}) {
+            sprite->setPosition(w / 2, h / 2);
+            if (l.isLong) sprite->setScale(1.200192f);
+            layer->addChild(sprite);
+        }
+        if (!l.tablet) layer->setScale(kPhoneScale);
+        const Size ps = foreground->getContentSize();
+        const Vec2 at{w / 2 + page.xShare * ps.width, h / 2 - ps.height / 4};
+        const Size box{ps.width * page.widthShare, ps.height / 2};
+
+        // The chalkboard's colour under every corner of each language's text, which runs from
+        // the top of its box down as far as its lines need.
+        m_renderer->beginFrame({0, 0, 0, 255});
+        layer->visit(*m_renderer, AffineTransform::identity());
+        const AffineTransform toScreen = layer->nodeToWorldTransform();
+        for (const char* language : {"en", "sp"}) {
+            const std::string words = text(m_strings, language, page.key);
+            const float used =
+                LabelTTF::create(words, "corbel.ttf", 35, {box.width, 0}, page.alignment)
+                    ->getContentSize()
+                    .height;
+            EXPECT_LE(used, box.height) << language;
+            const Rect ink = toScreen.apply(
+                Rect(at.x - box.width / 2, at.y + box.height / 2 - used, box.width, used));
+            for (Vec2 corner : {Vec2{ink.getMinX() + 3, ink.getMinY() + 3},
+                                Vec2{ink.getMaxX() - 3, ink.getMinY() + 3},
+                                Vec2{ink.getMinX() + 3, ink.getMaxY() - 3},
+                                Vec2{ink.getMaxX() - 3, ink.getMaxY() - 3}}) {
+                const Color4B c =
+                    m_renderer->readPixel(static_cast<int>(corner.x), static_cast<int>(corner.y));
+                EXPECT_TRUE(std::abs(c.r - 0x3e) < 12 && std::abs(c.g - 0x5a) < 12 &&
+                            std::abs(c.b - 0x46) < 12)
+                    << language << " text corner (" << corner.x << ", " << corner.y
+                    << ") not on the chalkboard: " << int(c.r) << "," << int(c.g) << ","
+                    << int(c.b);
+            }
+        }
+        m_renderer->endFrame();
+
+        auto label = LabelTTF::create(text(m_strings, "en", page.key), "corbel.ttf", 35, box,
+                                      page.alignment);
+        label->setPosition(at);
+        layer->addChild(label);
+        // Where the speech bubbles stand (two-line bubbles, 376 x 105, tails hanging 38 lower).
+        const bool tablet = l.tablet;
+        for (Vec2 bubble : {tablet ? Vec2{0.35f * w, 0.7f * h} : Vec2{0.2f * w, 0.8f * h},
+                            tablet ? Vec2{0.75f * w, 0.7f * h} : Vec2{0.99f * w, 0.8f * h}}) {
+            auto box2 = LayerColor::create({0, 0, 0, 255}, 376, 105);
+            box2->ignoreAnchorPointForPosition(false);
+            box2->setAnchorPoint({0.5f, 0.5f});
+            box2->setPosition(bubble);
+            layer->addChild(box2);
+        }
+        save(*layer, std::string("tutorial") + std::to_string(page.number));
     }
 }
 
