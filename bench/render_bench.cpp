@@ -48,7 +48,7 @@ constexpr int kRepetitions = 5;
 
 struct Timing {
     double warmUpSeconds = 2.0;
-    double repetitionSeconds = 0.6;
+    double repetitionSeconds = 0.5;
 };
 
 // Where each sprite stands and how fast it turns, shared by both sides so they draw the same.
@@ -124,8 +124,7 @@ public:
         SDL_SetTextureAlphaMod(m_texture, 255);
         SDL_SetTextureBlendMode(m_texture, SDL_BLENDMODE_BLEND);
         for (size_t i = 0; i < m_layout.angle.size(); ++i) {
-            const SDL_FRect box{m_layout.x[i] - kSide / 2, m_layout.y[i] - kSide / 2, kSide,
-                                kSide};
+            const SDL_FRect box{m_layout.x[i] - kSide / 2, m_layout.y[i] - kSide / 2, kSide, kSide};
             SDL_RenderCopyExF(renderer, m_texture, nullptr, &box, m_layout.angle[i], nullptr,
                               SDL_FLIP_NONE);
         }
@@ -156,7 +155,8 @@ struct FrameTimes {
 class Comparison {
 public:
     Comparison(SdlRenderer& renderer, int n, Texture2D& texture)
-        : m_renderer(renderer), m_layout(n),
+        : m_renderer(renderer),
+          m_layout(n),
           m_raw(m_layout, texture.deviceTexture(renderer.getSdlRenderer())) {
         Director* director = Director::getInstance();
         director->setFrameSize({kWidth, kHeight});
@@ -257,11 +257,11 @@ std::vector<Result> compare(SdlRenderer& renderer, int n, Texture2D& texture, co
     }
     std::vector<Result> results;
     const std::string size = " N=" + std::to_string(n);
-    results.push_back({label + size + " whole frame", median(engineWhole), median(rawWhole),
-                       median(wholeRatio)});
+    results.push_back(
+        {label + size + " whole frame", median(engineWhole), median(rawWhole), median(wholeRatio)});
     if (withCpu)
-        results.push_back({label + size + " CPU side", median(engineCpu), median(rawCpu),
-                           median(cpuRatio)});
+        results.push_back(
+            {label + size + " CPU side", median(engineCpu), median(rawCpu), median(cpuRatio)});
     for (const Result& result : results)
         std::printf("%-44s engine %8.3f ms  raw %8.3f ms  ratio %.3f\n", result.label.c_str(),
                     result.engineMs, result.rawMs, result.ratio);
@@ -296,15 +296,15 @@ int main(int argc, char** argv) {
     Timing timing;
     if (argc > 1 && std::strcmp(argv[1], "--quick") == 0) timing = {0.2, 0.1};
     setMinimumLogLevel(LogLevel::Warning);
-    std::printf("N rotating alpha-blended 32x32 sprites at %dx%d, engine vs raw SDL2, "
-                "median of %d repetitions\n",
-                kWidth, kHeight, kRepetitions);
+    std::printf(
+        "N rotating alpha-blended 32x32 sprites at %dx%d, engine vs raw SDL2, "
+        "median of %d repetitions\n",
+        kWidth, kHeight, kRepetitions);
 
     std::vector<Result> all;
     runOn(SdlRenderer::createHeadless(kWidth, kHeight), "software, memory surface", false, timing,
           all);
-    runOn(headlessOn("dummy", "software"), "software, hidden window (batched)", true, timing,
-          all);
+    runOn(headlessOn("dummy", "software"), "software, hidden window (batched)", true, timing, all);
     runOn(headlessOn("offscreen", "opengles2"), "opengles2, offscreen video", true, timing, all);
 
     std::printf("\nratios engine/raw (goal: whole frame <= 1.10, CPU side <= 1.30)\n");

@@ -61,12 +61,34 @@ std::function<std::string(HostOptions&, const std::string&)> setText(
     };
 }
 
+using ApplyOne = std::function<std::string(HostOptions&, const std::string&)>;
+using ApplyMany = std::function<std::string(HostOptions&, const std::vector<std::string>&)>;
+
 struct OptionSpec {
+    OptionSpec(const char* name_, const char* valueName_, const char* help_, ApplyOne apply_,
+               size_t valueCount_ = 1, ApplyMany applyMany_ = {})
+        : name(name_),
+          valueName(valueName_),
+          help(help_),
+          apply(std::move(apply_)),
+          valueCount(valueCount_),
+          applyMany(std::move(applyMany_)) {}
+
     const char* name;
     const char* valueName;  // null: a switch without a value
     const char* help;
-    std::function<std::string(HostOptions&, const std::string&)> apply;
+    ApplyOne apply;
+    // An option that takes several values gets them all in applyMany instead.
+    size_t valueCount;
+    ApplyMany applyMany;
 };
+
+std::string setPreview(HostOptions& o, const std::vector<std::string>& values) {
+    PreviewRequestResult parsed = parsePreviewRequest(values);
+    if (!parsed.request) return parsed.error;
+    o.preview = *parsed.request;
+    return {};
+}
 
 const std::vector<OptionSpec>& optionSpecs() {
     static const std::vector<OptionSpec> specs = {
@@ -93,6 +115,16 @@ const std::vector<OptionSpec>& optionSpecs() {
              o.autoplay = true;
              return std::string();
          }},
+        {"--preview", "KIND A B C",
+         "contact sheet of 'skeleton FILE ROOT ANIM' or 'thrower GENDER LOOK WEAPON'", nullptr, 4,
+         setPreview},
+        {"--colliders", nullptr, "with --preview: outline the colliders",
+         [](HostOptions& o, const std::string&) {
+             o.previewColliders = true;
+             return std::string();
+         }},
+        {"--out", "FILE", "with --preview: where the sheet goes (default: the screenshot folder)",
+         setText("--out", &HostOptions::previewOut)},
         {"--help", nullptr, "show this help",
          [](HostOptions& o, const std::string&) {
              o.showHelp = true;
@@ -129,16 +161,22 @@ HostOptionsResult parseHostOptions(const std::vector<std::string>& args) {
     for (size_t i = 0; i < args.size(); ++i) {
         const OptionSpec* spec = findSpec(args[i]);
         if (!spec) return failure("unknown option '" + args[i] + "'");
-        std::string value;
+        std::vector<std::string> values;
         if (spec->valueName) {
-            if (i + 1 >= args.size())
-                return failure(std::string(spec->name) + " needs a value (" + spec->valueName +
-                               ")");
-            value = args[++i];
+            if (args.size() - i - 1 < spec->valueCount)
+                return failure(std::string(spec->name) + " needs " +
+                               (spec->valueCount == 1 ? "a value" : "values") + " (" +
+                               spec->valueName + ")");
+            values.assign(args.begin() + i + 1, args.begin() + i + 1 + spec->valueCount);
+            i += spec->valueCount;
         }
-        std::string error = spec->apply(options, value);
+        std::string error = spec->applyMany
+                                ? spec->applyMany(options, values)
+                                : spec->apply(options, values.empty() ? std::string() : values[0]);
         if (!error.empty()) return failure(error);
     }
+    if (!options.preview && (options.previewColliders || !options.previewOut.empty()))
+        return failure("--colliders and --out go with --preview");
     return {options, {}};
 }
 
@@ -152,8 +190,8 @@ std::string hostUsage() {
     }
     text +=
         "\nExit status: 0 when the run ends normally, 1 when the game or its drawing\n"
-        "surface cannot start or a screenshot was not written, 2 for a bad option or\n"
-        "script.\n";
+        "surface cannot start, a screenshot was not written or a preview has nothing to\n"
+        "draw, 2 for a bad option or script.\n";
     return text;
 }
 

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "host/PreviewRequest.h"
+
 namespace host {
 
 // What the command line asked for. One instance, HostOptions::current(), is filled at start-up
@@ -24,6 +26,10 @@ struct HostOptions {
     bool autoplay = false;
     bool showHelp = false;
     bool showVersion = false;
+    // Draw a contact sheet instead of playing (--preview), its outlines and where it goes.
+    std::optional<PreviewRequest> preview;
+    bool previewColliders = false;
+    std::string previewOut;  // empty: the screenshot folder, named after what is drawn
 
     static HostOptions& current();
 };

@@ -17,6 +17,7 @@
 #include "host/FrameDriver.h"
 #include "host/HeadlessLoop.h"
 #include "host/HostOptions.h"
+#include "host/PreviewProgram.h"
 #include "host/ScreenshotWriter.h"
 #include "host/ScriptParser.h"
 #include "host/ScriptRunner.h"
@@ -45,6 +46,7 @@ int HostProgram::run(const std::vector<std::string>& args) {
     }
     HostOptions::current() = *parsed.options;
     configureEngine();
+    if (parsed.options->preview) return preview();
     return start();
 }
 
@@ -57,6 +59,13 @@ void HostProgram::configureEngine() const {
     if (options.seed)
         engine::RandomSource::setCurrent(
             std::make_unique<engine::SeededRandomSource>(*options.seed));
+}
+
+int HostProgram::preview() const {
+    const HostOptions& options = HostOptions::current();
+    std::string out = options.previewOut;
+    if (out.empty()) out = options.screenshotDir + "/" + options.preview->defaultFileName();
+    return PreviewProgram(*options.preview, options.previewColliders, out).run();
 }
 
 int HostProgram::start() {

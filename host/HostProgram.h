@@ -20,6 +20,7 @@ public:
 
 private:
     int start();
+    int preview() const;
     int runGame(HostLoop& loop, std::optional<Script> script);
     void configureEngine() const;
     bool launchGame() const;

@@ -4,6 +4,13 @@
 
 #include "Constants.h"
 #include "Data/LocalizationManager.h"
+#include "Gameplay/FemaleArrowAnimation.h"
+#include "Gameplay/FemaleFlamethrower.h"
+#include "Gameplay/FemaleThrowAnimation.h"
+#include "Gameplay/MaleArrowAnimation.h"
+#include "Gameplay/MaleFlamethrower.h"
+#include "Gameplay/MaleThrowAnimation.h"
+#include "engine/base/Log.h"
 #include "engine/platform/Random.h"
 #include "engine/ui/MessageBox.h"
 
@@ -114,6 +121,23 @@ void Utilities::generateSkelFilePlistName(int exAssetGender, int character, std:
                                           std::string& prefix) {
     plist = generateAssetName(exAssetGender, character) + "_skel.plist";
     prefix = generateAssetName(exAssetGender, character) + "_";
+}
+
+std::unique_ptr<StopMotionAnimatable> Utilities::createAnimation(int gender, int weapon) {
+    if (isWeaponInMask(weapon, kThrowAnimationMask)) {
+        if (gender == kGenderMale) return std::make_unique<MaleThrowAnimation>();
+        return std::make_unique<FemaleThrowAnimation>();
+    }
+    if (isWeaponInMask(weapon, kBowAnimationMask)) {
+        if (gender == kGenderMale) return std::make_unique<MaleArrowAnimation>();
+        return std::make_unique<FemaleArrowAnimation>();
+    }
+    if (isWeaponInMask(weapon, kFlamethrowerAnimationMask)) {
+        if (gender == kGenderFemale) return std::make_unique<FemaleFlamethrower>();
+        return std::make_unique<MaleFlamethrower>();
+    }
+    ENGINE_LOG_WARN("Debug: no thrower animation for weapon %d", weapon);
+    return nullptr;
 }
 
 std::string Utilities::generateWeaponAssetName(const std::string& word, int gender, int number) {

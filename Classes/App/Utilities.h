@@ -1,9 +1,12 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "GameTypes.h"
 #include "engine/base/Geometry.h"
+
+class StopMotionAnimatable;
 
 // Conversions, classifications and asset names shared by every screen.
 class Utilities {
@@ -15,6 +18,12 @@ public:
     static float generateWeight(int weight);
     // The flying image's size value and anchor point; values outside the table write nothing.
     static void getWeaponImageData(int weapon, float& size, engine::Vec2& anchor);
+
+    // The thrower's part animation for the weapon's family, not yet initialised; none for a
+    // value that is no weapon. The male member is built for gender 1, except that the flamethrower
+    // asks whether the gender is female, so an unset gender gets a male flamethrower and female
+    // bow and throw animations.
+    static std::unique_ptr<StopMotionAnimatable> createAnimation(int gender, int weapon);
 
     static std::string generateAssetName(int gender, int number);
     static void generateSkelFilePlistName(int exAssetGender, int character, std::string& plist,

@@ -9,36 +9,49 @@ namespace {
 // Below this many pixels of error over the whole quad a cheaper path is indistinguishable.
 constexpr float kExactness = 1e-3f;
 
-// The node-space point showing picture coordinate (u, v): u runs right and v down the upright
-// picture, both in [0, 1].
-Vec2 picturePoint(const Rect& quad, bool flipX, bool flipY, float u, float v) {
-    if (flipX) u = 1 - u;
-    if (flipY) v = 1 - v;
-    return {quad.getMinX() + u * quad.size.width, quad.getMaxY() - v * quad.size.height};
-}
-
-// The node-space point under region coordinate (p, q): p runs along the region's rows, q down
-// its columns. A rotated region holds the picture turned a quarter clockwise, so its rows run up
-// the picture.
-Vec2 regionPoint(const Rect& quad, bool rotated, bool flipX, bool flipY, float p, float q) {
-    if (rotated) return picturePoint(quad, flipX, flipY, q, 1 - p);
-    return picturePoint(quad, flipX, flipY, p, q);
-}
-
 float cross(Vec2 a, Vec2 b) {
     return a.x * b.y - a.y * b.x;
+}
+
+// Rounds by truncating a shifted value, without a library call; only for |value| < 1e6.
+float nearestWhole(float value) {
+    return static_cast<float>(static_cast<int>(value + (value < 0 ? -0.5f : 0.5f)));
 }
 
 // SDL truncates destination boxes to whole pixels, so 31.99998 would lose a pixel (and on the
 // software renderer force a rescale); values that are whole within rounding error become whole.
 float snapped(float value) {
-    const float whole = std::round(value);
+    if (!(std::fabs(value) < 1e6f)) return value;  // nothing left to snap out there
+    const float whole = nearestWhole(value);
     return std::fabs(value - whole) <= kExactness ? whole : value;
+}
+
+// The angle of (x, y) in radians, like std::atan2 to within 2e-7 (a ten-thousandth of a pixel
+// across a thousand-pixel quad), at a fraction of its cost: every turned quad needs one.
+// Folds the ratio into [0, tan(pi/8)] and sums the arctangent series there; written with
+// selects rather than branches, since quads turn every which way.
+float fastAtan2(float y, float x) {
+    const float ax = std::fabs(x), ay = std::fabs(y);
+    const float longer = std::fmax(ax, ay);
+    if (!(longer > 0)) return 0;
+    const float ratio = std::fmin(ax, ay) / longer;
+    const bool folded = ratio > 0.41421356f;  // atan r = pi/4 + atan((r - 1) / (r + 1))
+    const float z = folded ? (ratio - 1) / (ratio + 1) : ratio;
+    const float z2 = z * z;
+    const float series =
+        z *
+        (1 + z2 * (-1.0f / 3 +
+                   z2 * (1.0f / 5 + z2 * (-1.0f / 7 + z2 * (1.0f / 9 + z2 * (-1.0f / 11 +
+                                                                             z2 * (1.0f / 13)))))));
+    float angle = (folded ? 0.78539816f : 0.0f) + series;
+    angle = ay > ax ? 1.57079633f - angle : angle;
+    angle = x < 0 ? 3.14159265f - angle : angle;
+    return std::copysign(angle, y);
 }
 
 // Quarter turns have fast exact paths in SDL, but only at exactly 0, 90, 180 or 270 degrees.
 double snappedAngle(float degrees) {
-    const float quarters = std::round(degrees / 90);
+    const float quarters = nearestWhole(degrees * (1.0f / 90));  // atan2 keeps degrees within +-180
     return std::fabs(degrees - quarters * 90) <= kExactness ? quarters * 90.0 : degrees;
 }
 
@@ -47,12 +60,23 @@ double snappedAngle(float degrees) {
 QuadPlacement placeQuad(const Rect& quad, bool rotated, bool flipX, bool flipY,
                         const AffineTransform& toTarget) {
     QuadPlacement placed;
-    auto at = [&](float p, float q) {
-        return toTarget.apply(regionPoint(quad, rotated, flipX, flipY, p, q));
-    };
-    placed.origin = at(0, 0);
-    placed.across = at(1, 0) - placed.origin;
-    placed.down = at(0, 1) - placed.origin;
+    // The upright picture's top-left corner in node space and its steps to the right and down
+    // (node y runs up); flips start from the other side and step back.
+    const float w = quad.size.width, h = quad.size.height;
+    const Vec2 topLeft{flipX ? quad.getMaxX() : quad.getMinX(),
+                       flipY ? quad.getMinY() : quad.getMaxY()};
+    const float stepRight = flipX ? -w : w;
+    const float stepDown = flipY ? h : -h;
+    // Region rows run along the picture's rows, or up its columns when the packer turned it.
+    const Vec2 origin = rotated ? Vec2{topLeft.x, topLeft.y + stepDown} : topLeft;
+    placed.origin = toTarget.apply(origin);
+    if (rotated) {
+        placed.across = {toTarget.c * -stepDown, toTarget.d * -stepDown};
+        placed.down = {toTarget.a * stepRight, toTarget.b * stepRight};
+    } else {
+        placed.across = {toTarget.a * stepRight, toTarget.b * stepRight};
+        placed.down = {toTarget.c * stepDown, toTarget.d * stepDown};
+    }
 
     const Vec2 across = placed.across, down = placed.down;
     const float area = cross(across, down);
@@ -67,18 +91,18 @@ QuadPlacement placeQuad(const Rect& quad, bool rotated, bool flipX, bool flipY,
         return placed;
     }
 
-    const float acrossLength = across.length();
-    const float downLength = down.length();
-    // How far the far corner strays from where a perpendicular edge would put it.
-    const float shear = std::fabs(across.dot(down)) / acrossLength;
-    if (shear <= kExactness) {
+    // How far the far corner strays from where a perpendicular edge would put it:
+    // |across . down| / |across|, compared squared to spare a root and a division.
+    const float dot = across.dot(down);
+    const float acrossSquared = across.lengthSquared();
+    if (dot * dot <= kExactness * kExactness * acrossSquared) {
         placed.path = QuadPlacement::Path::RotatedCopy;
         const Vec2 centre = placed.origin + (across + down) * 0.5f;
-        placed.w = snapped(acrossLength);
-        placed.h = snapped(downLength);
+        placed.w = snapped(std::sqrt(acrossSquared));
+        placed.h = snapped(down.length());
         placed.x = snapped(centre.x - placed.w * 0.5f);
         placed.y = snapped(centre.y - placed.h * 0.5f);
-        placed.angle = snappedAngle(radiansToDegrees(std::atan2(across.y, across.x)));
+        placed.angle = snappedAngle(radiansToDegrees(fastAtan2(across.y, across.x)));
         placed.flipVertical = area < 0;
         return placed;
     }

@@ -36,10 +36,12 @@ public:
     const Size& getOriginalSize() const { return m_originalSize; }
     void setOriginalSize(const Size& size) { m_originalSize = size; }
 
-private:
+protected:
+    // For frames that carry more than the picture (the game's skeleton frames add an anchor).
     SpriteFrame(Texture2D* texture, const Rect& rect, bool rotated, const Vec2& offset,
                 const Size& originalSize);
 
+private:
     RefPtr<Texture2D> m_texture;
     Rect m_rect;
     bool m_rotated = false;

@@ -81,12 +81,6 @@ bool Texture2D::isDrawable() const {
     return m_device || m_pixels || m_renderTarget;
 }
 
-SDL_Texture* Texture2D::deviceTexture(SDL_Renderer* renderer) {
-    if (m_device && m_deviceOwner == renderer) return m_device;
-    if (!upload(renderer)) return nullptr;
-    return m_device;
-}
-
 bool Texture2D::upload(SDL_Renderer* renderer) {
     if (!renderer) return false;
     SDL_Texture* made = nullptr;
@@ -100,7 +94,7 @@ bool Texture2D::upload(SDL_Renderer* renderer) {
         if (!m_failureLogged)
             ENGINE_LOG_ERROR("texture of %dx%d pixels cannot be drawn: %s", m_pixelsWide,
                              m_pixelsHigh,
-                             m_pixels || m_renderTarget ? SDL_GetError() : "its pixels are gone");
+                             m_pixels || m_renderTarget ? SDL_GetError() : "no pixels");
         m_failureLogged = true;
         return false;
     }
@@ -109,8 +103,6 @@ bool Texture2D::upload(SDL_Renderer* renderer) {
     m_deviceOwner = renderer;
     m_modulation = {};
     applyScaleMode();
-    // The device copy is what gets drawn from now on.
-    dropPixels();
     return true;
 }
 

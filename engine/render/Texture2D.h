@@ -12,9 +12,10 @@ struct SDL_Texture;
 
 namespace engine {
 
-// A picture the renderer can draw. It holds its pixels until a renderer first needs it (so
-// pictures load with or without a renderer attached) and from then on the renderer's device
-// texture. Sizes in points divide the pixels by the director's content scale factor.
+// A picture the renderer can draw. It keeps its pixels and makes the renderer's device texture
+// from them on first use, so pictures load with or without a renderer attached and survive a
+// renderer being replaced. Sizes in points divide the pixels by the director's content scale
+// factor.
 class Texture2D : public Ref {
 public:
     // Takes ownership of the surface; null when there is none.
@@ -46,10 +47,14 @@ public:
 
     // The device texture on `renderer`, made from the pixels on first use; null (logged once)
     // when it cannot be made.
-    SDL_Texture* deviceTexture(SDL_Renderer* renderer);
+    SDL_Texture* deviceTexture(SDL_Renderer* renderer) {
+        // Inline: asked once per quad drawn.
+        if (m_device && m_deviceOwner == renderer) return m_device;
+        return upload(renderer) ? m_device : nullptr;
+    }
     // The renderer is going away and takes its device textures with it: every texture made on
-    // it forgets its own. Textures whose pixels were already handed over stay empty until
-    // given new ones.
+    // it forgets its own, to be made again from the pixels on the next renderer. (What was
+    // drawn into a render target lives only on the device and is lost with it.)
     static void forgetDeviceTextures(SDL_Renderer* renderer);
 
     // The colour, alpha and blend mode last set on the device texture, so a renderer drawing

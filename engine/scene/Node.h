@@ -184,8 +184,10 @@ public:
     bool isCallbackScheduled(const ScheduleKey& key) const;
     void unscheduleAllSelectors();
 
-    void pauseSchedulerAndActions();
-    void resumeSchedulerAndActions();
+    // Virtual so that a node driving nodes it holds elsewhere in the tree (a skeleton and its
+    // parts) can pause and resume them with itself.
+    virtual void pauseSchedulerAndActions();
+    virtual void resumeSchedulerAndActions();
 
     // --- drawing ---
     // Draws this node and its children; parentTransform maps the parent's space to the output.

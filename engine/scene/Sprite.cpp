@@ -4,6 +4,7 @@
 #include "engine/core/Director.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteFrame.h"
+#include "engine/render/SpriteFrameCache.h"
 #include "engine/render/Texture2D.h"
 #include "engine/render/TextureCache.h"
 
@@ -58,6 +59,10 @@ RefPtr<Sprite> Sprite::createWithSpriteFrame(SpriteFrame* frame) {
     return sprite;
 }
 
+RefPtr<Sprite> Sprite::createWithSpriteFrameName(const std::string& name) {
+    return createWithSpriteFrame(SpriteFrameCache::getInstance()->spriteFrameByName(name));
+}
+
 Sprite::Sprite() {
     setAnchorPoint({0.5f, 0.5f});
 }
@@ -89,19 +94,26 @@ void Sprite::setTextureRect(const Rect& rect) {
 }
 
 void Sprite::setTextureRect(const Rect& rect, bool rotated, const Size& untrimmedSize) {
+    layOutPicture(rect, rotated, untrimmedSize, rect, 1);
+}
+
+void Sprite::layOutPicture(const Rect& rect, bool rotated, const Size& contentSize,
+                           const Rect& vertexRect, float offsetScale) {
     m_rect = rect;
     m_rectRotated = rotated;
-    setContentSize(untrimmedSize);
+    m_vertexRect = vertexRect;
+    m_offsetScale = offsetScale;
+    setContentSize(contentSize);
     updateOffsetPosition();
 }
 
 void Sprite::updateOffsetPosition() {
-    Vec2 offset = m_unflippedOffset;
+    Vec2 offset = m_unflippedOffset * m_offsetScale;
     if (m_flipX) offset.x = -offset.x;
     if (m_flipY) offset.y = -offset.y;
     const Size& box = getContentSize();
-    m_offsetPosition = {offset.x + (box.width - m_rect.size.width) / 2,
-                        offset.y + (box.height - m_rect.size.height) / 2};
+    m_offsetPosition = {offset.x + (box.width - m_vertexRect.size.width) / 2,
+                        offset.y + (box.height - m_vertexRect.size.height) / 2};
 }
 
 void Sprite::setDisplayFrame(SpriteFrame* frame) {
@@ -140,7 +152,7 @@ void Sprite::draw(Renderer& renderer, const AffineTransform& worldTransform) {
     const float scale = Director::getInstance()->getContentScaleFactor();
     TexturedQuad quad;
     quad.texture = m_texture.get();
-    quad.quad = {m_offsetPosition, m_rect.size};
+    quad.quad = {m_offsetPosition, m_vertexRect.size};
     const Size laidOut = m_rectRotated ? Size{m_rect.size.height, m_rect.size.width} : m_rect.size;
     quad.region = {m_rect.origin * scale, laidOut * scale};
     quad.rotated = m_rectRotated;

@@ -27,6 +27,9 @@ public:
                                             bool rotated = false);
     // Null frames give a sprite without a picture.
     static RefPtr<Sprite> createWithSpriteFrame(SpriteFrame* frame);
+    // A frame of the sprite-frame cache; an unknown name logs and gives a sprite without a
+    // picture.
+    static RefPtr<Sprite> createWithSpriteFrameName(const std::string& name);
     Sprite();
     ~Sprite() override;
 
@@ -43,9 +46,14 @@ public:
     // The picture's rectangle in the texture, in points, untrimmed and upright.
     void setTextureRect(const Rect& rect);
     // `rotated`: the picture lies turned a quarter clockwise in the texture (its rectangle keeps
-    // the upright size). `untrimmedSize` becomes the content size.
-    void setTextureRect(const Rect& rect, bool rotated, const Size& untrimmedSize);
+    // the upright size). `untrimmedSize` becomes the content size. Every other way of giving the
+    // sprite a picture goes through this one, so a subclass that measures pictures in other
+    // units overrides only this.
+    virtual void setTextureRect(const Rect& rect, bool rotated, const Size& untrimmedSize);
     const Rect& getTextureRect() const { return m_rect; }
+    // The quad the picture fills in node space (before the offset): the texture rectangle's
+    // size unless a subclass lays pictures out otherwise.
+    const Rect& getVertexRect() const { return m_vertexRect; }
     bool isTextureRectRotated() const { return m_rectRotated; }
     // Where the picture's bottom-left corner sits inside the content box, after flips.
     const Vec2& getOffsetPosition() const { return m_offsetPosition; }
@@ -67,11 +75,20 @@ public:
 
     void draw(Renderer& renderer, const AffineTransform& worldTransform) override;
 
+protected:
+    // What setTextureRect sets, with the quad measured apart from the texture rectangle: `rect`
+    // stays the region of the texture (in the texture's points), `vertexRect` is the quad drawn in
+    // node space and the shown frame's trim offset is multiplied by `offsetScale` to match it.
+    void layOutPicture(const Rect& rect, bool rotated, const Size& contentSize,
+                       const Rect& vertexRect, float offsetScale);
+
 private:
     void updateOffsetPosition();
 
     RefPtr<Texture2D> m_texture;
     Rect m_rect;
+    Rect m_vertexRect;
+    float m_offsetScale = 1;
     bool m_rectRotated = false;
     // The trimmed picture's centre relative to the untrimmed one, before flips (y up).
     Vec2 m_unflippedOffset;

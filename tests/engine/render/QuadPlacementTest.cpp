@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "engine/render/QuadPlacement.h"
 
@@ -44,13 +45,17 @@ TEST(QuadPlacement, PicksTheCheapestExactPath) {
 }
 
 TEST(QuadPlacement, CopiesCoverTheQuadsCorners) {
-    // Whatever the path, the placed box turned by its angle must land on the transformed corners.
+    // Whatever the path, the placed box turned by its angle must land on the transformed corners:
+    // every quadrant and both sides of each diagonal, mirrored or not.
     const Rect quad{-8, -4, 16, 8};
-    const AffineTransform worlds[] = {
-        AffineTransform::identity().translate(50, 50),
-        AffineTransform::identity().rotate(0.7f).scale(2, 2).translate(50, 50),
-        AffineTransform::identity().scale(-1, 2).translate(50, 50),
-    };
+    std::vector<AffineTransform> worlds;
+    for (int step = 0; step < 72; ++step) {
+        const float radians = degreesToRadians(step * 5.0f + 0.37f);
+        const AffineTransform turned =
+            AffineTransform::identity().translate(50, 50).rotate(radians);
+        worlds.push_back(turned);
+        worlds.push_back(turned.scale(-1.5f, 2));
+    }
     for (const AffineTransform& world : worlds) {
         const AffineTransform t = toPixels(world);
         const QuadPlacement placed = placeQuad(quad, false, false, false, t);
@@ -62,7 +67,8 @@ TEST(QuadPlacement, CopiesCoverTheQuadsCorners) {
         const Vec2 half{-placed.w / 2, placed.flipVertical ? placed.h / 2 : -placed.h / 2};
         const Vec2 turned{half.x * std::cos(angle) - half.y * std::sin(angle),
                           half.x * std::sin(angle) + half.y * std::cos(angle)};
-        EXPECT_TRUE((centre + turned).fuzzyEquals(placed.origin, 1e-3f));
+        EXPECT_TRUE((centre + turned).fuzzyEquals(placed.origin, 1e-3f))
+            << "angle " << placed.angle;
     }
 }
 

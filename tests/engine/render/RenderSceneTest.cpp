@@ -276,6 +276,22 @@ TEST_F(RenderSceneTest, ColourOpacityAndBlendModulateThePicture) {
     }
 }
 
+TEST_F(RenderSceneTest, FilteringIsSmoothOrBlockyAsTheTextureSays) {
+    RefPtr<Sprite> sprite = quadSprite();
+    sprite->setScale(4);
+    m_scene->addChild(sprite);
+    // Just left of the red-green border, where smooth sampling mixes the two.
+    const Vec2 nearBorder{-1, 8};
+    sprite->getTexture()->setAliasTexParameters();
+    drawFrame();
+    EXPECT_TRUE(near(at(nearBorder), kRed, 0));
+    sprite->getTexture()->setAntiAliasTexParameters();
+    drawFrame();
+    const Color4B mixed = at(nearBorder);
+    EXPECT_GT(mixed.g, 40);
+    EXPECT_LT(mixed.r, 215);
+}
+
 TEST_F(RenderSceneTest, DrawOrderFollowsZOrderAndSkipsInvisibleSubtrees) {
     RefPtr<Sprite> front = quadSprite();
     front->setColor({255, 0, 0});
@@ -321,6 +337,25 @@ TEST_F(RenderSceneTest, LayerColorFillsItsContentSize) {
     EXPECT_TRUE(near(m_renderer->readPixel(19, 9), kBlue));
     EXPECT_TRUE(near(m_renderer->readPixel(19, 11), kBlack));
     EXPECT_TRUE(near(m_renderer->readPixel(21, 5), kBlack));
+    EXPECT_EQ(m_renderer->frameCounts().solids, 1);
+}
+
+TEST_F(RenderSceneTest, PolylinesJoinTheirPointsAndCloseWhenAsked) {
+    // Through pixel centres, so each edge covers exactly one row or column.
+    const Vec2 square[] = {{10.5f, 10.5f}, {30.5f, 10.5f}, {30.5f, 30.5f}, {10.5f, 30.5f}};
+    for (bool closed : {false, true}) {
+        SCOPED_TRACE(closed);
+        m_renderer->beginFrame(kBlack);
+        m_renderer->drawPolyline(square, 4, closed, kGreen,
+                                 AffineTransform::identity().translate(20, 0));
+        m_renderer->drawPolyline(square, 1, false, kRed, AffineTransform::identity());
+        m_renderer->endFrame();
+        EXPECT_TRUE(near(m_renderer->readPixel(40, 10), kGreen));  // bottom edge
+        EXPECT_TRUE(near(m_renderer->readPixel(50, 20), kGreen));  // right edge
+        EXPECT_TRUE(near(m_renderer->readPixel(40, 20), kBlack));  // inside
+        EXPECT_TRUE(near(m_renderer->readPixel(30, 20), closed ? kGreen : kBlack));
+        EXPECT_EQ(m_renderer->frameCounts().lines, 1);  // a single point draws nothing
+    }
 }
 
 TEST_F(RenderSceneTest, RenderTargetHoldsWhatWasDrawnIntoIt) {
@@ -366,6 +401,19 @@ TEST_F(RenderSceneTest, RenderTargetMisuseIsRefusedAndLogged) {
     m_renderer->endFrame();
     drawFrame();
     EXPECT_TRUE(near(m_renderer->readPixel(50, 50), kBlue));
+}
+
+TEST_F(RenderSceneTest, TexturesOutliveTheRendererTheyWereDrawnOn) {
+    m_scene->addChild(quadSprite());
+    drawFrame();
+    LogCapture log;
+    m_renderer = SdlRenderer::createHeadless(kFrame, kFrame);
+    ASSERT_TRUE(m_renderer);
+    director()->setRenderer(m_renderer.get());
+    drawFrame();
+    EXPECT_TRUE(near(at({-4, 4}), kRed));
+    EXPECT_TRUE(near(at({4, -4}), kWhite));
+    EXPECT_EQ(log.countAtLeast(LogLevel::Warning), 0u);
 }
 
 TEST_F(RenderSceneTest, ScreenshotIsThePngOfTheFrame) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/SpriteFrame.h"
+#include "engine/render/SpriteFrameCache.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteBatchNode.h"
@@ -95,6 +96,23 @@ TEST(Sprite, MissingPictureGivesAnEmptySprite) {
     EXPECT_EQ(sprite->displayFrame(), nullptr);
     EXPECT_GE(log.countAtLeast(LogLevel::Warning), 1u);
     EXPECT_EQ(SpriteFrame::createWithTexture(nullptr, {0, 0, 1, 1}), nullptr);
+}
+
+TEST(Sprite, NamedFramesComeFromTheFrameCache) {
+    RefPtr<Texture2D> texture = blankTexture(32, 32);
+    RefPtr<SpriteFrame> frame =
+        SpriteFrame::createWithTexture(texture, {16, 0, 8, 12}, true, {1, 0}, {10, 12});
+    SpriteFrameCache::getInstance()->addSpriteFrame(frame, "sprite-test-frame.png");
+    RefPtr<Sprite> sprite = Sprite::createWithSpriteFrameName("sprite-test-frame.png");
+    SpriteFrameCache::getInstance()->removeSpriteFrameByName("sprite-test-frame.png");
+    EXPECT_TRUE(sprite->isFrameDisplayed(frame));
+    EXPECT_EQ(sprite->getContentSize(), (Size{10, 12}));
+
+    LogCapture log;
+    RefPtr<Sprite> unknown = Sprite::createWithSpriteFrameName("no-such-frame.png");
+    ASSERT_TRUE(unknown);
+    EXPECT_EQ(unknown->getTexture(), nullptr);
+    EXPECT_EQ(log.countContaining("no-such-frame.png"), 1u);
 }
 
 TEST(SpriteBatchNode, TakesOnlySprites) {

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+// The text forms of ".skel" files. Everything here is forgiving: a skeleton file is art, and a
+// slip in it should cost a pose, never the game.
+
+// Cuts the text at every carriage return or line feed. Pieces shorter than two characters are
+// dropped (which also swallows the empty piece inside a CR LF pair); the text after the last
+// break is kept whatever its length. Nothing is trimmed. The views point into `text`.
+std::vector<std::string_view> cutSkelLines(std::string_view text);
+
+// The texts between commas; an empty text between two commas is a field, a trailing comma
+// adds none. The views point into `text`.
+std::vector<std::string_view> commaSeparatedString(std::string_view text);
+
+// A decimal number at the start of the text after blanks; anything after it is ignored.
+// No number, or one out of range, reads as 0.
+float readSkelNumber(std::string_view text);
+
+// A decimal integer read the same way, kept to its low byte (opacities and colour parts).
+uint8_t readSkelByte(std::string_view text);

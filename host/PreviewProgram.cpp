@@ -1,0 +1,123 @@
+#include "host/PreviewProgram.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <vector>
+
+#include "engine/base/Log.h"
+#include "engine/core/Director.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/scene/Scene.h"
+#include "engine/text/FontCache.h"
+#include "engine/text/LabelTTF.h"
+#include "host/ContactSheet.h"
+#include "host/DrawnBounds.h"
+#include "host/SkeletonPreview.h"
+#include "host/ThrowerPreview.h"
+
+namespace host {
+
+namespace {
+
+constexpr int kExitFailure = 1;
+const engine::Color4B kBackground{235, 235, 235, 255};
+const engine::Color4B kOutline{230, 30, 30, 255};
+const engine::Color3B kLabelColour{40, 40, 40};
+constexpr float kLabelFontSize = 16;
+// A subject that draws nothing still gets a cell, so the sheet shows the numbers.
+const engine::Rect kEmptyContent{0, 0, 64, 64};
+
+// The box every frame of the subject fits in, found by playing it through once.
+engine::Rect contentBounds(PreviewSubject& subject, int cells) {
+    std::optional<engine::Rect> all;
+    subject.restart();
+    for (int i = 0; i < cells; ++i) {
+        subject.showFrame(i);
+        if (auto box = drawnBounds(subject.stage())) all = all ? all->unionWithRect(*box) : *box;
+        for (const auto& outline : subject.colliderOutlines())
+            for (const engine::Vec2& p : outline) {
+                const engine::Rect point{p, {0, 0}};
+                all = all ? all->unionWithRect(point) : point;
+            }
+    }
+    return all.value_or(kEmptyContent);
+}
+
+}  // namespace
+
+PreviewProgram::PreviewProgram(PreviewRequest request, bool colliders, std::string outPath)
+    : m_request(std::move(request)), m_colliders(colliders), m_outPath(std::move(outPath)) {}
+
+std::unique_ptr<PreviewSubject> PreviewProgram::makeSubject(std::string& error) const {
+    if (m_request.kind == PreviewRequest::Kind::Thrower)
+        return std::make_unique<ThrowerPreview>(m_request.gender, m_request.look, m_request.weapon);
+    return SkeletonPreview::create(m_request.file, m_request.root, m_request.animation, m_colliders,
+                                   error);
+}
+
+int PreviewProgram::run() {
+    engine::Director* director = engine::Director::getInstance();
+    // The subject runs inside a screen so its actions and schedules are live.
+    engine::RefPtr<engine::Scene> scene = engine::Scene::create();
+    director->runWithScene(scene.get());
+    director->step(0);
+
+    std::string error;
+    std::unique_ptr<PreviewSubject> subject = makeSubject(error);
+    if (!subject) {
+        std::fprintf(stderr, "pelorin: preview: %s\n", error.c_str());
+        director->reset();
+        return kExitFailure;
+    }
+    scene->addChild(&subject->stage());
+    int cells = subject->frameCount();
+    if (cells > kMaxCells) {
+        ENGINE_LOG_WARN("preview: %d frames; the sheet shows the first %d", cells, kMaxCells);
+        cells = kMaxCells;
+    }
+    const bool written = drawSheet(*subject, cells);
+    subject.reset();
+    director->reset();
+    director->setRenderer(nullptr);
+    if (!written) return kExitFailure;
+    std::printf("%s\n", m_outPath.c_str());
+    return 0;
+}
+
+bool PreviewProgram::drawSheet(PreviewSubject& subject, int cells) {
+    const ContactSheet sheet(cells, contentBounds(subject, cells));
+    auto renderer = engine::SdlRenderer::createHeadless(sheet.pixelWidth(), sheet.pixelHeight());
+    if (!renderer) return false;
+    engine::Director* director = engine::Director::getInstance();
+    director->setFrameSize({float(sheet.pixelWidth()), float(sheet.pixelHeight())});
+    director->setRenderer(renderer.get());
+    const engine::AffineTransform root = director->designToFrameTransform();
+
+    renderer->beginFrame(kBackground);
+    engine::RefPtr<engine::LabelTTF> label =
+        engine::LabelTTF::create("0", engine::FontCache::kDefaultFont, kLabelFontSize);
+    label->setColor(kLabelColour);
+    label->setScale(sheet.scale());
+    subject.restart();
+    for (int i = 0; i < cells; ++i) {
+        subject.showFrame(i);
+        const engine::AffineTransform cell = sheet.cellTransform(i).concat(root);
+        subject.stage().visit(*renderer, cell);
+        if (m_colliders)
+            for (const auto& outline : subject.colliderOutlines())
+                renderer->drawPolyline(outline.data(), outline.size(), true, kOutline, cell);
+        label->setString(std::to_string(i));
+        label->setPosition(sheet.labelCentre(i));
+        label->visit(*renderer, root);
+    }
+    renderer->endFrame();
+
+    const std::filesystem::path out(m_outPath);
+    std::error_code ignored;
+    if (out.has_parent_path()) std::filesystem::create_directories(out.parent_path(), ignored);
+    const bool saved = renderer->saveScreenshot(m_outPath);
+    director->setRenderer(nullptr);
+    return saved;
+}
+
+}  // namespace host

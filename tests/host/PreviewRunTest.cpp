@@ -1,0 +1,176 @@
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
+#include "Data/SpriteSheetManager.h"
+#include "engine/core/Director.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/render/TextureCache.h"
+#include "engine/text/FontCache.h"
+#include "helpers/LogCapture.h"
+#include "helpers/PictureFiles.h"
+#include "helpers/TempDir.h"
+#include "host/HostProgram.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const engine::Color4B kHeadBlue{40, 90, 200, 255};
+const engine::Color4B kOutlineRed{230, 30, 30, 255};
+
+// A girl ex with a head and a torso; the head moves and turns over three frames.
+const char* const kSkeleton = R"(<fps>
+24
+<images>
+head
+torso
+</images>
+<snode>girl1_
+<sprite>head
+<sprite>torso
+</snode>
+<Action>wave
+<node>head,head,0,60,0,1,1,0,0
+<frame>:3
+move,30,60
+rotate,30
+</frame>
+</node>
+<node>torso,torso,0,0,0,1,1,0,0
+<frame>:3
+idle
+</frame>
+</node>
+</Action>
+)";
+
+std::string plistFrame(const std::string& name, int w, int h) {
+    const std::string size = "{" + std::to_string(w) + "," + std::to_string(h) + "}";
+    return "<key>" + name + "</key><dict><key>spriteSize</key><string>" + size +
+           "</string><key>spriteOffset</key><string>{0,0}</string><key>spriteSourceSize</key>"
+           "<string>" +
+           size + "</string><key>textureRect</key><string>{{0,0}," + size +
+           "}</string><key>textureRotated</key><false/><key>anchorPoint</key>"
+           "<string>{0.5,0.5}</string></dict>";
+}
+
+class PreviewRunTest : public testing::Test {
+protected:
+    PreviewRunTest() {
+        m_savedRoot = engine::FileUtils::getInstance()->getResourceRoot();
+        write("test.skel", kSkeleton);
+        write("girl1_skel.plist",
+              R"(<?xml version="1.0" encoding="UTF-8"?><plist version="1.0"><dict>)"
+              "<key>frames</key><dict>" +
+                  plistFrame("girl1_head.png", 30, 30) + plistFrame("girl1_torso.png", 40, 60) +
+                  "</dict><key>metadata</key><dict><key>target</key><dict>"
+                  "<key>textureFileName</key><string>girl1_skel.png</string></dict></dict>"
+                  "</dict></plist>");
+        writePicture(dir.file("girl1_skel.png"), 64, 64, [](int, int) { return kHeadBlue; });
+        writePicture(dir.file("transparent.png"), 1, 1, [](int, int) { return engine::Color4B{}; });
+        fs::create_directories(dir.file("fonts"));
+        fs::copy_file(std::string(PELORIN_RESOURCES_DIR) + "/" + engine::FontCache::kDefaultFont,
+                      dir.file(engine::FontCache::kDefaultFont));
+    }
+    ~PreviewRunTest() override {
+        engine::Director::getInstance()->reset();
+        engine::TextureCache::getInstance()->removeAllTextures();
+        engine::FontCache::getInstance()->purge();
+        SpriteSheetManager::clear();
+        engine::FileUtils::getInstance()->setResourceRoot(m_savedRoot);
+    }
+
+    void write(const std::string& name, const std::string& text) const {
+        std::ofstream(dir.file(name), std::ios::binary) << text;
+    }
+
+    int preview(std::vector<std::string> args) {
+        args.insert(args.begin(), {"--resources", dir.path()});
+        return host::HostProgram().run(args);
+    }
+
+    // How many pixels of the picture pass the test.
+    static int count(const std::string& png, const std::function<bool(engine::Color4B)>& test) {
+        SDL_Surface* loaded = IMG_Load(png.c_str());
+        if (!loaded) return -1;
+        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(loaded);
+        int n = 0;
+        for (int y = 0; y < rgba->h; ++y) {
+            const auto* row = static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch;
+            for (int x = 0; x < rgba->w; ++x)
+                n += test({row[4 * x], row[4 * x + 1], row[4 * x + 2], row[4 * x + 3]});
+        }
+        SDL_FreeSurface(rgba);
+        return n;
+    }
+    static bool same(engine::Color4B a, engine::Color4B b) {
+        return a.r == b.r && a.g == b.g && a.b == b.b;
+    }
+
+    LogCapture log;
+    TempDir dir;
+
+private:
+    std::string m_savedRoot;
+};
+
+}  // namespace
+
+TEST_F(PreviewRunTest, SkeletonSheetShowsEveryFrameNumberedWithItsColliders) {
+    const std::string out = dir.file("sheets/wave.png");
+    ASSERT_EQ(preview({"--preview", "skeleton", "test.skel", "girl1_", "wave", "--colliders",
+                       "--out", out}),
+              0);
+    // Head (30 x 30) and torso (40 x 60) in all four frames, 0 to 3 frame times; the turned head
+    // loses a few pixels of its colour to filtering at its edges.
+    const int drawn = count(out, [](engine::Color4B c) { return same(c, kHeadBlue); });
+    EXPECT_GT(drawn, 4 * (30 * 30 + 40 * 60) * 9 / 10);
+    EXPECT_GT(count(out, [](engine::Color4B c) { return same(c, kOutlineRed); }), 0);
+    // The numbers are dark text on the light sheet.
+    EXPECT_GT(count(out, [](engine::Color4B c) { return c.r < 120 && c.g < 120 && c.b < 120; }), 0);
+
+    const std::string plain = dir.file("plain.png");
+    ASSERT_EQ(preview({"--preview", "skeleton", "test.skel", "girl1_", "wave", "--out", plain}), 0);
+    EXPECT_EQ(count(plain, [](engine::Color4B c) { return same(c, kOutlineRed); }), 0);
+}
+
+TEST_F(PreviewRunTest, DefaultSheetGoesToTheScreenshotFolder) {
+    ASSERT_EQ(preview({"--preview", "skeleton", "test.skel", "girl1_", "wave", "--screenshot-dir",
+                       dir.file("shots")}),
+              0);
+    EXPECT_TRUE(fs::exists(dir.file("shots/skeleton-test-girl1_wave.png")));
+}
+
+TEST_F(PreviewRunTest, ThrowerSheetShowsTheThreePoses) {
+    writePicture(dir.file("guy2_throw.png"), 40, 40, [](int, int) { return kHeadBlue; });
+    write("SpriteSheets.xml",
+          "<SpriteSheets>\n<guy2_throw.png>\n<legs>0,0,20,30,0,20,30,0,0</legs>"
+          "<torso>0,0,20,40,0,20,40,0,0</torso><arm>0,0,8,20,0,8,20,0,0</arm>"
+          "<forearm1>0,0,6,12,0,6,12,0,0</forearm1><mudPie>0,0,10,10,0,10,10,0,0</mudPie>"
+          "</guy2_throw.png>\n</SpriteSheets>");
+    const std::string out = dir.file("thrower.png");
+    ASSERT_EQ(preview({"--preview", "thrower", "male", "2", "mudPie", "--out", out}), 0);
+    // Legs and torso at least, in each of the three cells.
+    EXPECT_GT(count(out, [](engine::Color4B c) { return same(c, kHeadBlue); }),
+              3 * (20 * 30 + 20 * 40));
+}
+
+TEST_F(PreviewRunTest, NothingToDrawFailsWithoutASheet) {
+    const std::string out = dir.file("none.png");
+    EXPECT_EQ(preview({"--preview", "skeleton", "test.skel", "girl1_", "dance", "--out", out}), 1);
+    EXPECT_EQ(preview({"--preview", "skeleton", "test.skel", "guy3_", "wave", "--out", out}), 1);
+    EXPECT_EQ(preview({"--preview", "skeleton", "missing.skel", "girl1_", "wave", "--out", out}),
+              1);
+    EXPECT_FALSE(fs::exists(out));
+    // A sheet that cannot be written is a failure too.
+    write("blocker", "a file where a folder should be");
+    EXPECT_EQ(preview({"--preview", "skeleton", "test.skel", "girl1_", "wave", "--out",
+                       dir.file("blocker/sheet.png")}),
+              1);
+}
