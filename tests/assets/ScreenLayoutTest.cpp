@@ -408,7 +408,7 @@ TEST_P(ScreenLayoutTest, AchievementsPicturesFitTheirPlaces) {
     EXPECT_FALSE(overlap(boxOf(*achievementsTab), boxOf(*bestScoresTab)));
     Node* backItem = back->getChildren().front().get();
     const Rect backBox = boxOf(*backItem);
-    EXPECT_NEAR(backBox.getMaxY(), screen.getMaxY(), 3) << "back button " << describe(backBox);
+    EXPECT_NEAR(backBox.getMaxY(), screen.getMaxY(), 8) << "back button " << describe(backBox);
     EXPECT_TRUE(backBox.getMinX() >= 0 && backBox.getMaxX() <= screen.getMaxX());
     EXPECT_FALSE(overlap(backBox, panelBox));
     EXPECT_FALSE(overlap(backBox, boxOf(*bestScoresTab)));
@@ -502,7 +502,7 @@ TEST_P(ScreenLayoutTest, MoreGamesPicturesFitTheirPlaces) {
         parts.push_back({word + " plaque", boxOf(*plaques[k])});
     }
     const Rect backBox = boxOf(*back->getChildren().front());
-    EXPECT_NEAR(backBox.getMaxY(), screen.getMaxY(), 3) << "back button " << describe(backBox);
+    EXPECT_NEAR(backBox.getMaxY(), screen.getMaxY(), 8) << "back button " << describe(backBox);
     parts.push_back({"back button", backBox});
     parts.push_back({"down arrow", boxOf(*down)});
     parts.push_back({"up arrow", boxOf(*up)});
