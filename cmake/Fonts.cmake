@@ -98,6 +98,7 @@ pelorin_bitmap_font(fonth_small ${PELORIN_FONT_DISPLAY} 28 fonth)
 pelorin_bitmap_font(corbel_small ${PELORIN_FONT_TEXT} 26 corbel)
 
 add_custom_target(fonts ALL DEPENDS ${PELORIN_FONT_OUTPUTS})
+add_dependencies(fonts resources)
 add_dependencies(pelorin fonts)
 if(TARGET pelorin_tests)
     add_dependencies(pelorin_tests fonts)

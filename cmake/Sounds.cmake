@@ -26,6 +26,7 @@ add_custom_target(sounds ALL
             --jobs ${PELORIN_SOUND_JOBS}
     COMMENT "Making effects, voices and music from assets/sound/"
     VERBATIM)
+add_dependencies(sounds resources)
 add_dependencies(pelorin sounds)
 if(TARGET pelorin_tests)
     add_dependencies(pelorin_tests sounds)

@@ -133,7 +133,11 @@ TEST_F(RequiredAssetsTest, EveryFrameIsInItsPropertyListInsideItsTexture) {
         const engine::ValueMap& metadata = root["metadata"].asMap();
         const engine::ValueMap& all = root["frames"].asMap();
         ASSERT_FALSE(all.empty()) << plist << " has no frames (missing or malformed)";
-        EXPECT_EQ(entry(metadata, "format").asInt(), 2) << plist;
+        // Sheets are format 2; a skeleton's images are format 3, which names the rectangle
+        // "textureRect" (and adds the anchor points the skeleton loader reads).
+        const int format = entry(metadata, "format").asInt();
+        EXPECT_TRUE(format == 2 || format == 3) << plist << " is format " << format;
+        const char* rectKey = format == 3 ? "textureRect" : "frame";
 
         std::string texture = entry(metadata, "textureFileName").asString();
         engine::Size declared = engine::sizeFromString(entry(metadata, "size").asString());
@@ -147,7 +151,7 @@ TEST_F(RequiredAssetsTest, EveryFrameIsInItsPropertyListInsideItsTexture) {
                 ADD_FAILURE() << plist << " has no frame " << frame;
                 continue;
             }
-            engine::Rect r = engine::rectFromString(entry(it->second.asMap(), "frame").asString());
+            engine::Rect r = engine::rectFromString(entry(it->second.asMap(), rectKey).asString());
             EXPECT_TRUE(r.size.width > 0 && r.size.height > 0 && r.origin.x >= 0 &&
                         r.origin.y >= 0 && r.origin.x + r.size.width <= declared.width &&
                         r.origin.y + r.size.height <= declared.height)

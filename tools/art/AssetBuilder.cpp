@@ -16,6 +16,7 @@
 #include "ImageWriter.h"
 #include "ParallelRunner.h"
 #include "SheetPacker.h"
+#include "SkeletonPlistWriter.h"
 #include "SpriteSheetsXmlWriter.h"
 #include "SvgRasteriser.h"
 #include "TrimmedFrame.h"
@@ -156,7 +157,13 @@ private:
         std::vector<std::string> names = manifest.outputs();
         names.push_back(kSpriteSheetsFile);
         bool ok = true;
+        std::set<std::string> seen;
         for (const std::string& name : names) {
+            // Two areas drawing one file would race for it and leave whichever wrote last.
+            if (!seen.insert(name).second) {
+                ENGINE_LOG_ERROR("\"%s\" is listed by more than one manifest", name.c_str());
+                ok = false;
+            }
             std::error_code ec;
             if (!m_options.handWrittenDir.empty() &&
                 fs::exists(m_options.handWrittenDir + "/" + name, ec)) {
@@ -215,7 +222,10 @@ private:
             work.entry = &s;
             ContentHash hash;
             hash.add(m_options.toolStamp).add("sheet").add(s.texture).add(s.plist).add(s.trim);
+            hash.add(s.anchored);
             for (const FrameEntry& f : s.frames) {
+                if (f.anchor)
+                    hash.add(std::to_string(f.anchor->x)).add(std::to_string(f.anchor->y));
                 auto svg = m_loader.load(f.source, f.size);
                 if (!svg) {
                     work.ok = false;
@@ -294,11 +304,14 @@ private:
             const PixelRect& at = packed->placements[i];
             texture.paste(trimmed[i].image, at.x, at.y);
             frames.push_back({entry.frames[i].name, at, trimmed[i].sourceRect,
-                              trimmed[i].sourceSize, trimmed[i].offsetX(), trimmed[i].offsetY()});
+                              trimmed[i].sourceSize, trimmed[i].offsetX(), trimmed[i].offsetY(),
+                              entry.frames[i].anchor.value_or(FrameAnchor())});
         }
+        const std::string plist =
+            entry.anchored ? SkeletonPlistWriter::write(entry.texture, packed->size, frames)
+                           : AtlasPlistWriter::write(entry.texture, packed->size, frames);
         s.ok = ImageWriter::write(texture, outputPath(entry.texture)) &&
-               writeText(outputPath(entry.plist),
-                         AtlasPlistWriter::write(entry.texture, packed->size, frames)) &&
+               writeText(outputPath(entry.plist), plist) &&
                writeText(fragmentPath(entry.texture),
                          SpriteSheetsXmlWriter::sheetElement(entry.texture, frames));
     }

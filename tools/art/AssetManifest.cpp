@@ -1,5 +1,6 @@
 #include "AssetManifest.h"
 
+#include <algorithm>
 #include <charconv>
 #include <set>
 
@@ -164,6 +165,8 @@ private:
                     fault("plist name \"" + sheet.plist + "\" must be a file name ending .plist");
             } else if (w[i] == "trim=no") {
                 sheet.trim = false;
+            } else if (w[i] == "anchors=yes") {
+                sheet.anchored = true;
             } else {
                 fault("unknown sheet option \"" + w[i] + "\"");
             }
@@ -171,10 +174,21 @@ private:
         m_sheet = std::move(sheet);
     }
 
-    void readFrame(const std::vector<std::string>& w) {
+    void readFrame(std::vector<std::string> w) {
         if (!m_sheet) return fault("frame outside a sheet");
         FrameEntry e;
         e.line = m_line;
+        auto anchorWord = std::find_if(w.begin(), w.end(), [](const std::string& word) {
+            return word.starts_with("anchor=");
+        });
+        if (anchorWord != w.end()) {
+            e.anchor = readAnchor(anchorWord->substr(7));
+            if (!e.anchor) return;
+            w.erase(anchorWord);
+        }
+        if (e.anchor.has_value() != m_sheet->anchored)
+            return fault(m_sheet->anchored ? "a frame of an anchors=yes sheet needs anchor=x,y"
+                                           : "anchor= needs a sheet with anchors=yes");
         if (!readDrawing(w, "frame", e.name, e.size, e.source)) return;
         if (!isXmlName(e.name))
             return fault("frame name \"" + e.name +
@@ -212,6 +226,24 @@ private:
         }
         for (size_t i = 4; i < w.size(); ++i) ok = readValue(w[i], source.values) && ok;
         return ok;
+    }
+
+    // "x,y", each a fraction 0..1 of the frame's size.
+    std::optional<FrameAnchor> readAnchor(const std::string& text) {
+        size_t comma = text.find(',');
+        auto fraction = [](std::string_view s, double& out) {
+            auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+            return !s.empty() && ec == std::errc() && end == s.data() + s.size() && out >= 0 &&
+                   out <= 1;
+        };
+        FrameAnchor anchor;
+        if (comma == std::string::npos ||
+            !fraction(std::string_view(text).substr(0, comma), anchor.x) ||
+            !fraction(std::string_view(text).substr(comma + 1), anchor.y)) {
+            fault("anchor \"" + text + "\" must be x,y, each 0..1");
+            return std::nullopt;
+        }
+        return anchor;
     }
 
     bool readSize(const std::string& text, PixelSize& size) {

@@ -30,15 +30,19 @@ struct FrameEntry {
     std::string name;
     PixelSize size;
     ArtSource source;
+    // Where the part turns, as a fraction of the untrimmed picture (x right, y up). Only frames
+    // of an anchored sheet carry one; skeleton parts take it whenever they show the frame.
+    std::optional<FrameAnchor> anchor;
     int line = 0;
 };
 
 // A sheet: one texture, the property list the sprite-frame cache reads, and its entry in
 // SpriteSheets.xml.
 struct SheetEntry {
-    std::string texture;  // "mainmenu.png"
-    std::string plist;    // "mainmenu.plist" unless the manifest names another
-    bool trim = true;     // false for sheets whose users ignore frame offsets
+    std::string texture;    // "mainmenu.png"
+    std::string plist;      // "mainmenu.plist" unless the manifest names another
+    bool trim = true;       // false for sheets whose users ignore frame offsets
+    bool anchored = false;  // a skeleton's images: every frame has an anchor point
     std::vector<FrameEntry> frames;
     int line = 0;
 };
@@ -47,11 +51,14 @@ struct SheetEntry {
 //
 //   font <family>                                  the font the SVG text needs, checked first
 //   picture <output> <W>x<H> <source> [key=value ...]
-//   sheet <texture.png> [plist=<name.plist>] [trim=no]
-//   frame <name> <W>x<H> <source> [key=value ...]   (inside a sheet)
+//   sheet <texture.png> [plist=<name.plist>] [trim=no] [anchors=yes]
+//   frame <name> <W>x<H> <source> [anchor=<x>,<y>] [key=value ...]   (inside a sheet)
 //   end                                            closes the sheet
 //
-// Words are separated by blanks; double quotes keep blanks inside a word (and are dropped);
+// A sheet with anchors=yes holds a skeleton's images: its property list also gives each frame's
+// anchor point (anchor=, a fraction of the frame's size, y up; every frame needs one) in the
+// form the skeleton loader reads. Words are separated by blanks; double quotes keep blanks inside a
+// word (and are dropped);
 // '#' starts a comment at the beginning of a word.
 struct AssetManifest {
     std::vector<std::string> fonts;

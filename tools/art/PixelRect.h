@@ -26,4 +26,13 @@ struct PixelRect {
     bool operator==(const PixelRect&) const = default;
 };
 
+// A point inside a picture as fractions of its size, x to the right and y upwards: the anchor
+// point of the engine's sprites.
+struct FrameAnchor {
+    double x = 0.5;
+    double y = 0.5;
+
+    bool operator==(const FrameAnchor&) const = default;
+};
+
 }  // namespace art

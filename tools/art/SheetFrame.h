@@ -14,6 +14,7 @@ struct SheetFrame {
     PixelSize sourceSize;       // the untrimmed picture
     int offsetX = 0;            // kept centre minus untrimmed centre, y up
     int offsetY = 0;
+    FrameAnchor anchor;  // written only for a skeleton's images
 };
 
 }  // namespace art

@@ -20,6 +20,9 @@ end
 sheet guy1_arrow.png plist=guy1_arrow_frames.plist trim=no
     frame arm 10x20 guy/arm.svg
 end
+sheet guy1_skel.png plist=guy1_skel.plist anchors=yes
+    frame guy1_head.png 140x200 exes/head.svg anchor=0.25,1 look=@exes/guy1.svg
+end
 )",
                                   "test");
     ASSERT_TRUE(m);
@@ -32,7 +35,7 @@ end
     EXPECT_EQ(m->pictures[1].source.values.at("caption"), "Two words");
     EXPECT_EQ(m->pictures[1].source.values.at("icon"), "@icons/heart.svg");
 
-    ASSERT_EQ(m->sheets.size(), 2u);
+    ASSERT_EQ(m->sheets.size(), 3u);
     EXPECT_EQ(m->sheets[0].texture, "mainmenu.png");
     EXPECT_EQ(m->sheets[0].plist, "mainmenu.plist");
     EXPECT_TRUE(m->sheets[0].trim);
@@ -41,10 +44,17 @@ end
     EXPECT_EQ(m->sheets[0].frames[1].source.values.at("fill"), "#4f8fe0");
     EXPECT_EQ(m->sheets[1].plist, "guy1_arrow_frames.plist");
     EXPECT_FALSE(m->sheets[1].trim);
+    EXPECT_FALSE(m->sheets[1].anchored);
+    EXPECT_FALSE(m->sheets[1].frames[0].anchor);
+    EXPECT_TRUE(m->sheets[2].anchored);
+    EXPECT_EQ(m->sheets[2].frames[0].anchor, (art::FrameAnchor{0.25, 1.0}));
+    // The anchor is the tool's, not a value for the drawing.
+    EXPECT_EQ(m->sheets[2].frames[0].source.values.size(), 1u);
 
-    EXPECT_EQ(m->outputs(), (std::vector<std::string>{
-                                "Quandle Games logo.png", "ad.jpg", "mainmenu.png",
-                                "mainmenu.plist", "guy1_arrow.png", "guy1_arrow_frames.plist"}));
+    EXPECT_EQ(m->outputs(), (std::vector<std::string>{"Quandle Games logo.png", "ad.jpg",
+                                                      "mainmenu.png", "mainmenu.plist",
+                                                      "guy1_arrow.png", "guy1_arrow_frames.plist",
+                                                      "guy1_skel.png", "guy1_skel.plist"}));
 }
 
 TEST(ArtManifest, EveryFaultIsLoggedWithItsLineAndNothingIsReturned) {
@@ -79,6 +89,10 @@ TEST(ArtManifest, EveryFaultIsLoggedWithItsLineAndNothingIsReturned) {
         {"sheet s.png\nframe f 1x1 a.svg\nframe f 2x2 b.svg\nend", "frame \"f\" twice"},
         {"sheet s.png\npicture a.png 1x1 a.svg\nend", "picture inside sheet"},
         {"sheet s.png plist=x.txt\nframe f 1x1 a.svg\nend", "must be a file name ending .plist"},
+        {"sheet s.png anchors=yes\nframe f 1x1 a.svg\nend", "needs anchor=x,y"},
+        {"sheet s.png\nframe f 1x1 a.svg anchor=0.5,0.5\nend", "needs a sheet with anchors=yes"},
+        {"sheet s.png anchors=yes\nframe f 1x1 a.svg anchor=0.5\nend", "anchor \"0.5\""},
+        {"sheet s.png anchors=yes\nframe f 1x1 a.svg anchor=1.5,0\nend", "each 0..1"},
         {"picture s.plist.png 1x1 a.svg\nsheet s.png plist=s.plist.png\nframe f 1x1 a.svg\nend",
          "\"s.plist.png\" is made twice"},
     };
