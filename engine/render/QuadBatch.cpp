@@ -2,14 +2,15 @@
 
 namespace engine {
 
-void QuadBatch::add(Texture2D& texture, SDL_Texture* device, int blendMode,
-                    const SDL_Vertex corners[4]) {
+SDL_Vertex* QuadBatch::add(Texture2D& texture, SDL_Texture* device, int blendMode) {
     if (m_vertices.empty()) {
         m_texture = &texture;
         m_device = device;
         m_blendMode = blendMode;
     }
-    m_vertices.insert(m_vertices.end(), corners, corners + 4);
+    const size_t first = m_vertices.size();
+    m_vertices.resize(first + 4);
+    return m_vertices.data() + first;
 }
 
 void QuadBatch::submit(SDL_Renderer* renderer) {

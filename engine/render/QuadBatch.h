@@ -23,10 +23,11 @@ public:
     bool accepts(const Texture2D* texture, int blendMode) const {
         return m_vertices.empty() || (texture == m_texture.get() && blendMode == m_blendMode);
     }
-    // Queues one quad: its corners in target pixels and texture coordinates, clockwise from
-    // the top-left of the picture, for `device` (the texture's device texture, already set to
-    // the blend mode). The caller submits a batch that does not accept the quad first.
-    void add(Texture2D& texture, SDL_Texture* device, int blendMode, const SDL_Vertex corners[4]);
+    // Makes room for one quad and gives its four corners to fill in: target pixels and texture
+    // coordinates, clockwise from the top-left of the picture, for `device` (the texture's
+    // device texture, already set to the blend mode). Written in place, the corners are not
+    // copied again. The caller submits a batch that does not accept the quad first.
+    SDL_Vertex* add(Texture2D& texture, SDL_Texture* device, int blendMode);
     // Hands the queued quads to SDL on `renderer` and empties the batch.
     void submit(SDL_Renderer* renderer);
     bool empty() const { return m_vertices.empty(); }

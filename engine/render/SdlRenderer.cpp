@@ -379,20 +379,36 @@ void SdlRenderer::queueTriangles(SDL_Texture* texture, const TexturedQuad& quad,
     const int mode = blendModeFor(quad.blend, texture);
     if (!m_batch.accepts(quad.texture, mode)) submitBatch();
     if (m_batch.empty()) setBlendMode(*quad.texture, texture, mode);
-    const float textureW = static_cast<float>(quad.texture->getPixelsWide());
-    const float textureH = static_cast<float>(quad.texture->getPixelsHigh());
-    const Rect& r = quad.region;
-    const float u0 = r.getMinX() / textureW, u1 = r.getMaxX() / textureW;
-    const float v0 = r.getMinY() / textureH, v1 = r.getMaxY() / textureH;
+    const TextureSpan& span = textureSpanOf(*quad.texture, quad.region);
     // The colour rides on the vertices: triangles are not modulated by the texture's.
     const SDL_Color color = sdlColor(quad.color);
-    const SDL_Vertex corners[4] = {
-        {sdlPoint(placed.corner(0, 0)), color, {u0, v0}},
-        {sdlPoint(placed.corner(1, 0)), color, {u1, v0}},
-        {sdlPoint(placed.corner(1, 1)), color, {u1, v1}},
-        {sdlPoint(placed.corner(0, 1)), color, {u0, v1}},
-    };
-    m_batch.add(*quad.texture, texture, mode, corners);
+    const Vec2 farCorner = placed.origin + placed.across + placed.down;
+    SDL_Vertex* corners = m_batch.add(*quad.texture, texture, mode);
+    corners[0] = {sdlPoint(placed.origin), color, {span.u0, span.v0}};
+    corners[1] = {sdlPoint(placed.origin + placed.across), color, {span.u1, span.v0}};
+    corners[2] = {sdlPoint(farCorner), color, {span.u1, span.v1}};
+    corners[3] = {sdlPoint(placed.origin + placed.down), color, {span.u0, span.v1}};
+}
+
+const SdlRenderer::TextureSpan& SdlRenderer::textureSpanOf(const Texture2D& texture,
+                                                           const Rect& region) {
+    // Runs of quads show the same picture, and four divisions a quad add up. The span
+    // depends on nothing but the region and the texture's size, so those are what is compared.
+    const float textureW = static_cast<float>(texture.getPixelsWide());
+    const float textureH = static_cast<float>(texture.getPixelsHigh());
+    TextureSpan& last = m_lastSpan;
+    if (last.known && last.region == region && last.textureW == textureW &&
+        last.textureH == textureH)
+        return last;
+    last = {true,
+            region,
+            textureW,
+            textureH,
+            region.getMinX() / textureW,
+            region.getMaxX() / textureW,
+            region.getMinY() / textureH,
+            region.getMaxY() / textureH};
+    return last;
 }
 
 void SdlRenderer::drawSolidRect(const Rect& rect, Color4B color, BlendFunc blend,

@@ -115,6 +115,14 @@ private:
     bool drawsAsTriangles(const TexturedQuad& quad, const QuadPlacement& placed) const;
     void queueTriangles(SDL_Texture* texture, const TexturedQuad& quad,
                         const QuadPlacement& placed);
+    // A region's texture coordinates, 0 to 1 across the texture.
+    struct TextureSpan {
+        bool known = false;
+        Rect region;
+        float textureW = 0, textureH = 0;
+        float u0 = 0, u1 = 0, v0 = 0, v1 = 0;
+    };
+    const TextureSpan& textureSpanOf(const Texture2D& texture, const Rect& region);
     void setBlendMode(Texture2D& texture, SDL_Texture* device, int mode);
     void fillCorners(const Vec2 corners[4], Color4B color);
 
@@ -137,6 +145,8 @@ private:
     // The last pair looked up: nearly every quad of a frame uses the same one.
     BlendFunc m_lastBlend;
     int m_lastBlendMode = -1;
+    // The last region's coordinates.
+    TextureSpan m_lastSpan;
 };
 
 }  // namespace engine

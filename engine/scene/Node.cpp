@@ -381,6 +381,11 @@ void Node::visit(Renderer& renderer, const AffineTransform& parentTransform) {
     if (!m_visible) return;
     updateDisplayedAppearance();
     AffineTransform world = nodeToParentTransform().concat(parentTransform);
+    if (m_children.empty()) {
+        // Most nodes are leaves: nothing to sort or walk.
+        draw(renderer, world);
+        return;
+    }
     sortChildrenIfNeeded();
     // Children with negative z draw behind this node's own content.
     size_t i = 0;
