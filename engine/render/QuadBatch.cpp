@@ -2,20 +2,9 @@
 
 namespace engine {
 
-SDL_Vertex* QuadBatch::add(Texture2D& texture, SDL_Texture* device, int blendMode) {
-    if (m_vertices.empty()) {
-        m_texture = &texture;
-        m_device = device;
-        m_blendMode = blendMode;
-    }
-    const size_t first = m_vertices.size();
-    m_vertices.resize(first + 4);
-    return m_vertices.data() + first;
-}
-
 void QuadBatch::submit(SDL_Renderer* renderer) {
-    if (m_vertices.empty()) return;
-    const int quads = static_cast<int>(m_vertices.size() / 4);
+    if (m_used == 0) return;
+    const int quads = static_cast<int>(m_used / 4);
     for (int i = static_cast<int>(m_indices.size() / 6); i < quads; ++i)
         for (int corner : {0, 1, 2, 0, 2, 3}) m_indices.push_back(i * 4 + corner);
     if (SDL_Texture* device = m_texture->deviceTexture(renderer)) {
@@ -25,10 +14,10 @@ void QuadBatch::submit(SDL_Renderer* renderer) {
             SDL_SetTextureBlendMode(device, static_cast<SDL_BlendMode>(m_blendMode));
             m_texture->deviceModulation() = {};
         }
-        SDL_RenderGeometry(renderer, device, m_vertices.data(), static_cast<int>(m_vertices.size()),
+        SDL_RenderGeometry(renderer, device, m_vertices.data(), static_cast<int>(m_used),
                            m_indices.data(), quads * 6);
     }
-    m_vertices.clear();
+    m_used = 0;
     m_texture = nullptr;
     m_device = nullptr;
 }
