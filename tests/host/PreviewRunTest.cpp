@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "App/Constants.h"
+#include "App/GameTypes.h"
 #include "Data/SpriteSheetManager.h"
 #include "engine/core/Director.h"
 #include "engine/platform/FileUtils.h"
@@ -16,7 +17,9 @@
 #include "helpers/PictureFiles.h"
 #include "helpers/TempDir.h"
 #include "host/ContactSheet.h"
+#include "host/DrawnBounds.h"
 #include "host/HostProgram.h"
+#include "host/ThrowerPreview.h"
 
 namespace fs = std::filesystem;
 
@@ -191,6 +194,27 @@ TEST_F(PreviewRunTest, ThrowerSheetShowsTheThreePoses) {
     // Legs and torso at least, in each of the three cells.
     EXPECT_GT(count(out, [](engine::Color4B c) { return same(c, kHeadBlue); }),
               3 * (20 * 30 + 20 * 40));
+}
+
+TEST_F(PreviewRunTest, ThrowerStartsEveryPassAtRestAfterTheRelease) {
+    // The girl's release swings her arm, which her reset leaves alone: the sheet's second
+    // pass must still start from the pose a new thrower shows.
+    writePicture(dir.file("girl1_throw.png"), 40, 40, [](int, int) { return kHeadBlue; });
+    write("SpriteSheets.xml",
+          "<SpriteSheets>\n<girl1_throw.png>\n<legs>0,0,20,30,0,20,30,0,0</legs>"
+          "<lowerTorso>0,0,20,10,0,20,10,0,0</lowerTorso>"
+          "<upperTorso>0,0,20,40,0,20,40,0,0</upperTorso><arm>0,0,30,8,0,30,8,0,0</arm>"
+          "<forearm1>0,0,6,12,0,6,12,0,0</forearm1><bomb>0,0,10,30,0,10,30,0,0</bomb>"
+          "</girl1_throw.png>\n</SpriteSheets>");
+    host::ThrowerPreview thrower(kGenderFemale, 1, kWeaponBomb);
+    thrower.showFrame(0);
+    const auto atRest = host::drawnBounds(thrower.stage());
+    ASSERT_TRUE(atRest);
+    thrower.showFrame(2);
+    ASSERT_NE(host::drawnBounds(thrower.stage()), atRest);
+    thrower.restart();
+    thrower.showFrame(0);
+    EXPECT_EQ(host::drawnBounds(thrower.stage()), atRest);
 }
 
 TEST_F(PreviewRunTest, NothingToDrawFailsWithoutASheet) {
