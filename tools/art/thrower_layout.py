@@ -463,7 +463,11 @@ def throw_arm(sheet, who, parent, arm_pos, arm_anchor, release_pos):
         hand = add(elbow_rest, (4, 42))
         obj_at = add(hand, HELD_AT.get(word, (4, 14)))
         scale = HELD_SCALE.get(word, 1.1)
-        content = [(elbow_rest, 12), (hand, 14), (obj_at, HELD_R[word] * scale)]
+        r = HELD_R[word] * scale
+        # The picture's corner is the game's, and nothing left of or below it shows: a weapon
+        # that would reach past that corner is held further over the hand instead.
+        obj_at = (max(obj_at[0], origin[0] + MARGIN + r), max(obj_at[1], origin[1] + MARGIN + r))
+        content = [(elbow_rest, 12), (hand, 14), (obj_at, r)]
         box = Box.around(origin, (0, 0), content)
         sheet.frame(word, box, who, ["forearm", None, "fingers"],
                     {"f_fore": path(elbow_rest, hand), "f_hand": svg(hand), "obj": "@weapons/art_%s.svg" % word,
