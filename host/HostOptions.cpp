@@ -99,8 +99,8 @@ std::string setPreview(HostOptions& o, const std::vector<std::string>& values) {
 
 const std::vector<OptionSpec>& optionSpecs() {
     static const std::vector<OptionSpec> specs = {
-        {"--size", "WxH",
-         "frame size the game sees (default 1024x768); for a scene preview, whose layout", setSize},
+        {"--size", "WxH", "frame size the game sees (default 1024x768); a scene preview's screen",
+         setSize},
         {"--headless", nullptr, "no window: fixed 1/60 s steps, as fast as possible",
          [](HostOptions& o, const std::string&) {
              o.headless = true;
@@ -124,8 +124,8 @@ const std::vector<OptionSpec>& optionSpecs() {
              return std::string();
          }},
         {"--preview", "KIND VALUES",
-         "contact sheet of 'skeleton FILE ROOT ANIM', 'thrower GENDER LOOK WEAPON' or "
-         "'scene SCENE GENDER LOOK WEAPON'",
+         "contact sheet of 'skeleton FILE ROOT ANIM', 'thrower GENDER LOOK\n"
+         "                          WEAPON' or 'scene SCENE GENDER LOOK WEAPON'",
          nullptr, previewValueCount, setPreview},
         {"--colliders", nullptr, "with --preview: outline the colliders",
          [](HostOptions& o, const std::string&) {
