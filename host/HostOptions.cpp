@@ -64,22 +64,29 @@ std::function<std::string(HostOptions&, const std::string&)> setText(
 using ApplyOne = std::function<std::string(HostOptions&, const std::string&)>;
 using ApplyMany = std::function<std::string(HostOptions&, const std::vector<std::string>&)>;
 
+// How many values an option takes, told by the first of them.
+using CountValues = std::function<size_t(const std::string& first)>;
+
 struct OptionSpec {
     OptionSpec(const char* name_, const char* valueName_, const char* help_, ApplyOne apply_,
-               size_t valueCount_ = 1, ApplyMany applyMany_ = {})
+               CountValues countValues_ = {}, ApplyMany applyMany_ = {})
         : name(name_),
           valueName(valueName_),
           help(help_),
           apply(std::move(apply_)),
-          valueCount(valueCount_),
+          countValues(std::move(countValues_)),
           applyMany(std::move(applyMany_)) {}
+
+    size_t valueCount(const std::string& first) const {
+        return countValues ? countValues(first) : 1;
+    }
 
     const char* name;
     const char* valueName;  // null: a switch without a value
     const char* help;
     ApplyOne apply;
     // An option that takes several values gets them all in applyMany instead.
-    size_t valueCount;
+    CountValues countValues;
     ApplyMany applyMany;
 };
 
@@ -92,7 +99,8 @@ std::string setPreview(HostOptions& o, const std::vector<std::string>& values) {
 
 const std::vector<OptionSpec>& optionSpecs() {
     static const std::vector<OptionSpec> specs = {
-        {"--size", "WxH", "frame size the game sees (default 1024x768)", setSize},
+        {"--size", "WxH",
+         "frame size the game sees (default 1024x768); for a scene preview, whose layout", setSize},
         {"--headless", nullptr, "no window: fixed 1/60 s steps, as fast as possible",
          [](HostOptions& o, const std::string&) {
              o.headless = true;
@@ -115,9 +123,10 @@ const std::vector<OptionSpec>& optionSpecs() {
              o.autoplay = true;
              return std::string();
          }},
-        {"--preview", "KIND A B C",
-         "contact sheet of 'skeleton FILE ROOT ANIM' or 'thrower GENDER LOOK WEAPON'", nullptr, 4,
-         setPreview},
+        {"--preview", "KIND VALUES",
+         "contact sheet of 'skeleton FILE ROOT ANIM', 'thrower GENDER LOOK WEAPON' or "
+         "'scene SCENE GENDER LOOK WEAPON'",
+         nullptr, previewValueCount, setPreview},
         {"--colliders", nullptr, "with --preview: outline the colliders",
          [](HostOptions& o, const std::string&) {
              o.previewColliders = true;
@@ -163,12 +172,12 @@ HostOptionsResult parseHostOptions(const std::vector<std::string>& args) {
         if (!spec) return failure("unknown option '" + args[i] + "'");
         std::vector<std::string> values;
         if (spec->valueName) {
-            if (args.size() - i - 1 < spec->valueCount)
+            const size_t count = spec->valueCount(i + 1 < args.size() ? args[i + 1] : "");
+            if (args.size() - i - 1 < count)
                 return failure(std::string(spec->name) + " needs " +
-                               (spec->valueCount == 1 ? "a value" : "values") + " (" +
-                               spec->valueName + ")");
-            values.assign(args.begin() + i + 1, args.begin() + i + 1 + spec->valueCount);
-            i += spec->valueCount;
+                               (count == 1 ? "a value" : "values") + " (" + spec->valueName + ")");
+            values.assign(args.begin() + i + 1, args.begin() + i + 1 + count);
+            i += count;
         }
         std::string error = spec->applyMany
                                 ? spec->applyMany(options, values)
