@@ -247,9 +247,9 @@ BENCHMARK(BM_FlatLoopRenderCopyEx)
 }  // namespace
 
 int main(int argc, char** argv) {
-    // The batched triangles are the fastest raw drawing (smooth sampling included); the rotated
-    // copies are the call the renderer makes for a spinning quad today. Both are printed, so the
-    // share of the gap that is the renderer's choice of call is visible.
+    // The batched triangles are the fastest raw drawing here (smooth sampling included), and
+    // what the renderer batches smooth spinning quads into; the rotated copies are the other
+    // raw way. Both are printed, so the cost of the renderer's choice of call stays visible.
     return RatioReport().run(argc, argv,
                              {{"engine particles / fastest flat loop + raw SDL2",
                                "BM_EngineParticles",

@@ -1,10 +1,12 @@
 // Engine sprites against raw SDL2 drawing the same quads on the same renderer.
 //
 // N textured, rotating, alpha-blended 32x32 sprites at 1024x768. The engine side is a scene of
-// sprite nodes turned by a scheduled update and drawn by Director::step; the raw side keeps the
-// same positions and angles in flat arrays and calls SDL_RenderCopyExF, the fastest exact SDL
-// call for a turned quad. The two run interleaved frame by frame in this process, on one
-// renderer, with one texture.
+// sprite nodes turned by a scheduled update and drawn by Director::step. The raw side keeps the
+// same positions and angles in flat arrays and draws them the two ways SDL2 offers for a turned
+// quad: one SDL_RenderCopyExF per quad, and one SDL_RenderGeometry call for all of them with the
+// corners worked out on the CPU. Which is faster depends on the driver (and on the measure), so
+// every ratio is taken against the faster raw way for that measure. All sides run interleaved
+// frame by frame in this process, on one renderer, with one texture.
 //
 // Whole frame: update, traversal, submission and rasterising, up to a one-pixel read-back that
 // waits for the driver to finish. CPU side: the same frame up to the moment SDL would start
@@ -108,10 +110,18 @@ private:
     std::vector<float> m_speed;
 };
 
-// The raw side: flat arrays and the SDL calls.
+// The raw side: flat arrays and the SDL calls, in either of SDL's ways of drawing a turned quad.
 class RawSprites {
 public:
-    RawSprites(const Layout& layout, SDL_Texture* texture) : m_layout(layout), m_texture(texture) {}
+    enum class Way { CopyEx, Geometry };
+
+    RawSprites(const Layout& layout, SDL_Texture* texture, Way way)
+        : m_layout(layout), m_texture(texture), m_way(way) {
+        if (way != Way::Geometry) return;
+        m_vertices.resize(layout.x.size() * 4);
+        for (int i = 0; i < static_cast<int>(layout.x.size()); ++i)
+            for (int k : {0, 1, 2, 0, 2, 3}) m_indices.push_back(i * 4 + k);
+    }
 
     void update(float dt) {
         for (size_t i = 0; i < m_layout.angle.size(); ++i)
@@ -123,16 +133,44 @@ public:
         SDL_SetTextureColorMod(m_texture, 255, 255, 255);
         SDL_SetTextureAlphaMod(m_texture, 255);
         SDL_SetTextureBlendMode(m_texture, SDL_BLENDMODE_BLEND);
+        if (m_way == Way::CopyEx)
+            submitCopies(renderer);
+        else
+            submitGeometry(renderer);
+    }
+
+private:
+    void submitCopies(SDL_Renderer* renderer) {
         for (size_t i = 0; i < m_layout.angle.size(); ++i) {
             const SDL_FRect box{m_layout.x[i] - kSide / 2, m_layout.y[i] - kSide / 2, kSide, kSide};
             SDL_RenderCopyExF(renderer, m_texture, nullptr, &box, m_layout.angle[i], nullptr,
                               SDL_FLIP_NONE);
         }
     }
+    void submitGeometry(SDL_Renderer* renderer) {
+        const SDL_Color white{255, 255, 255, 255};
+        SDL_Vertex* v = m_vertices.data();
+        for (size_t i = 0; i < m_layout.angle.size(); ++i) {
+            // Clockwise on screen (y down): the picture's right edge runs along (cos, sin).
+            const float radians = m_layout.angle[i] * 0.01745329252f;
+            const float cs = std::cos(radians) * kSide / 2, sn = std::sin(radians) * kSide / 2;
+            const float x = m_layout.x[i], y = m_layout.y[i];
+            v[0] = {{x - cs + sn, y - sn - cs}, white, {0, 0}};
+            v[1] = {{x + cs + sn, y + sn - cs}, white, {1, 0}};
+            v[2] = {{x + cs - sn, y + sn + cs}, white, {1, 1}};
+            v[3] = {{x - cs - sn, y - sn + cs}, white, {0, 1}};
+            v += 4;
+        }
+        SDL_RenderGeometry(renderer, m_texture, m_vertices.data(),
+                           static_cast<int>(m_vertices.size()), m_indices.data(),
+                           static_cast<int>(m_indices.size()));
+    }
 
-private:
     Layout m_layout;
     SDL_Texture* m_texture;
+    Way m_way;
+    std::vector<SDL_Vertex> m_vertices;
+    std::vector<int> m_indices;
 };
 
 // Waits for the driver to finish the frame: reading a pixel back cannot happen before.
@@ -154,10 +192,16 @@ struct FrameTimes {
 
 class Comparison {
 public:
+    // The sides, in the order a frame round first runs them; the order turns every round.
+    enum Side { Engine, RawCopyEx, RawGeometry, kSides };
+
     Comparison(SdlRenderer& renderer, int n, Texture2D& texture)
         : m_renderer(renderer),
           m_layout(n),
-          m_raw(m_layout, texture.deviceTexture(renderer.getSdlRenderer())) {
+          m_copies(m_layout, texture.deviceTexture(renderer.getSdlRenderer()),
+                   RawSprites::Way::CopyEx),
+          m_geometry(m_layout, texture.deviceTexture(renderer.getSdlRenderer()),
+                     RawSprites::Way::Geometry) {
         Director* director = Director::getInstance();
         director->setFrameSize({kWidth, kHeight});
         director->setRenderer(&renderer);
@@ -173,6 +217,18 @@ public:
         Director::getInstance()->setRenderer(nullptr);
     }
 
+    FrameTimes frame(Side side) {
+        switch (side) {
+            case Engine:
+                return engineFrame();
+            case RawCopyEx:
+                return rawFrame(m_copies);
+            default:
+                return rawFrame(m_geometry);
+        }
+    }
+
+private:
     FrameTimes engineFrame() {
         Director* director = Director::getInstance();
         const auto start = Clock::now();
@@ -181,6 +237,7 @@ public:
         director->getActionManager()->update(kStep);
         m_renderer.beginFrame({0, 0, 0, 255});
         director->getRunningScene()->visit(m_renderer, director->designToFrameTransform());
+        m_renderer.submitBatch();
         FrameTimes t;
         t.cpu = secondsSince(start);
         m_renderer.endFrame();
@@ -189,10 +246,10 @@ public:
         return t;
     }
 
-    FrameTimes rawFrame() {
+    FrameTimes rawFrame(RawSprites& raw) {
         const auto start = Clock::now();
-        m_raw.update(kStep);
-        m_raw.submit(m_renderer.getSdlRenderer());
+        raw.update(kStep);
+        raw.submit(m_renderer.getSdlRenderer());
         FrameTimes t;
         t.cpu = secondsSince(start);
         finishFrame(m_renderer.getSdlRenderer());
@@ -200,16 +257,17 @@ public:
         return t;
     }
 
-private:
     SdlRenderer& m_renderer;
     Layout m_layout;
-    RawSprites m_raw;
+    RawSprites m_copies;
+    RawSprites m_geometry;
     RefPtr<SpinLayer> m_layer;
 };
 
 struct Result {
     std::string label;
     double engineMs = 0, rawMs = 0, ratio = 0;
+    std::string rawWay;
 };
 
 double median(std::vector<double> values) {
@@ -217,54 +275,74 @@ double median(std::vector<double> values) {
     return values[values.size() / 2];
 }
 
-// Runs both sides alternately (which goes first swaps every frame) and gives one result per
-// measure: the median over repetitions of engine time / raw time.
+const char* rawWayName(int side) {
+    return side == Comparison::RawCopyEx ? "SDL_RenderCopyExF" : "SDL_RenderGeometry";
+}
+
+// Totals of one repetition, per side.
+struct Totals {
+    FrameTimes sum[Comparison::kSides];
+    int frames = 0;
+};
+
+// The median over repetitions of engine time / the faster raw way's time, for one measure.
+Result measure(const std::vector<Totals>& reps, double FrameTimes::*field,
+               const std::string& label) {
+    Result result;
+    result.label = label;
+    std::vector<double> ratio, engine, raw;
+    std::vector<int> fasterWay;
+    for (const Totals& rep : reps) {
+        const double copies = rep.sum[Comparison::RawCopyEx].*field;
+        const double geometry = rep.sum[Comparison::RawGeometry].*field;
+        const double fastest = std::min(copies, geometry);
+        fasterWay.push_back(copies <= geometry ? Comparison::RawCopyEx : Comparison::RawGeometry);
+        ratio.push_back(rep.sum[Comparison::Engine].*field / fastest);
+        engine.push_back(rep.sum[Comparison::Engine].*field * 1e3 / rep.frames);
+        raw.push_back(fastest * 1e3 / rep.frames);
+    }
+    result.engineMs = median(engine);
+    result.rawMs = median(raw);
+    result.ratio = median(ratio);
+    // The way that was faster in most repetitions.
+    const long copyWins = std::count(fasterWay.begin(), fasterWay.end(), Comparison::RawCopyEx);
+    result.rawWay =
+        rawWayName(copyWins * 2 > static_cast<long>(fasterWay.size()) ? Comparison::RawCopyEx
+                                                                      : Comparison::RawGeometry);
+    return result;
+}
+
+// Runs the sides in turn, frame by frame (which goes first turns every round), and gives one
+// result per measure.
 std::vector<Result> compare(SdlRenderer& renderer, int n, Texture2D& texture, const Timing& timing,
                             const std::string& label, bool withCpu) {
     Comparison comparison(renderer, n, texture);
-    auto pair = [&](bool engineFirst, FrameTimes& engine, FrameTimes& raw) {
-        if (engineFirst) {
-            engine = comparison.engineFrame();
-            raw = comparison.rawFrame();
-        } else {
-            raw = comparison.rawFrame();
-            engine = comparison.engineFrame();
+    auto round = [&](int first, Totals& totals) {
+        for (int k = 0; k < Comparison::kSides; ++k) {
+            const int side = (first + k) % Comparison::kSides;
+            const FrameTimes t = comparison.frame(static_cast<Comparison::Side>(side));
+            totals.sum[side].cpu += t.cpu;
+            totals.sum[side].whole += t.whole;
         }
+        ++totals.frames;
     };
-    FrameTimes e, r;
+    Totals warmUpTotals;
     const auto warmUp = Clock::now();
-    for (int i = 0; secondsSince(warmUp) < timing.warmUpSeconds || i < 2; ++i) pair(i % 2, e, r);
+    for (int i = 0; secondsSince(warmUp) < timing.warmUpSeconds || i < 3; ++i)
+        round(i % Comparison::kSides, warmUpTotals);
 
-    std::vector<double> wholeRatio, cpuRatio, engineWhole, rawWhole, engineCpu, rawCpu;
-    for (int rep = 0; rep < kRepetitions; ++rep) {
-        FrameTimes engineSum, rawSum;
-        int frames = 0;
+    std::vector<Totals> reps(kRepetitions);
+    for (Totals& rep : reps) {
         const auto start = Clock::now();
-        while (secondsSince(start) < timing.repetitionSeconds || frames < 4) {
-            pair(frames % 2 == 0, e, r);
-            engineSum.cpu += e.cpu;
-            engineSum.whole += e.whole;
-            rawSum.cpu += r.cpu;
-            rawSum.whole += r.whole;
-            ++frames;
-        }
-        wholeRatio.push_back(engineSum.whole / rawSum.whole);
-        cpuRatio.push_back(engineSum.cpu / rawSum.cpu);
-        engineWhole.push_back(engineSum.whole * 1e3 / frames);
-        rawWhole.push_back(rawSum.whole * 1e3 / frames);
-        engineCpu.push_back(engineSum.cpu * 1e3 / frames);
-        rawCpu.push_back(rawSum.cpu * 1e3 / frames);
+        while (secondsSince(start) < timing.repetitionSeconds || rep.frames < 6)
+            round(rep.frames % Comparison::kSides, rep);
     }
-    std::vector<Result> results;
     const std::string size = " N=" + std::to_string(n);
-    results.push_back(
-        {label + size + " whole frame", median(engineWhole), median(rawWhole), median(wholeRatio)});
-    if (withCpu)
-        results.push_back(
-            {label + size + " CPU side", median(engineCpu), median(rawCpu), median(cpuRatio)});
+    std::vector<Result> results{measure(reps, &FrameTimes::whole, label + size + " whole frame")};
+    if (withCpu) results.push_back(measure(reps, &FrameTimes::cpu, label + size + " CPU side"));
     for (const Result& result : results)
-        std::printf("%-44s engine %8.3f ms  raw %8.3f ms  ratio %.3f\n", result.label.c_str(),
-                    result.engineMs, result.rawMs, result.ratio);
+        std::printf("%-44s engine %8.3f ms  raw %8.3f ms (%s)  ratio %.3f\n", result.label.c_str(),
+                    result.engineMs, result.rawMs, result.rawWay.c_str(), result.ratio);
     std::fflush(stdout);
     return results;
 }
@@ -309,6 +387,7 @@ int main(int argc, char** argv) {
 
     std::printf("\nratios engine/raw (goal: whole frame <= 1.10, CPU side <= 1.30)\n");
     for (const Result& result : all)
-        std::printf("  %-44s %.3f\n", result.label.c_str(), result.ratio);
+        std::printf("  %-44s %.3f  (against %s)\n", result.label.c_str(), result.ratio,
+                    result.rawWay.c_str());
     return 0;
 }

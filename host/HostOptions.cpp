@@ -67,8 +67,8 @@ using ApplyMany = std::function<std::string(HostOptions&, const std::vector<std:
 // How many values an option takes, told by the first of them.
 using CountValues = std::function<size_t(const std::string& first)>;
 
-struct OptionSpec {
-    OptionSpec(const char* name_, const char* valueName_, const char* help_, ApplyOne apply_,
+struct OptionRule {
+    OptionRule(const char* name_, const char* valueName_, const char* help_, ApplyOne apply_,
                CountValues countValues_ = {}, ApplyMany applyMany_ = {})
         : name(name_),
           valueName(valueName_),
@@ -97,8 +97,8 @@ std::string setPreview(HostOptions& o, const std::vector<std::string>& values) {
     return {};
 }
 
-const std::vector<OptionSpec>& optionSpecs() {
-    static const std::vector<OptionSpec> specs = {
+const std::vector<OptionRule>& optionRules() {
+    static const std::vector<OptionRule> specs = {
         {"--size", "WxH", "frame size the game sees (default 1024x768); a scene preview's screen",
          setSize},
         {"--headless", nullptr, "no window: fixed 1/60 s steps, as fast as possible",
@@ -148,9 +148,9 @@ const std::vector<OptionSpec>& optionSpecs() {
     return specs;
 }
 
-const OptionSpec* findSpec(const std::string& name) {
-    for (const auto& spec : optionSpecs())
-        if (name == spec.name) return &spec;
+const OptionRule* findRule(const std::string& name) {
+    for (const auto& rule : optionRules())
+        if (name == rule.name) return &rule;
     return nullptr;
 }
 
@@ -168,20 +168,20 @@ HostOptions& HostOptions::current() {
 HostOptionsResult parseHostOptions(const std::vector<std::string>& args) {
     HostOptions options;
     for (size_t i = 0; i < args.size(); ++i) {
-        const OptionSpec* spec = findSpec(args[i]);
-        if (!spec) return failure("unknown option '" + args[i] + "'");
+        const OptionRule* rule = findRule(args[i]);
+        if (!rule) return failure("unknown option '" + args[i] + "'");
         std::vector<std::string> values;
-        if (spec->valueName) {
-            const size_t count = spec->valueCount(i + 1 < args.size() ? args[i + 1] : "");
+        if (rule->valueName) {
+            const size_t count = rule->valueCount(i + 1 < args.size() ? args[i + 1] : "");
             if (args.size() - i - 1 < count)
-                return failure(std::string(spec->name) + " needs " +
-                               (count == 1 ? "a value" : "values") + " (" + spec->valueName + ")");
+                return failure(std::string(rule->name) + " needs " +
+                               (count == 1 ? "a value" : "values") + " (" + rule->valueName + ")");
             values.assign(args.begin() + i + 1, args.begin() + i + 1 + count);
             i += count;
         }
-        std::string error = spec->applyMany
-                                ? spec->applyMany(options, values)
-                                : spec->apply(options, values.empty() ? std::string() : values[0]);
+        std::string error = rule->applyMany
+                                ? rule->applyMany(options, values)
+                                : rule->apply(options, values.empty() ? std::string() : values[0]);
         if (!error.empty()) return failure(error);
     }
     if (!options.preview && (options.previewColliders || !options.previewOut.empty()))
@@ -191,11 +191,11 @@ HostOptionsResult parseHostOptions(const std::vector<std::string>& args) {
 
 std::string hostUsage() {
     std::string text = "Usage: pelorin [OPTION]...\nPlays Pelorin in a window, or headless.\n\n";
-    for (const auto& spec : optionSpecs()) {
-        std::string left = std::string("  ") + spec.name;
-        if (spec.valueName) left += std::string(" ") + spec.valueName;
+    for (const auto& rule : optionRules()) {
+        std::string left = std::string("  ") + rule.name;
+        if (rule.valueName) left += std::string(" ") + rule.valueName;
         left.resize(std::max<size_t>(left.size() + 2, 26), ' ');
-        text += left + spec.help + "\n";
+        text += left + rule.help + "\n";
     }
     text +=
         "\nExit status: 0 when the run ends normally, 1 when the game or its drawing\n"

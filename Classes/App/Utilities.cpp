@@ -192,30 +192,31 @@ engine::Vec2 Utilities::generateExPosition(int position) {
 
 namespace {
 
-// The maker's other products, by the word their icon and name are filed under.
+// The maker's other products, by the word their icon and name are filed under. Each link ends in
+// the "/urlChecker" marker the screens that open them look for and cut off.
 constexpr std::array<const char*, Utilities::kUrlCount> kProductLinks = {
-    "https://games.pelorin.example/bubblepop",
-    "https://games.pelorin.example/snowball",
-    "https://games.pelorin.example/pizzatoss",
-    "https://games.pelorin.example/catapult",
-    "https://games.pelorin.example/dunktank",
-    "https://games.pelorin.example/paperplane",
-    "https://games.pelorin.example/pillowfight",
-    "https://games.pelorin.example/waterballoon",
-    "https://games.pelorin.example/pieinthesky",
-    "https://games.pelorin.example/tomatofest",
-    "https://games.pelorin.example/dodgeball",
-    "https://games.pelorin.example/bowling",
-    "https://games.pelorin.example/spacejunk",
-    "https://games.pelorin.example/zombiegolf",
-    "https://games.pelorin.example/penguinslide",
-    "https://games.pelorin.example/dragonbbq",
+    "https://games.pelorin.example/bubblepop/urlChecker",
+    "https://games.pelorin.example/snowball/urlChecker",
+    "https://games.pelorin.example/pizzatoss/urlChecker",
+    "https://games.pelorin.example/catapult/urlChecker",
+    "https://games.pelorin.example/dunktank/urlChecker",
+    "https://games.pelorin.example/paperplane/urlChecker",
+    "https://games.pelorin.example/pillowfight/urlChecker",
+    "https://games.pelorin.example/waterballoon/urlChecker",
+    "https://games.pelorin.example/pieinthesky/urlChecker",
+    "https://games.pelorin.example/tomatofest/urlChecker",
+    "https://games.pelorin.example/dodgeball/urlChecker",
+    "https://games.pelorin.example/bowling/urlChecker",
+    "https://games.pelorin.example/spacejunk/urlChecker",
+    "https://games.pelorin.example/zombiegolf/urlChecker",
+    "https://games.pelorin.example/penguinslide/urlChecker",
+    "https://games.pelorin.example/dragonbbq/urlChecker",
     "",  // retired product: its row is not shown
-    "https://games.pelorin.example/skaterush",
-    "https://games.pelorin.example/candycannon",
-    "https://games.pelorin.example/robotrumble",
-    "https://games.pelorin.example/fishfling",
-    "https://games.pelorin.example/kitebattle",
+    "https://games.pelorin.example/skaterush/urlChecker",
+    "https://games.pelorin.example/candycannon/urlChecker",
+    "https://games.pelorin.example/robotrumble/urlChecker",
+    "https://games.pelorin.example/fishfling/urlChecker",
+    "https://games.pelorin.example/kitebattle/urlChecker",
 };
 
 }  // namespace

@@ -57,8 +57,8 @@ double snappedAngle(float degrees) {
 
 }  // namespace
 
-QuadPlacement placeQuad(const Rect& quad, bool rotated, bool flipX, bool flipY,
-                        const AffineTransform& toTarget) {
+QuadPlacement edgesOfQuad(const Rect& quad, bool rotated, bool flipX, bool flipY,
+                          const AffineTransform& toTarget) {
     QuadPlacement placed;
     // The upright picture's top-left corner in node space and its steps to the right and down
     // (node y runs up); flips start from the other side and step back.
@@ -79,35 +79,48 @@ QuadPlacement placeQuad(const Rect& quad, bool rotated, bool flipX, bool flipY,
     }
 
     const Vec2 across = placed.across, down = placed.down;
-    const float area = cross(across, down);
-    if (!(std::fabs(area) > 0)) return placed;  // nothing visible (also rejects NaN)
-
+    if (!(std::fabs(cross(across, down)) > 0)) return placed;  // nothing visible (also NaN)
     if (std::fabs(across.y) + std::fabs(down.x) <= kExactness && across.x > 0 && down.y > 0) {
         placed.path = QuadPlacement::Path::Copy;
+        return placed;
+    }
+    // How far the far corner strays from where a perpendicular edge would put it:
+    // |across . down| / |across|, compared squared to spare a root and a division.
+    const float dot = across.dot(down);
+    placed.path = dot * dot <= kExactness * kExactness * across.lengthSquared()
+                      ? QuadPlacement::Path::RotatedCopy
+                      : QuadPlacement::Path::Geometry;
+    return placed;
+}
+
+bool turnsByQuarters(const QuadPlacement& placed) {
+    const Vec2 across = placed.across;
+    return std::fabs(across.x) <= kExactness || std::fabs(across.y) <= kExactness;
+}
+
+void fitCopyBox(QuadPlacement& placed) {
+    const Vec2 across = placed.across, down = placed.down;
+    if (placed.path == QuadPlacement::Path::Copy) {
         placed.x = snapped(placed.origin.x);
         placed.y = snapped(placed.origin.y);
         placed.w = snapped(across.x);
         placed.h = snapped(down.y);
-        return placed;
+        return;
     }
+    if (placed.path != QuadPlacement::Path::RotatedCopy) return;
+    const Vec2 centre = placed.origin + (across + down) * 0.5f;
+    placed.w = snapped(across.length());
+    placed.h = snapped(down.length());
+    placed.x = snapped(centre.x - placed.w * 0.5f);
+    placed.y = snapped(centre.y - placed.h * 0.5f);
+    placed.angle = snappedAngle(radiansToDegrees(fastAtan2(across.y, across.x)));
+    placed.flipVertical = cross(across, down) < 0;
+}
 
-    // How far the far corner strays from where a perpendicular edge would put it:
-    // |across . down| / |across|, compared squared to spare a root and a division.
-    const float dot = across.dot(down);
-    const float acrossSquared = across.lengthSquared();
-    if (dot * dot <= kExactness * kExactness * acrossSquared) {
-        placed.path = QuadPlacement::Path::RotatedCopy;
-        const Vec2 centre = placed.origin + (across + down) * 0.5f;
-        placed.w = snapped(std::sqrt(acrossSquared));
-        placed.h = snapped(down.length());
-        placed.x = snapped(centre.x - placed.w * 0.5f);
-        placed.y = snapped(centre.y - placed.h * 0.5f);
-        placed.angle = snappedAngle(radiansToDegrees(fastAtan2(across.y, across.x)));
-        placed.flipVertical = area < 0;
-        return placed;
-    }
-
-    placed.path = QuadPlacement::Path::Geometry;
+QuadPlacement placeQuad(const Rect& quad, bool rotated, bool flipX, bool flipY,
+                        const AffineTransform& toTarget) {
+    QuadPlacement placed = edgesOfQuad(quad, rotated, flipX, flipY, toTarget);
+    fitCopyBox(placed);
     return placed;
 }
 

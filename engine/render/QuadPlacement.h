@@ -32,4 +32,12 @@ struct QuadPlacement {
 QuadPlacement placeQuad(const Rect& quad, bool rotated, bool flipX, bool flipY,
                         const AffineTransform& toTarget);
 
+// placeQuad in two steps, for a renderer that may draw the quad as triangles and then needs no
+// box: the corner and edges with the path, then the copy's box and turn.
+QuadPlacement edgesOfQuad(const Rect& quad, bool rotated, bool flipX, bool flipY,
+                          const AffineTransform& toTarget);
+void fitCopyBox(QuadPlacement& placed);
+// Whether the edges lie along the axes, so a turned copy would turn by whole quarters.
+bool turnsByQuarters(const QuadPlacement& placed);
+
 }  // namespace engine

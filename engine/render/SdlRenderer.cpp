@@ -145,7 +145,9 @@ std::unique_ptr<SdlRenderer> SdlRenderer::createForWindow(SDL_Window* window,
 }
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface, SDL_Window* ownedWindow)
-    : m_renderer(renderer), m_surface(surface), m_ownedWindow(ownedWindow) {}
+    : m_renderer(renderer), m_surface(surface), m_ownedWindow(ownedWindow) {
+    m_everyQuadAsTriangles = driverName() != "software";
+}
 
 SdlRenderer::~SdlRenderer() {
     Texture2D::forgetDeviceTextures(m_renderer);
@@ -182,7 +184,12 @@ void SdlRenderer::setViewport(const Size& framePixels, const Vec2& offset, float
 }
 
 void SdlRenderer::useOutput(const Output& output) {
+    submitBatch();
     m_output = output;
+    // Output points have y up from the bottom; target pixels have y down from the top.
+    const float s = output.scale;
+    m_outputToTarget = AffineTransform::make(s, 0, 0, -s, output.offset.x,
+                                             output.offset.y + s * output.frameSize.height);
     SDL_SetRenderTarget(m_renderer, output.target);
     if (coversTarget()) {
         SDL_RenderSetClipRect(m_renderer, nullptr);
@@ -209,11 +216,7 @@ bool SdlRenderer::coversTarget() const {
 }
 
 AffineTransform SdlRenderer::toTarget(const AffineTransform& world) const {
-    // Output points have y up from the bottom; target pixels have y down from the top.
-    const float s = m_output.scale;
-    const AffineTransform flip = AffineTransform::make(
-        s, 0, 0, -s, m_output.offset.x, m_output.offset.y + s * m_output.frameSize.height);
-    return world.concat(flip);
+    return world.concat(m_outputToTarget);
 }
 
 // --- frames ------------------------------------------------------------------------------------
@@ -234,6 +237,7 @@ void SdlRenderer::beginFrame(Color4B clearColor) {
 }
 
 void SdlRenderer::endFrame() {
+    submitBatch();
     if (!m_pushed.empty()) {
         ENGINE_LOG_WARN("%zu render target(s) not popped by the end of the frame", m_pushed.size());
         m_pushed.clear();
@@ -247,6 +251,7 @@ void SdlRenderer::present() {
 }
 
 void SdlRenderer::clear(Color4B color) {
+    submitBatch();
     SDL_SetRenderDrawColor(m_renderer, color.r, color.g, color.b, color.a);
     if (coversTarget()) {
         SDL_RenderClear(m_renderer);
@@ -323,59 +328,77 @@ void SdlRenderer::modulate(Texture2D& texture, SDL_Texture* device, Color4B colo
     set = {true, color, mode};
 }
 
+void SdlRenderer::setBlendMode(Texture2D& texture, SDL_Texture* device, int mode) {
+    Texture2D::DeviceModulation& set = texture.deviceModulation();
+    if (set.known && set.blendMode == mode) return;
+    SDL_SetTextureBlendMode(device, static_cast<SDL_BlendMode>(mode));
+    set.blendMode = mode;
+}
+
+bool SdlRenderer::drawsAsTriangles(const TexturedQuad& quad, const QuadPlacement& placed) const {
+    if (placed.path == QuadPlacement::Path::Geometry || m_everyQuadAsTriangles) return true;
+    // The software renderer turns a copy by rotating the picture into a scratch surface first.
+    // Smoothing it there costs more than the triangle filler does (10-35% more on 8 to 256
+    // pixel quads), while a blocky turn is 2-3 times cheaper than triangles and a quarter turn
+    // is a plain exact pixel shuffle.
+    return placed.path == QuadPlacement::Path::RotatedCopy && quad.texture->isAntiAliased() &&
+           !turnsByQuarters(placed);
+}
+
 void SdlRenderer::drawQuad(const TexturedQuad& quad, const AffineTransform& world) {
     if (!quad.texture || quad.color.a == 0) return;
     SDL_Texture* texture = quad.texture->deviceTexture(m_renderer);
     if (!texture) return;
-    const QuadPlacement placed =
-        placeQuad(quad.quad, quad.rotated, quad.flipX, quad.flipY, toTarget(world));
+    QuadPlacement placed =
+        edgesOfQuad(quad.quad, quad.rotated, quad.flipX, quad.flipY, toTarget(world));
     if (placed.path == QuadPlacement::Path::None) return;
+    if (drawsAsTriangles(quad, placed)) {
+        queueTriangles(texture, quad, placed);
+        ++m_counts.geometry;
+        return;
+    }
+    fitCopyBox(placed);
 
+    submitBatch();
     modulate(*quad.texture, texture, quad.color, quad.blend);
     const SDL_Rect source{pixel(quad.region.origin.x), pixel(quad.region.origin.y),
                           pixel(quad.region.size.width), pixel(quad.region.size.height)};
     const SDL_FRect box{placed.x, placed.y, placed.w, placed.h};
-    switch (placed.path) {
-        case QuadPlacement::Path::Copy:
-            SDL_RenderCopyF(m_renderer, texture, &source, &box);
-            ++m_counts.copies;
-            break;
-        case QuadPlacement::Path::RotatedCopy:
-            SDL_RenderCopyExF(m_renderer, texture, &source, &box, placed.angle, nullptr,
-                              placed.flipVertical ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
-            ++m_counts.rotatedCopies;
-            break;
-        case QuadPlacement::Path::Geometry:
-            drawQuadGeometry(texture, quad, placed);
-            ++m_counts.geometry;
-            break;
-        case QuadPlacement::Path::None:
-            break;
+    if (placed.path == QuadPlacement::Path::Copy) {
+        SDL_RenderCopyF(m_renderer, texture, &source, &box);
+        ++m_counts.copies;
+        return;
     }
+    SDL_RenderCopyExF(m_renderer, texture, &source, &box, placed.angle, nullptr,
+                      placed.flipVertical ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+    ++m_counts.rotatedCopies;
 }
 
-void SdlRenderer::drawQuadGeometry(SDL_Texture* texture, const TexturedQuad& quad,
-                                   const QuadPlacement& placed) {
-    int textureW = 0, textureH = 0;
-    SDL_QueryTexture(texture, nullptr, nullptr, &textureW, &textureH);
+void SdlRenderer::queueTriangles(SDL_Texture* texture, const TexturedQuad& quad,
+                                 const QuadPlacement& placed) {
+    const int mode = blendModeFor(quad.blend, texture);
+    if (!m_batch.accepts(quad.texture, mode)) submitBatch();
+    if (m_batch.empty()) setBlendMode(*quad.texture, texture, mode);
+    const float textureW = static_cast<float>(quad.texture->getPixelsWide());
+    const float textureH = static_cast<float>(quad.texture->getPixelsHigh());
     const Rect& r = quad.region;
     const float u0 = r.getMinX() / textureW, u1 = r.getMaxX() / textureW;
     const float v0 = r.getMinY() / textureH, v1 = r.getMaxY() / textureH;
-    // The colour rides on the vertices here: geometry is not modulated by the texture's.
+    // The colour rides on the vertices: triangles are not modulated by the texture's.
     const SDL_Color color = sdlColor(quad.color);
-    const SDL_Vertex vertices[4] = {
+    const SDL_Vertex corners[4] = {
         {sdlPoint(placed.corner(0, 0)), color, {u0, v0}},
         {sdlPoint(placed.corner(1, 0)), color, {u1, v0}},
         {sdlPoint(placed.corner(1, 1)), color, {u1, v1}},
         {sdlPoint(placed.corner(0, 1)), color, {u0, v1}},
     };
-    static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(m_renderer, texture, vertices, 4, kIndices, 6);
+    m_batch.add(*quad.texture, texture, mode, corners);
 }
 
 void SdlRenderer::drawSolidRect(const Rect& rect, Color4B color, BlendFunc blend,
                                 const AffineTransform& world) {
     if (color.a == 0 && blend == BlendFunc::alphaNonPremultiplied()) return;
+    submitBatch();
     const AffineTransform t = toTarget(world);
     const Vec2 corners[4] = {
         t.apply({rect.getMinX(), rect.getMaxY()}), t.apply({rect.getMaxX(), rect.getMaxY()}),
@@ -408,6 +431,7 @@ void SdlRenderer::fillCorners(const Vec2 corners[4], Color4B color) {
 void SdlRenderer::drawPolyline(const Vec2* points, size_t count, bool closed, Color4B color,
                                const AffineTransform& world) {
     if (!points || count < 2) return;
+    submitBatch();
     const AffineTransform t = toTarget(world);
     std::vector<SDL_FPoint> line;
     line.reserve(count + 1);
@@ -422,6 +446,7 @@ void SdlRenderer::drawPolyline(const Vec2* points, size_t count, bool closed, Co
 // --- reading back ------------------------------------------------------------------------------
 
 bool SdlRenderer::saveScreenshot(const std::string& path) {
+    submitBatch();
     const PixelBox box = outputBox();
     SDL_Surface* picture =
         SDL_CreateRGBSurfaceWithFormat(0, box.w, box.h, 32, SDL_PIXELFORMAT_RGBA32);
@@ -444,6 +469,7 @@ bool SdlRenderer::saveScreenshot(const std::string& path) {
 Color4B SdlRenderer::readPixel(int x, int y) {
     const Size& frame = m_output.frameSize;
     if (x < 0 || y < 0 || x >= frame.width || y >= frame.height) return {0, 0, 0, 0};
+    submitBatch();
     const float s = m_output.scale;
     const SDL_Rect rect{static_cast<int>(m_output.offset.x + (x + 0.5f) * s),
                         static_cast<int>(m_output.offset.y + (frame.height - y - 0.5f) * s), 1, 1};

@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/render/QuadBatch.h"
 #include "engine/render/QuadPlacement.h"
 #include "engine/render/Renderer.h"
 
@@ -17,8 +18,9 @@ struct SDL_Window;
 namespace engine {
 
 // The renderer over SDL2's 2D renderer. Each quad takes the cheapest call that draws it exactly
-// (see QuadPlacement). The frame can sit anywhere in the target, scaled uniformly, so a window
-// of another shape shows it with bars around it.
+// (see QuadPlacement); quads drawn as triangles wait in a batch so that a run of them with one
+// texture and blend reaches SDL in a single call. The frame can sit anywhere in the target, scaled
+// uniformly, so a window of another shape shows it with bars around it.
 class SdlRenderer final : public Renderer {
 public:
     // Offscreen: SDL's software renderer on a memory picture of the frame size. Needs no
@@ -50,6 +52,11 @@ public:
     Size outputSize() const override { return m_output.frameSize; }
     void beginFrame(Color4B clearColor) override;
     void endFrame() override;
+    // Hands SDL the quads still waiting in the batch, so that what was drawn so far is queued
+    // with SDL (endFrame and every other kind of drawing do it too).
+    void submitBatch() {
+        if (!m_batch.empty()) m_batch.submit(m_renderer);
+    }
     // Shows the finished frame in the window (nothing to do offscreen).
     void present();
 
@@ -104,8 +111,11 @@ private:
     bool coversTarget() const;
     int blendModeFor(BlendFunc blend, SDL_Texture* texture);
     void modulate(Texture2D& texture, SDL_Texture* device, Color4B color, BlendFunc blend);
-    void drawQuadGeometry(SDL_Texture* texture, const TexturedQuad& quad,
-                          const QuadPlacement& placed);
+    // Whether a quad goes to SDL as triangles rather than by the placement's copy.
+    bool drawsAsTriangles(const TexturedQuad& quad, const QuadPlacement& placed) const;
+    void queueTriangles(SDL_Texture* texture, const TexturedQuad& quad,
+                        const QuadPlacement& placed);
+    void setBlendMode(Texture2D& texture, SDL_Texture* device, int mode);
     void fillCorners(const Vec2 corners[4], Color4B color);
 
     SDL_Renderer* m_renderer = nullptr;
@@ -114,8 +124,14 @@ private:
     bool m_ownsVideo = false;
     Output m_frame;
     Output m_output;
+    // Output points to target pixels for m_output.
+    AffineTransform m_outputToTarget;
     std::vector<Output> m_pushed;
     Counts m_counts;
+    // On drivers that draw everything as triangles anyway (the GPU ones), every textured quad
+    // joins the batch: a triangle list costs SDL less per quad than a copy call each.
+    bool m_everyQuadAsTriangles = false;
+    QuadBatch m_batch;
     // Blend modes by (src, dst) pair, decided once per renderer.
     std::unordered_map<uint64_t, int> m_blendModes;
     // The last pair looked up: nearly every quad of a frame uses the same one.

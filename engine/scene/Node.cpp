@@ -6,6 +6,7 @@
 #include "engine/actions/Action.h"
 #include "engine/actions/ActionManager.h"
 #include "engine/base/Log.h"
+#include "engine/base/SinCos.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scheduler.h"
 #include "engine/input/Touch.h"
@@ -237,9 +238,9 @@ AffineTransform Node::nodeToParentTransform() {
     // Rotation is clockwise on screen, so the matrix turns by the negated angle.
     float c = 1, s = 0;
     if (m_rotation != 0) {
-        float radians = -degreesToRadians(m_rotation);
-        c = std::cos(radians);
-        s = std::sin(radians);
+        const SinCos turn = sinCosDegrees(-m_rotation);
+        c = turn.cos;
+        s = turn.sin;
     }
     const Vec2 ap = m_anchorPointInPoints;
     bool skewed = m_skewX != 0 || m_skewY != 0;
@@ -360,12 +361,16 @@ void Node::resumeSchedulerAndActions() {
 // --- drawing -----------------------------------------------------------------------------------
 
 void Node::updateDisplayedAppearance() {
+    // Most parents pass nothing down: then what is shown is the node's own, without arithmetic.
+    if (!m_parent || !(m_parent->m_cascadeOpacity || m_parent->m_cascadeColor)) {
+        m_displayedOpacity = m_opacity;
+        m_displayedColor = m_color;
+        return;
+    }
     uint8_t parentOpacity = 255;
     Color3B parentColor = Color3B::white();
-    if (m_parent) {
-        if (m_parent->m_cascadeOpacity) parentOpacity = m_parent->m_displayedOpacity;
-        if (m_parent->m_cascadeColor) parentColor = m_parent->m_displayedColor;
-    }
+    if (m_parent->m_cascadeOpacity) parentOpacity = m_parent->m_displayedOpacity;
+    if (m_parent->m_cascadeColor) parentColor = m_parent->m_displayedColor;
     m_displayedOpacity = static_cast<uint8_t>(m_opacity * parentOpacity / 255);
     m_displayedColor = {static_cast<uint8_t>(m_color.r * parentColor.r / 255),
                         static_cast<uint8_t>(m_color.g * parentColor.g / 255),

@@ -67,6 +67,7 @@ const char* kScreenKeys[] = {
     "tut1",
     "tut2",
     "localization_menu",
+    "highscore",
 };
 
 class GameDataFilesTest : public ::testing::Test {

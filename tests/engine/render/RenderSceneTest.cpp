@@ -113,6 +113,8 @@ struct SpriteCase {
     std::function<RefPtr<Node>(RefPtr<Sprite>)> build;  // puts the sprite into a subtree
     Path path;
     std::vector<std::pair<Vec2, Color4B>> expected;  // offsets from the centre, y up
+    // Turned off the quarter turns: a smooth picture goes as triangles instead of a turned copy.
+    bool offQuarterTurn = false;
 };
 
 RefPtr<Node> as(RefPtr<Sprite> sprite, const std::function<void(Sprite&)>& change) {
@@ -148,7 +150,8 @@ TEST_F(RenderSceneTest, SpritesLandWhereTheirTransformsPutThem) {
              });
          },
          Path::RotatedCopy,
-         {{{0, 11}, kRed}, {{11, 0}, kGreen}, {{-11, 0}, kBlue}, {{0, -11}, kWhite}}},
+         {{{0, 11}, kRed}, {{11, 0}, kGreen}, {{-11, 0}, kBlue}, {{0, -11}, kWhite}},
+         true},
         {"flipped across",
          [](auto s) { return as(s, [](Sprite& n) { n.setFlipX(true); }); },
          Path::RotatedCopy,
@@ -182,17 +185,27 @@ TEST_F(RenderSceneTest, SpritesLandWhereTheirTransformsPutThem) {
           {{0, -5}, kWhite},
           {{14, 0}, kGreen}}},
     };
-    for (const SpriteCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        m_scene->removeAllChildren();
-        m_scene->addChild(c.build(quadSprite()));
-        drawFrame();
-        const SdlRenderer::Counts& counts = m_renderer->frameCounts();
-        EXPECT_EQ(counts.copies, c.path == Path::Copy ? 1 : 0);
-        EXPECT_EQ(counts.rotatedCopies, c.path == Path::RotatedCopy ? 1 : 0);
-        EXPECT_EQ(counts.geometry, c.path == Path::Geometry ? 1 : 0);
-        for (const auto& [offset, colour] : c.expected)
-            EXPECT_TRUE(near(at(offset), colour)) << "at " << offset.x << "," << offset.y;
+    // The paths above are those of a blocky picture; the software renderer smooths a turned
+    // copy more slowly than it fills triangles.
+    for (bool smooth : {false, true}) {
+        for (const SpriteCase& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (smooth ? ", smooth" : ", blocky"));
+            RefPtr<Sprite> sprite = quadSprite();
+            if (smooth)
+                sprite->getTexture()->setAntiAliasTexParameters();
+            else
+                sprite->getTexture()->setAliasTexParameters();
+            m_scene->removeAllChildren();
+            m_scene->addChild(c.build(sprite));
+            drawFrame();
+            const Path path = smooth && c.offQuarterTurn ? Path::Geometry : c.path;
+            const SdlRenderer::Counts& counts = m_renderer->frameCounts();
+            EXPECT_EQ(counts.copies, path == Path::Copy ? 1 : 0);
+            EXPECT_EQ(counts.rotatedCopies, path == Path::RotatedCopy ? 1 : 0);
+            EXPECT_EQ(counts.geometry, path == Path::Geometry ? 1 : 0);
+            for (const auto& [offset, colour] : c.expected)
+                EXPECT_TRUE(near(at(offset), colour)) << "at " << offset.x << "," << offset.y;
+        }
     }
 }
 
