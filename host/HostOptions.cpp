@@ -64,22 +64,29 @@ std::function<std::string(HostOptions&, const std::string&)> setText(
 using ApplyOne = std::function<std::string(HostOptions&, const std::string&)>;
 using ApplyMany = std::function<std::string(HostOptions&, const std::vector<std::string>&)>;
 
-struct OptionSpec {
-    OptionSpec(const char* name_, const char* valueName_, const char* help_, ApplyOne apply_,
-               size_t valueCount_ = 1, ApplyMany applyMany_ = {})
+// How many values an option takes, told by the first of them.
+using CountValues = std::function<size_t(const std::string& first)>;
+
+struct OptionRule {
+    OptionRule(const char* name_, const char* valueName_, const char* help_, ApplyOne apply_,
+               CountValues countValues_ = {}, ApplyMany applyMany_ = {})
         : name(name_),
           valueName(valueName_),
           help(help_),
           apply(std::move(apply_)),
-          valueCount(valueCount_),
+          countValues(std::move(countValues_)),
           applyMany(std::move(applyMany_)) {}
+
+    size_t valueCount(const std::string& first) const {
+        return countValues ? countValues(first) : 1;
+    }
 
     const char* name;
     const char* valueName;  // null: a switch without a value
     const char* help;
     ApplyOne apply;
     // An option that takes several values gets them all in applyMany instead.
-    size_t valueCount;
+    CountValues countValues;
     ApplyMany applyMany;
 };
 
@@ -90,9 +97,10 @@ std::string setPreview(HostOptions& o, const std::vector<std::string>& values) {
     return {};
 }
 
-const std::vector<OptionSpec>& optionSpecs() {
-    static const std::vector<OptionSpec> specs = {
-        {"--size", "WxH", "frame size the game sees (default 1024x768)", setSize},
+const std::vector<OptionRule>& optionRules() {
+    static const std::vector<OptionRule> specs = {
+        {"--size", "WxH", "frame size the game sees (default 1024x768); a scene preview's screen",
+         setSize},
         {"--headless", nullptr, "no window: fixed 1/60 s steps, as fast as possible",
          [](HostOptions& o, const std::string&) {
              o.headless = true;
@@ -115,9 +123,10 @@ const std::vector<OptionSpec>& optionSpecs() {
              o.autoplay = true;
              return std::string();
          }},
-        {"--preview", "KIND A B C",
-         "contact sheet of 'skeleton FILE ROOT ANIM' or 'thrower GENDER LOOK WEAPON'", nullptr, 4,
-         setPreview},
+        {"--preview", "KIND VALUES",
+         "contact sheet of 'skeleton FILE ROOT ANIM', 'thrower GENDER LOOK\n"
+         "                          WEAPON' or 'scene SCENE GENDER LOOK WEAPON'",
+         nullptr, previewValueCount, setPreview},
         {"--colliders", nullptr, "with --preview: outline the colliders",
          [](HostOptions& o, const std::string&) {
              o.previewColliders = true;
@@ -139,9 +148,9 @@ const std::vector<OptionSpec>& optionSpecs() {
     return specs;
 }
 
-const OptionSpec* findSpec(const std::string& name) {
-    for (const auto& spec : optionSpecs())
-        if (name == spec.name) return &spec;
+const OptionRule* findRule(const std::string& name) {
+    for (const auto& rule : optionRules())
+        if (name == rule.name) return &rule;
     return nullptr;
 }
 
@@ -159,20 +168,20 @@ HostOptions& HostOptions::current() {
 HostOptionsResult parseHostOptions(const std::vector<std::string>& args) {
     HostOptions options;
     for (size_t i = 0; i < args.size(); ++i) {
-        const OptionSpec* spec = findSpec(args[i]);
-        if (!spec) return failure("unknown option '" + args[i] + "'");
+        const OptionRule* rule = findRule(args[i]);
+        if (!rule) return failure("unknown option '" + args[i] + "'");
         std::vector<std::string> values;
-        if (spec->valueName) {
-            if (args.size() - i - 1 < spec->valueCount)
-                return failure(std::string(spec->name) + " needs " +
-                               (spec->valueCount == 1 ? "a value" : "values") + " (" +
-                               spec->valueName + ")");
-            values.assign(args.begin() + i + 1, args.begin() + i + 1 + spec->valueCount);
-            i += spec->valueCount;
+        if (rule->valueName) {
+            const size_t count = rule->valueCount(i + 1 < args.size() ? args[i + 1] : "");
+            if (args.size() - i - 1 < count)
+                return failure(std::string(rule->name) + " needs " +
+                               (count == 1 ? "a value" : "values") + " (" + rule->valueName + ")");
+            values.assign(args.begin() + i + 1, args.begin() + i + 1 + count);
+            i += count;
         }
-        std::string error = spec->applyMany
-                                ? spec->applyMany(options, values)
-                                : spec->apply(options, values.empty() ? std::string() : values[0]);
+        std::string error = rule->applyMany
+                                ? rule->applyMany(options, values)
+                                : rule->apply(options, values.empty() ? std::string() : values[0]);
         if (!error.empty()) return failure(error);
     }
     if (!options.preview && (options.previewColliders || !options.previewOut.empty()))
@@ -182,11 +191,11 @@ HostOptionsResult parseHostOptions(const std::vector<std::string>& args) {
 
 std::string hostUsage() {
     std::string text = "Usage: pelorin [OPTION]...\nPlays Pelorin in a window, or headless.\n\n";
-    for (const auto& spec : optionSpecs()) {
-        std::string left = std::string("  ") + spec.name;
-        if (spec.valueName) left += std::string(" ") + spec.valueName;
+    for (const auto& rule : optionRules()) {
+        std::string left = std::string("  ") + rule.name;
+        if (rule.valueName) left += std::string(" ") + rule.valueName;
         left.resize(std::max<size_t>(left.size() + 2, 26), ' ');
-        text += left + spec.help + "\n";
+        text += left + rule.help + "\n";
     }
     text +=
         "\nExit status: 0 when the run ends normally, 1 when the game or its drawing\n"

@@ -65,7 +65,9 @@ int HostProgram::preview() const {
     const HostOptions& options = HostOptions::current();
     std::string out = options.previewOut;
     if (out.empty()) out = options.screenshotDir + "/" + options.preview->defaultFileName();
-    return PreviewProgram(*options.preview, options.previewColliders, out).run();
+    return PreviewProgram(*options.preview, options.previewColliders, out,
+                          {float(options.frameWidth), float(options.frameHeight)})
+        .run();
 }
 
 int HostProgram::start() {

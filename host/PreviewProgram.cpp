@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <vector>
 
+#include "App/AppDelegate.h"
+#include "App/Constants.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/render/SdlRenderer.h"
@@ -12,6 +14,7 @@
 #include "engine/text/LabelTTF.h"
 #include "host/ContactSheet.h"
 #include "host/DrawnBounds.h"
+#include "host/ScenePreview.h"
 #include "host/SkeletonPreview.h"
 #include "host/ThrowerPreview.h"
 
@@ -43,19 +46,55 @@ engine::Rect contentBounds(PreviewSubject& subject, int cells) {
     return all.value_or(kEmptyContent);
 }
 
+// The device constants of a screen size, as start-up and the splash screen set them, for the
+// length of one preview; the ones before come back after, so a run leaves no trace.
+class DeviceConstants {
+public:
+    explicit DeviceConstants(engine::Size screen)
+        : m_long(ISLONG), m_ipad(ISIPAD), m_scale(g_contentScaleFactor), m_ad(g_adNumber) {
+        // With no design size chosen yet the frame is what the constants read.
+        engine::Director::getInstance()->setFrameSize(
+            AppDelegate::chooseDesignSize(screen.width, screen.height));
+        Constants::initConstants();
+    }
+    ~DeviceConstants() {
+        ISLONG = m_long;
+        ISIPAD = m_ipad;
+        g_contentScaleFactor = m_scale;
+        g_adNumber = m_ad;
+    }
+    DeviceConstants(const DeviceConstants&) = delete;
+    DeviceConstants& operator=(const DeviceConstants&) = delete;
+
+private:
+    bool m_long;
+    bool m_ipad;
+    float m_scale;
+    int m_ad;
+};
+
 }  // namespace
 
-PreviewProgram::PreviewProgram(PreviewRequest request, bool colliders, std::string outPath)
-    : m_request(std::move(request)), m_colliders(colliders), m_outPath(std::move(outPath)) {}
+PreviewProgram::PreviewProgram(PreviewRequest request, bool colliders, std::string outPath,
+                               engine::Size screenSize)
+    : m_request(std::move(request)),
+      m_colliders(colliders),
+      m_outPath(std::move(outPath)),
+      m_screenSize(screenSize) {}
 
 std::unique_ptr<PreviewSubject> PreviewProgram::makeSubject(std::string& error) const {
     if (m_request.kind == PreviewRequest::Kind::Thrower)
         return std::make_unique<ThrowerPreview>(m_request.gender, m_request.look, m_request.weapon);
+    if (m_request.kind == PreviewRequest::Kind::Scene)
+        return ScenePreview::create(m_request.scene, m_request.gender, m_request.look,
+                                    m_request.weapon, m_colliders, error);
     return SkeletonPreview::create(m_request.file, m_request.root, m_request.animation, m_colliders,
                                    error);
 }
 
 int PreviewProgram::run() {
+    std::optional<DeviceConstants> device;
+    if (m_request.kind == PreviewRequest::Kind::Scene) device.emplace(m_screenSize);
     engine::Director* director = engine::Director::getInstance();
     // The subject runs inside a screen so its actions and schedules are live.
     engine::RefPtr<engine::Scene> scene = engine::Scene::create();
@@ -106,7 +145,7 @@ bool PreviewProgram::drawSheet(PreviewSubject& subject, int cells) {
         if (m_colliders)
             for (const auto& outline : subject.colliderOutlines())
                 renderer->drawPolyline(outline.data(), outline.size(), true, kOutline, cell);
-        label->setString(std::to_string(i));
+        label->setString(subject.cellLabel(i));
         label->setPosition(sheet.labelCentre(i));
         label->visit(*renderer, root);
     }

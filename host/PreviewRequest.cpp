@@ -1,5 +1,6 @@
 #include "host/PreviewRequest.h"
 
+#include <cctype>
 #include <charconv>
 
 #include "App/GameTypes.h"
@@ -22,6 +23,17 @@ std::optional<int> weaponFrom(const std::string& text) {
     for (int w = 0; w < kWeaponCount; ++w)
         if (text == Utilities::convertWeaponTypeToString(w)) return w;
     return wholeNumber(text, 0, kWeaponCount - 1);
+}
+
+std::string lowerCase(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+std::optional<int> sceneFrom(const std::string& text) {
+    for (int s = 0; s < kSceneCount; ++s)
+        if (lowerCase(text) == sceneWord(s)) return s;
+    return wholeNumber(text, 0, kSceneCount - 1);
 }
 
 std::string safeForFileName(const std::string& text) {
@@ -48,39 +60,72 @@ PreviewRequestResult skeleton(const std::vector<std::string>& v) {
     return {r, {}};
 }
 
-PreviewRequestResult thrower(const std::vector<std::string>& v) {
-    PreviewRequest r;
-    r.kind = PreviewRequest::Kind::Thrower;
-    if (v[1] == "male")
+// GENDER LOOK WEAPON, the thrower's three values, from `v[first]` on.
+PreviewRequestResult throwerValues(PreviewRequest r, const std::vector<std::string>& v,
+                                   size_t first) {
+    const std::string& kind = v[0];
+    const std::string& gender = v[first];
+    if (gender == "male")
         r.gender = kGenderMale;
-    else if (v[1] == "female")
+    else if (gender == "female")
         r.gender = kGenderFemale;
     else
-        return failure("thrower GENDER is male or female, got '" + v[1] + "'");
-    const auto look = wholeNumber(v[2], 1, 3);
-    if (!look) return failure("thrower LOOK is 1, 2 or 3, got '" + v[2] + "'");
+        return failure(kind + " GENDER is male or female, got '" + gender + "'");
+    const auto look = wholeNumber(v[first + 1], 1, 3);
+    if (!look) return failure(kind + " LOOK is 1, 2 or 3, got '" + v[first + 1] + "'");
     r.look = *look;
-    const auto weapon = weaponFrom(v[3]);
+    const auto weapon = weaponFrom(v[first + 2]);
     if (!weapon)
-        return failure("thrower WEAPON is an asset word (bomb, firearrow, ...) or 0 to 17, got '" +
-                       v[3] + "'");
+        return failure(kind + " WEAPON is an asset word (bomb, firearrow, ...) or 0 to 17, got '" +
+                       v[first + 2] + "'");
     r.weapon = *weapon;
     return {r, {}};
 }
 
+PreviewRequestResult thrower(const std::vector<std::string>& v) {
+    PreviewRequest r;
+    r.kind = PreviewRequest::Kind::Thrower;
+    return throwerValues(r, v, 1);
+}
+
+PreviewRequestResult scene(const std::vector<std::string>& v) {
+    PreviewRequest r;
+    r.kind = PreviewRequest::Kind::Scene;
+    const auto which = sceneFrom(v[1]);
+    if (!which)
+        return failure(
+            "scene SCENE is coffeeshop, office, apartment, park, inferno or 0 to 4, "
+            "got '" +
+            v[1] + "'");
+    r.scene = *which;
+    return throwerValues(r, v, 2);
+}
+
 }  // namespace
 
+std::string sceneWord(int scene) {
+    return lowerCase(Utilities::convertSceneTypeToString(scene));
+}
+
+size_t previewValueCount(const std::string& kind) {
+    return kind == "scene" ? 5 : 4;
+}
+
 PreviewRequestResult parsePreviewRequest(const std::vector<std::string>& values) {
-    if (values.size() != 4) return failure("wants KIND and three values");
+    if (values.empty() || values.size() != previewValueCount(values[0]))
+        return failure("wants KIND and its values");
     if (values[0] == "skeleton") return skeleton(values);
     if (values[0] == "thrower") return thrower(values);
-    return failure("KIND is skeleton or thrower, got '" + values[0] + "'");
+    if (values[0] == "scene") return scene(values);
+    return failure("KIND is skeleton, thrower or scene, got '" + values[0] + "'");
 }
 
 std::string PreviewRequest::defaultFileName() const {
-    if (kind == Kind::Thrower)
-        return "thrower-" + std::string(gender == kGenderMale ? "male" : "female") + "-" +
-               std::to_string(look) + "-" + Utilities::convertWeaponTypeToString(weapon) + ".png";
+    const std::string thrower = std::string(gender == kGenderMale ? "male" : "female") + "-" +
+                                std::to_string(look) + "-" +
+                                Utilities::convertWeaponTypeToString(weapon) + ".png";
+    if (kind == Kind::Thrower) return "thrower-" + thrower;
+    if (kind == Kind::Scene) return "scene-" + sceneWord(scene) + "-" + thrower;
     std::string stem = file.substr(file.find_last_of('/') + 1);
     stem = stem.substr(0, stem.rfind('.'));
     return safeForFileName("skeleton-" + stem + "-" + root + animation) + ".png";

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/base/Geometry.h"
@@ -18,6 +19,8 @@ public:
     virtual void restart() = 0;
     virtual void showFrame(int index) = 0;
     engine::Node& stage() { return *m_stage; }
+    // The caption over a cell: its number unless the subject names its cells.
+    virtual std::string cellLabel(int index) const { return std::to_string(index); }
 
     // Closed outlines of the colliders as the game tests them, in the stage's space.
     virtual std::vector<std::vector<engine::Vec2>> colliderOutlines() const { return {}; }

@@ -17,14 +17,14 @@ constexpr size_t kMaxNameLength = 100;
 // Far beyond any screen, yet well inside float range.
 constexpr double kMaxCoordinate = 1e6;
 
-struct CommandSpec {
+struct CommandRule {
     const char* word;
     ScriptOp op;
     const char* usage;  // the arguments, for messages
     size_t argCount;
 };
 
-const CommandSpec kCommands[] = {
+const CommandRule kCommands[] = {
     {"wait", ScriptOp::Wait, "SECONDS", 1},
     {"tap", ScriptOp::Tap, "X Y", 2},
     {"down", ScriptOp::Down, "ID X Y", 3},
@@ -146,16 +146,16 @@ ScriptCommand command(const std::vector<std::string>& words, TouchTracker& touch
     const std::string word = hostLine ? "host " + words[1] : words[0];
     const size_t given = words.size() - (hostLine ? 2 : 1);
     ScriptCommand c;
-    const CommandSpec* spec = nullptr;
+    const CommandRule* rule = nullptr;
     for (const auto& s : kCommands)
-        if (word == s.word) spec = &s;
-    if (!spec) throw LineError{"unknown command '" + word + "'"};
-    if (given != spec->argCount)
-        throw LineError{std::string(spec->word) + " takes " + std::to_string(spec->argCount) +
-                        " argument" + (spec->argCount == 1 ? "" : "s") +
-                        (spec->argCount ? std::string(" (") + spec->usage + ")" : "") + ", got " +
+        if (word == s.word) rule = &s;
+    if (!rule) throw LineError{"unknown command '" + word + "'"};
+    if (given != rule->argCount)
+        throw LineError{std::string(rule->word) + " takes " + std::to_string(rule->argCount) +
+                        " argument" + (rule->argCount == 1 ? "" : "s") +
+                        (rule->argCount ? std::string(" (") + rule->usage + ")" : "") + ", got " +
                         std::to_string(given)};
-    c.op = spec->op;
+    c.op = rule->op;
     switch (c.op) {
         case ScriptOp::Wait:
             c.seconds = seconds(words[1]);

@@ -8,10 +8,22 @@
 namespace host {
 
 ThrowerPreview::ThrowerPreview(int gender, int look, int weapon)
-    : m_animation(Utilities::createAnimation(gender, weapon)) {
+    : m_gender(gender), m_look(look), m_weapon(weapon) {
     SpriteSheetManager::initSprites();
+    build();
+}
+
+void ThrowerPreview::build() {
+    // The old parts leave the stage before the new ones arrive.
+    m_animation.reset();
+    m_animation = Utilities::createAnimation(m_gender, m_weapon);
     // The request was checked: a weapon always has an animation.
-    m_animation->init(gender, look, weapon, &stage());
+    m_animation->init(m_gender, m_look, m_weapon, &stage());
+}
+
+void ThrowerPreview::restart() {
+    build();
+    m_animation->reset();
 }
 
 void ThrowerPreview::showFrame(int index) {

@@ -15,11 +15,17 @@ public:
     ThrowerPreview(int gender, int look, int weapon);
 
     int frameCount() const override { return 3; }
-    // As the player does before every throw: all turns back to 0.
-    void restart() override { m_animation->reset(); }
+    // As the player does before every throw: a new animation, all turns at 0. Only a new one
+    // is sure to be at rest: the girl's reset leaves her arm where the release swung it.
+    void restart() override;
     void showFrame(int index) override;
 
 private:
+    void build();
+
+    int m_gender;
+    int m_look;
+    int m_weapon;
     std::unique_ptr<StopMotionAnimatable> m_animation;
 };
 

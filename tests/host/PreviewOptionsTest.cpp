@@ -52,14 +52,51 @@ TEST(PreviewOptions, SkeletonAndThrowerRequestsAreRead) {
     }
 }
 
+TEST(PreviewOptions, SceneRequestsTakeASceneBeforeTheThrower) {
+    struct Case {
+        std::vector<std::string> args;
+        int scene;
+        const char* fileName;
+    };
+    const Case cases[] = {
+        {{"--preview", "scene", "coffeeshop", "male", "2", "bomb", "--size", "480x320"},
+         kSceneCoffeeShop,
+         "scene-coffeeshop-male-2-bomb.png"},
+        {{"--preview", "scene", "Inferno", "male", "2", "bomb"},
+         kSceneInferno,
+         "scene-inferno-male-2-bomb.png"},
+        {{"--preview", "scene", "3", "male", "2", "bomb", "--colliders"},
+         kScenePark,
+         "scene-park-male-2-bomb.png"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.args));
+        auto parsed = parseHostOptions(c.args);
+        ASSERT_TRUE(parsed.options) << parsed.error;
+        const PreviewRequest& r = *parsed.options->preview;
+        EXPECT_EQ(r.kind, PreviewRequest::Kind::Scene);
+        EXPECT_EQ(r.scene, c.scene);
+        EXPECT_EQ(r.gender, kGenderMale);
+        EXPECT_EQ(r.look, 2);
+        EXPECT_EQ(r.weapon, kWeaponBomb);
+        EXPECT_EQ(r.defaultFileName(), c.fileName);
+    }
+    EXPECT_EQ(parseHostOptions(cases[0].args).options->frameWidth, 480);
+}
+
 TEST(PreviewOptions, BadRequestsNameWhatIsWrong) {
     struct Case {
         std::vector<std::string> args;
         const char* message;
     };
     const Case cases[] = {
-        {{"--preview", "skeleton", "a.skel", "guy1_"}, "--preview needs values (KIND A B C)"},
-        {{"--preview", "movie", "a", "b", "c"}, "KIND is skeleton or thrower, got 'movie'"},
+        {{"--preview", "skeleton", "a.skel", "guy1_"}, "--preview needs values (KIND VALUES)"},
+        {{"--preview", "movie", "a", "b", "c"}, "KIND is skeleton, thrower or scene, got 'movie'"},
+        // A scene takes one value more than a thrower: the weapon is missing here.
+        {{"--preview", "scene", "office", "male", "1"}, "--preview needs values"},
+        {{"--preview", "scene", "beach", "male", "1", "bomb"}, "SCENE is coffeeshop"},
+        {{"--preview", "scene", "5", "male", "1", "bomb"}, "got '5'"},
+        {{"--preview", "scene", "office", "1", "male", "bomb"}, "scene GENDER is male or female"},
         {{"--preview", "skeleton", "", "guy1_", "idle"}, "skeleton wants a FILE and an ANIMATION"},
         {{"--preview", "thrower", "other", "1", "bomb"}, "GENDER is male or female, got 'other'"},
         {{"--preview", "thrower", "male", "4", "bomb"}, "LOOK is 1, 2 or 3, got '4'"},

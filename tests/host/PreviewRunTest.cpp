@@ -6,6 +6,8 @@
 #include <fstream>
 #include <functional>
 
+#include "App/Constants.h"
+#include "App/GameTypes.h"
 #include "Data/SpriteSheetManager.h"
 #include "engine/core/Director.h"
 #include "engine/platform/FileUtils.h"
@@ -14,7 +16,10 @@
 #include "helpers/LogCapture.h"
 #include "helpers/PictureFiles.h"
 #include "helpers/TempDir.h"
+#include "host/ContactSheet.h"
+#include "host/DrawnBounds.h"
 #include "host/HostProgram.h"
+#include "host/ThrowerPreview.h"
 
 namespace fs = std::filesystem;
 
@@ -22,6 +27,8 @@ namespace {
 
 const engine::Color4B kHeadBlue{40, 90, 200, 255};
 const engine::Color4B kOutlineRed{230, 30, 30, 255};
+const engine::Color4B kFloorGreen{60, 160, 60, 255};
+const engine::Color4B kThrowerOrange{240, 150, 20, 255};
 
 // A girl ex with a head and a torso; the head moves and turns over three frames.
 const char* const kSkeleton = R"(<fps>
@@ -109,6 +116,34 @@ protected:
         SDL_FreeSurface(rgba);
         return n;
     }
+    // A written sheet, read back to look at single pixels.
+    class Sheet {
+    public:
+        explicit Sheet(const std::string& png) {
+            if (SDL_Surface* loaded = IMG_Load(png.c_str())) {
+                m_rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+                SDL_FreeSurface(loaded);
+            }
+        }
+        ~Sheet() { SDL_FreeSurface(m_rgba); }
+        Sheet(const Sheet&) = delete;
+        Sheet& operator=(const Sheet&) = delete;
+
+        int width() const { return m_rgba ? m_rgba->w : 0; }
+        int height() const { return m_rgba ? m_rgba->h : 0; }
+        // The colour at a point counted from the bottom-left corner; clear outside.
+        engine::Color4B at(engine::Vec2 point) const {
+            const int x = int(point.x);
+            const int y = height() - 1 - int(point.y);
+            if (x < 0 || x >= width() || y < 0 || y >= height()) return {};
+            const auto* p = static_cast<const uint8_t*>(m_rgba->pixels) + y * m_rgba->pitch + 4 * x;
+            return {p[0], p[1], p[2], p[3]};
+        }
+
+    private:
+        SDL_Surface* m_rgba = nullptr;
+    };
+
     static bool same(engine::Color4B a, engine::Color4B b) {
         return a.r == b.r && a.g == b.g && a.b == b.b;
     }
@@ -161,16 +196,90 @@ TEST_F(PreviewRunTest, ThrowerSheetShowsTheThreePoses) {
               3 * (20 * 30 + 20 * 40));
 }
 
+TEST_F(PreviewRunTest, ThrowerStartsEveryPassAtRestAfterTheRelease) {
+    // The girl's release swings her arm, which her reset leaves alone: the sheet's second
+    // pass must still start from the pose a new thrower shows.
+    writePicture(dir.file("girl1_throw.png"), 40, 40, [](int, int) { return kHeadBlue; });
+    write("SpriteSheets.xml",
+          "<SpriteSheets>\n<girl1_throw.png>\n<legs>0,0,20,30,0,20,30,0,0</legs>"
+          "<lowerTorso>0,0,20,10,0,20,10,0,0</lowerTorso>"
+          "<upperTorso>0,0,20,40,0,20,40,0,0</upperTorso><arm>0,0,30,8,0,30,8,0,0</arm>"
+          "<forearm1>0,0,6,12,0,6,12,0,0</forearm1><bomb>0,0,10,30,0,10,30,0,0</bomb>"
+          "</girl1_throw.png>\n</SpriteSheets>");
+    host::ThrowerPreview thrower(kGenderFemale, 1, kWeaponBomb);
+    thrower.showFrame(0);
+    const auto atRest = host::drawnBounds(thrower.stage());
+    ASSERT_TRUE(atRest);
+    thrower.showFrame(2);
+    ASSERT_NE(host::drawnBounds(thrower.stage()), atRest);
+    thrower.restart();
+    thrower.showFrame(0);
+    EXPECT_EQ(host::drawnBounds(thrower.stage()), atRest);
+}
+
 TEST_F(PreviewRunTest, NothingToDrawFailsWithoutASheet) {
     const std::string out = dir.file("none.png");
     EXPECT_EQ(preview({"--preview", "skeleton", "test.skel", "girl1_", "dance", "--out", out}), 1);
     EXPECT_EQ(preview({"--preview", "skeleton", "test.skel", "guy3_", "wave", "--out", out}), 1);
     EXPECT_EQ(preview({"--preview", "skeleton", "missing.skel", "girl1_", "wave", "--out", out}),
               1);
+    EXPECT_EQ(preview({"--preview", "scene", "park", "male", "1", "bomb", "--out", out}), 1);
     EXPECT_FALSE(fs::exists(out));
     // A sheet that cannot be written is a failure too.
     write("blocker", "a file where a folder should be");
     EXPECT_EQ(preview({"--preview", "skeleton", "test.skel", "girl1_", "wave", "--out",
                        dir.file("blocker/sheet.png")}),
               1);
+}
+
+TEST_F(PreviewRunTest, SceneShowsTheExAtEachStandingPointForTheDevice) {
+    // A male thrower of look 1 faces the girl ex of look 1, built from girl_idle.skel.
+    std::string idle = kSkeleton;
+    idle.replace(idle.find("<Action>wave"), 12, "<Action>idle");
+    write("girl_idle.skel", idle);
+    writePicture(dir.file("bg_office.png"), 2048, 768, [](int, int) { return kFloorGreen; });
+    writePicture(dir.file("guy1_throw.png"), 40, 40, [](int, int) { return kThrowerOrange; });
+    write("SpriteSheets.xml",
+          "<SpriteSheets>\n<guy1_throw.png>\n<legs>0,0,20,30,0,20,30,0,0</legs>"
+          "<torso>0,0,20,40,0,20,40,0,0</torso><arm>0,0,8,20,0,8,20,0,0</arm>"
+          "<forearm1>0,0,6,12,0,6,12,0,0</forearm1><bomb>0,0,10,10,0,10,10,0,0</bomb>"
+          "</guy1_throw.png>\n</SpriteSheets>");
+    const float tabletScale = g_contentScaleFactor;
+
+    struct Case {
+        const char* size;
+        float scale;  // the device's content scale
+    };
+    for (const Case& c : {Case{"1024x768", 1.0f}, Case{"960x640", 0.4688f}}) {
+        SCOPED_TRACE(c.size);
+        const std::string out = dir.file(std::string("scene-") + c.size + ".png");
+        ASSERT_EQ(preview({"--preview", "scene", "office", "male", "1", "bomb", "--size", c.size,
+                           "--out", out}),
+                  0);
+        // Every cell is the whole background at the device's scale.
+        const host::ContactSheet layout(5, {0, 0, 2048 * c.scale, 768 * c.scale});
+        const Sheet sheet(out);
+        EXPECT_EQ(sheet.width(), layout.pixelWidth());
+        EXPECT_EQ(sheet.height(), layout.pixelHeight());
+        // The ex's torso is centred on its standing point: near, middle, then the far slots
+        // from the farthest; the thrower's legs stand just under the aiming pivot.
+        const float w = 1024 * c.scale;
+        const float h = 768 * c.scale;
+        const engine::Vec2 points[] = {{0.85f * w, 0.17f * h},
+                                       {1.25f * w, 0.17f * h},
+                                       {1.85f * w, 0.17f * h},
+                                       {1.75f * w, 0.22f * h},
+                                       {1.65f * w, 0.27f * h}};
+        const engine::Vec2 legs = engine::Vec2{0.18f * 1024, 0.28f * 768 - 10} * c.scale;
+        for (int cell = 0; cell < 5; ++cell) {
+            SCOPED_TRACE(cell);
+            const engine::AffineTransform at = layout.cellTransform(cell);
+            EXPECT_TRUE(same(sheet.at(at.apply(points[cell])), kHeadBlue));
+            const engine::Vec2 below = points[cell] + engine::Vec2{0, -40 * c.scale};
+            EXPECT_TRUE(same(sheet.at(at.apply(below)), kFloorGreen));
+            EXPECT_TRUE(same(sheet.at(at.apply(legs)), kThrowerOrange));
+        }
+        // The device's constants last only as long as the preview.
+        EXPECT_EQ(g_contentScaleFactor, tabletScale);
+    }
 }

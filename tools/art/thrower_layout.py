@@ -15,6 +15,7 @@ Run it after changing a table, a picture size or a pose:  python3 tools/art/thro
 
 import math
 import os
+import re
 
 OUT = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "thrower", "manifest.txt")
 
@@ -89,16 +90,23 @@ BOW_HALF = 108           # the boy's bow, grip to tip (vertical)
 GIRL_BOW_HALF = 88
 BRACE = 30               # grip to straight string
 MB_TORSO_SIZE = [(105, 281), (100, 215), (100, 262)]
-MT_TORSO_SIZE = [(88, 280), (92, 220), (88, 250)]
+# Wide enough behind the hips for the shirt's round back: the throwing shoulder, which the game
+# puts a few points from the picture's back edge, then sits at the back of the body.
+MT_TORSO_SIZE = [(96, 280), (106, 220), (118, 250)]
 FB_LOWER_SIZE = (64, 60)
 FB_UPPER_SIZE = [(104, 195), (104, 195), (104, 195)]
 FT_LOWER_SIZE = (64, 60)
-FT_UPPER_SIZE = [(90, 190), (95, 150), (95, 165)]
+FT_UPPER_SIZE = [(122, 190), (95, 150), (106, 165)]
 FT_SPINE = [22, 36, 30]  # how far the girl's spine is in front of her throwing shoulder
 FOREARM_ELBOW = (12, 10)  # the elbow inside the empty-hand forearm picture (its own points)
 FOREARM1_SIZE = (44, 74)
 FLAMER_SIZE = {"guy": (210, 280), "girl": (220, 260)}
 HEAD_R = {"guy": 37, "girl": 34}
+BODY_HALF = {"guy": 39, "girl": 34}
+SLEEVE = 17             # half the throwing arm's outlined sleeve (throwarm.svg), and a point  # half the body's outlined stroke (torso_*.svg)
+OUTLINE = 3             # how far the heads' outlines reach past the points of their drawings
+HEAD_SHIFT = 12         # the most a head moves forward or back to fit its picture
+HAIR_TURNS = (0, -15, -30, -45)  # a long tail tucked further under the head, tried in order
 MARGIN = 6
 
 
@@ -179,6 +187,57 @@ def path(*points):
     return "M" + " L".join(svg(p) for p in points)
 
 
+# --- the head's reach ----------------------------------------------------------------------------
+
+ASSETS = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "thrower")
+
+
+def drawing_points(name):
+    """The corner points of a head drawing (its own points, y down): the path points and the
+    boxes of its circles, ellipses and rectangles. The head drawings use absolute commands."""
+    text = open(os.path.join(ASSETS, name + ".svg")).read()
+    points = []
+    for d in re.findall(r'\bd="([^"]+)"', text):
+        numbers = [float(n) for n in re.findall(r"-?\d+(?:\.\d+)?", d)]
+        points += list(zip(numbers[0::2], numbers[1::2]))
+    for shape in re.findall(r"<(?:circle|ellipse|rect)\b[^>]*>", text):
+        a = {k: float(v) for k, v in re.findall(r'\s(cx|cy|rx|ry|r|x|y|width|height)="(-?[\d.]+)"', shape)}
+        if "width" in a:
+            points += [(a.get("x", 0), a.get("y", 0)),
+                       (a.get("x", 0) + a["width"], a.get("y", 0) + a["height"])]
+        else:
+            rx, ry = a.get("rx", a.get("r", 0)), a.get("ry", a.get("r", 0))
+            points += [(a.get("cx", 0) - rx, a.get("cy", 0) - ry), (a.get("cx", 0) + rx, a.get("cy", 0) + ry)]
+    return points
+
+
+def head_reach(who, turn):
+    """How far the head reaches back, forward and up from its centre, with the hair behind it
+    turned by `turn` degrees (anticlockwise when negative) round that centre."""
+    gender = "guy" if who.startswith("guy") else "girl"
+    r = math.radians(turn)
+    back = [(x * math.cos(r) - y * math.sin(r), x * math.sin(r) + y * math.cos(r))
+            for x, y in drawing_points("hair_%s_back" % who)]
+    points = drawing_points("face_" + gender) + drawing_points("hair_" + who) + back
+    return (OUTLINE - min(x for x, _ in points), max(x for x, _ in points) + OUTLINE,
+            OUTLINE - min(y for _, y in points))
+
+
+def fit_head(what, box, head, who):
+    """The head moved (a little) into its picture, and the turn of the hair behind it: the
+    picture's edges are the game's, and a head cut by one looks flattened."""
+    for turn in HAIR_TURNS:
+        back, front, top = head_reach(who, turn)
+        lo, hi = box.left + back, box.left + box.w - front
+        x = min(max(head[0], lo), hi)
+        if lo <= hi and abs(x - head[0]) <= HEAD_SHIFT:
+            if head[1] + top > box.bottom + box.h:
+                print("warning: %s: the head reaches above its picture %s" % (what, box.viewbox()))
+            return (x, head[1]), turn
+    print("warning: %s: the head does not fit its picture %s" % (what, box.viewbox()))
+    return head, 0
+
+
 # --- manifest lines -------------------------------------------------------------------------------
 
 class Sheet:
@@ -199,7 +258,9 @@ class Sheet:
             values.setdefault("obj_scale", "1")
         else:
             gender = "guy" if who.startswith("guy") else "girl"
+            head, turn = fit_head("%s %s" % (who, name), box, head, who)
             values["head"] = svg(head)
+            values["hairturn"] = num(turn)
             values["face"] = "@thrower/face_%s.svg" % gender
             values["hair"] = "@thrower/hair_%s.svg" % who
             values["hairback"] = "@thrower/hair_%s_back.svg" % who
@@ -228,8 +289,10 @@ def torso_values(hip, chest, neck, pocket):
             "t_neck": svg(neck), "t_pocket": svg(pocket)}
 
 
-def torso_content(hip, chest, head, r, head_r):
-    return [(hip, r), (chest, r), (head, head_r + 10)]
+def torso_content(hip, chest, who):
+    """The body's ends, outline included (the head is fitted on its own)."""
+    r = BODY_HALF["guy" if who.startswith("guy") else "girl"] + 1
+    return [(hip, r), (chest, r)]
 
 
 def bow_values(grip, half, prefix="b"):
@@ -271,7 +334,7 @@ def guy_arrow(look):
     neck = (shoulder[0] - 8, shoulder[1] + 12)
     sheet.frame("torso", torso, who, ["torso_guy"], torso_values(hip, chest, neck, add(chest, (14, -10))),
                 head=head)
-    check(who + " torso", torso, torso_content(hip, chest, head, 39, HEAD_R["guy"]))
+    check(who + " torso", torso, torso_content(hip, chest, who))
 
     # The bow arms, plain and cupid's: from each one's shoulder to the same grip.
     arm_boxes = {}
@@ -363,7 +426,7 @@ def girl_upper_body(sheet, who, upper, waist, shoulder_y, spine, head_up=48, hea
     head = (spine + head_ahead, shoulder_y + head_up)
     sheet.frame("upperTorso", upper, who, ["torso_girl"],
                 torso_values(hip, chest, neck, add(chest, (16, -4))), head=head)
-    check(who + " upperTorso", upper, torso_content(hip, chest, head, 34, HEAD_R["girl"]))
+    check(who + " upperTorso", upper, torso_content(hip, chest, who))
 
 
 def girl_arrow(look):
@@ -445,8 +508,9 @@ def throw_arm(sheet, who, parent, arm_pos, arm_anchor, release_pos):
     v = (-d[1], d[0])  # d turned back a quarter anticlockwise: the elbow at rest
     elbow_rest = add(pivot, v)
     ax, ay = arm_anchor
-    w = math.ceil(max((abs(v[0]) + 14) / ax, 17 / (1 - ax)))
-    h = math.ceil(max((14 - v[1]) / ay, (16 + max(0, v[1])) / (1 - ay)))
+    # The sleeve's outline is 32 wide with round ends: 17 round its line holds it whole.
+    w = math.ceil(max((abs(v[0]) + SLEEVE) / ax, SLEEVE / (1 - ax)))
+    h = math.ceil(max((SLEEVE - min(0, v[1])) / ay, (SLEEVE + max(0, v[1])) / (1 - ay)))
     arm = Box.anchored(pivot, arm_anchor, (w, h))
     sheet.frame("arm", arm, who, ["throwarm"], {"u_upper": path(pivot, elbow_rest), "u_elbow": svg(elbow_rest)})
 
@@ -463,7 +527,11 @@ def throw_arm(sheet, who, parent, arm_pos, arm_anchor, release_pos):
         hand = add(elbow_rest, (4, 42))
         obj_at = add(hand, HELD_AT.get(word, (4, 14)))
         scale = HELD_SCALE.get(word, 1.1)
-        content = [(elbow_rest, 12), (hand, 14), (obj_at, HELD_R[word] * scale)]
+        r = HELD_R[word] * scale
+        # The picture's corner is the game's, and nothing left of or below it shows: a weapon
+        # that would reach past that corner is held further over the hand instead.
+        obj_at = (max(obj_at[0], origin[0] + MARGIN + r), max(obj_at[1], origin[1] + MARGIN + r))
+        content = [(elbow_rest, 12), (hand, 14), (obj_at, r)]
         box = Box.around(origin, (0, 0), content)
         sheet.frame(word, box, who, ["forearm", None, "fingers"],
                     {"f_fore": path(elbow_rest, hand), "f_hand": svg(hand), "obj": "@weapons/art_%s.svg" % word,
@@ -509,7 +577,7 @@ def guy_throw(look):
     (tpos, tanchor) = MT_TORSO[i]
     torso = Box.anchored(tpos, tanchor, MT_TORSO_SIZE[i])
     pivot = torso.local(MT_ARM[i][0])
-    spine = pivot[0] + 28
+    spine = max(pivot[0] + 28, torso.left + BODY_HALF["guy"] + 2)
     shoulder_y = pivot[1] - 4
     hip = (tpos[0], max(tpos[1] + 18, torso.bottom + 41))
     chest = (spine, shoulder_y - 10)
@@ -517,7 +585,7 @@ def guy_throw(look):
     head = (spine + 6, shoulder_y + 52)
     sheet.frame("torso", torso, who, ["torso_guy"], torso_values(hip, chest, neck, add(chest, (14, -10))),
                 head=head)
-    check(who + " throw torso", torso, torso_content(hip, chest, head, 39, HEAD_R["guy"]))
+    check(who + " throw torso", torso, torso_content(hip, chest, who))
     throw_arm(sheet, who, torso, MT_ARM[i][0], MT_ARM[i][1], MT_RELEASE[i])
     bow_torso = Box.anchored(MB_TORSO[i][0], MB_TORSO[i][1], MB_TORSO_SIZE[i])
     bow_shoulder = bow_torso.local(MB_RARM["plain"][i])
@@ -535,7 +603,7 @@ def girl_throw(look):
     u_at = lower.local(FT_UPPER[i][0])
     upper = Box.anchored(u_at, FT_UPPER[i][1], FT_UPPER_SIZE[i])
     pivot = upper.local(FT_ARM[i][0])
-    spine = pivot[0] + FT_SPINE[i]
+    spine = max(pivot[0] + FT_SPINE[i], upper.left + BODY_HALF["girl"] + 2)
     girl_upper_body(sheet, who, upper, u_at, pivot[1] - 4, spine)
     throw_arm(sheet, who, upper, FT_ARM[i][0], FT_ARM[i][1], FT_RELEASE[i])
     flamethrower(sheet, who, legs, FF_BODY[i][0], FF_BODY[i][1], pivot[1] - 4, 0)
