@@ -7,9 +7,7 @@
 
 namespace engine {
 
-namespace {
-
-const char* phaseName(TouchPhase phase) {
+const char* touchPhaseName(TouchPhase phase) {
     switch (phase) {
         case TouchPhase::Began:
             return "began";
@@ -22,6 +20,8 @@ const char* phaseName(TouchPhase phase) {
     }
     return "?";
 }
+
+namespace {
 
 void deliverTargeted(TargetedTouchDelegate* delegate, TouchPhase phase, Touch* touch) {
     switch (phase) {
@@ -202,7 +202,8 @@ std::vector<TouchDispatcher::TouchRef> TouchDispatcher::trackTouches(
         }
         auto it = m_touches.find(in.id);
         if (it == m_touches.end()) {
-            ENGINE_LOG_WARN("touch %d %s without having begun; ignored", in.id, phaseName(phase));
+            ENGINE_LOG_WARN("touch %d %s without having begun; ignored", in.id,
+                            touchPhaseName(phase));
             continue;
         }
         TouchRef touch = it->second;

@@ -41,6 +41,9 @@ struct TouchInput {
 
 enum class TouchPhase { Began, Moved, Ended, Cancelled };
 
+// "began", "moved", "ended" or "cancelled", for log lines.
+const char* touchPhaseName(TouchPhase phase);
+
 // Hands touches to delegates. Targeted delegates come first, by priority (lower first, ties in
 // the order they were added); a swallowing one that claims a touch keeps it from everyone after
 // it. Standard delegates then get what is left, by priority.

@@ -14,20 +14,6 @@ namespace {
 
 constexpr double kStep = 1.0 / 60;
 
-const char* phaseName(TouchPhase p) {
-    switch (p) {
-        case TouchPhase::Began:
-            return "began";
-        case TouchPhase::Moved:
-            return "moved";
-        case TouchPhase::Ended:
-            return "ended";
-        case TouchPhase::Cancelled:
-            return "cancelled";
-    }
-    return "?";
-}
-
 // Everything the runner does, as text lines tagged with the frame boundary they happened at.
 class ScriptRunnerTest : public ::testing::Test {
 protected:
@@ -40,8 +26,8 @@ protected:
             std::move(*parsed.script), kStep,
             [this](TouchPhase phase, const std::vector<engine::TouchInput>& touches) {
                 for (const auto& t : touches)
-                    log.push_back(std::to_string(boundary) + " " + phaseName(phase) + " " +
-                                  std::to_string(t.id) + " " + format(t.location));
+                    log.push_back(std::to_string(boundary) + " " + engine::touchPhaseName(phase) +
+                                  " " + std::to_string(t.id) + " " + format(t.location));
             },
             [this](const std::string& name) {
                 log.push_back(std::to_string(boundary) + " screenshot " + name);
