@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "Gameplay/AnimatableSkeleton.h"
-#include "Gameplay/SkelText.h"
+#include "Gameplay/Skeleton/AnimatableSkeleton.h"
+#include "Gameplay/Skeleton/SkelText.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/platform/FileUtils.h"

@@ -10,7 +10,7 @@
 #include <system_error>
 
 #include "FuzzSupport.h"
-#include "Gameplay/AnimatableSkeleton.h"
+#include "Gameplay/Skeleton/AnimatableSkeleton.h"
 #include "engine/core/Director.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Scene.h"

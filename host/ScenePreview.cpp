@@ -6,7 +6,7 @@
 #include "App/Constants.h"
 #include "App/GameTypes.h"
 #include "App/Utilities.h"
-#include "Gameplay/QvSprite.h"
+#include "Gameplay/Sprites/QvSprite.h"
 #include "engine/base/Log.h"
 #include "host/PreviewRequest.h"
 

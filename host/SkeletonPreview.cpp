@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "App/GameTypes.h"
-#include "Gameplay/ExColliderTable.h"
+#include "Gameplay/Ex/ExColliderTable.h"
 #include "engine/actions/ActionManager.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"

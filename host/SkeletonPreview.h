@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "Gameplay/AnimatableSkeleton.h"
+#include "Gameplay/Skeleton/AnimatableSkeleton.h"
 #include "host/PreviewSubject.h"
 
 namespace host {

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "Gameplay/StopMotionAnimatable.h"
+#include "Gameplay/Thrower/StopMotionAnimatable.h"
 #include "host/PreviewSubject.h"
 
 namespace host {

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "Gameplay/AnimationAssert.h"
-#include "Gameplay/QvSprite.h"
+#include "Gameplay/Skeleton/AnimationAssert.h"
+#include "Gameplay/Sprites/QvSprite.h"
 
 namespace {
 

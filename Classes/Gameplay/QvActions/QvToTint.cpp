@@ -1,7 +1,7 @@
 #include "QvToTint.h"
 
-#include "Gameplay/AnimationAssert.h"
-#include "Gameplay/QvSprite.h"
+#include "Gameplay/Skeleton/AnimationAssert.h"
+#include "Gameplay/Sprites/QvSprite.h"
 
 namespace {
 constexpr const char* kSource = "Classes/Gameplay/QvActions";

@@ -1,7 +1,7 @@
 #include "ToImage.h"
 
-#include "Gameplay/AnimationAssert.h"
-#include "Gameplay/QvSprite.h"
+#include "Gameplay/Skeleton/AnimationAssert.h"
+#include "Gameplay/Sprites/QvSprite.h"
 
 namespace {
 // Image swaps began life in the skeleton's source; reports keep naming that place.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Gameplay/SkelFrame.h"
+#include "Gameplay/Skeleton/SkelFrame.h"
 #include "engine/actions/Action.h"
 
 // Shows a skeleton image on a part sprite at once, with the image's own anchor point. Without

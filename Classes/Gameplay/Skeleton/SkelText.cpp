@@ -1,0 +1,100 @@
+#include "Gameplay/Skeleton/SkelText.h"
+
+#include <charconv>
+#include <limits>
+#include <system_error>
+
+namespace {
+
+bool isBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\v' || c == '\f';
+}
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+std::string_view skipBlanks(std::string_view text) {
+    size_t i = 0;
+    while (i < text.size() && isBlank(text[i])) ++i;
+    return text.substr(i);
+}
+
+size_t digitsFrom(std::string_view text, size_t i) {
+    while (i < text.size() && isDigit(text[i])) ++i;
+    return i;
+}
+
+// Length of the decimal number at the start of `text` (sign, digits, fraction, exponent), or
+// 0 when there is none. Only decimal forms count: "inf", "nan" and hex are not numbers here.
+size_t decimalLength(std::string_view text) {
+    size_t i = 0;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+    const size_t intStart = i;
+    i = digitsFrom(text, i);
+    bool digits = i > intStart;
+    if (i < text.size() && text[i] == '.') {
+        const size_t fracStart = ++i;
+        i = digitsFrom(text, i);
+        digits = digits || i > fracStart;
+    }
+    if (!digits) return 0;
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        size_t j = i + 1;
+        if (j < text.size() && (text[j] == '+' || text[j] == '-')) ++j;
+        const size_t expEnd = digitsFrom(text, j);
+        if (expEnd > j) i = expEnd;
+    }
+    return i;
+}
+
+}  // namespace
+
+std::vector<std::string_view> cutSkelLines(std::string_view text) {
+    std::vector<std::string_view> lines;
+    size_t start = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\r' && text[i] != '\n') continue;
+        if (i - start >= 2) lines.push_back(text.substr(start, i - start));
+        start = i + 1;
+    }
+    lines.push_back(text.substr(start));
+    return lines;
+}
+
+std::vector<std::string_view> commaSeparatedString(std::string_view text) {
+    std::vector<std::string_view> fields;
+    size_t start = 0;
+    for (size_t comma = text.find(','); comma != std::string_view::npos;
+         comma = text.find(',', start)) {
+        fields.push_back(text.substr(start, comma - start));
+        start = comma + 1;
+    }
+    if (start < text.size()) fields.push_back(text.substr(start));
+    return fields;
+}
+
+float readSkelNumber(std::string_view text) {
+    text = skipBlanks(text);
+    const size_t length = decimalLength(text);
+    if (length == 0) return 0;
+    std::string_view number = text.substr(0, length);
+    // from_chars takes a minus sign but no plus sign.
+    if (number.front() == '+') number.remove_prefix(1);
+    float value = 0;
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+    (void)end;
+    return error == std::errc() ? value : 0;
+}
+
+uint8_t readSkelByte(std::string_view text) {
+    text = skipBlanks(text);
+    size_t i = 0;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+    // Saturates rather than overflowing on absurdly long digit runs.
+    constexpr int64_t kLimit = std::numeric_limits<int64_t>::max() / 10 - 9;
+    int64_t value = 0;
+    for (; i < text.size() && isDigit(text[i]); ++i)
+        value = value > kLimit ? std::numeric_limits<int64_t>::max() : value * 10 + (text[i] - '0');
+    return static_cast<uint8_t>(negative ? -value : value);
+}
