@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "App/GameTypes.h"
-#include "Gameplay/Skeleton/AnimatableSkeleton.h"
 #include "Gameplay/Ex/ExColliderTable.h"
+#include "Gameplay/Skeleton/AnimatableSkeleton.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/render/TextureCache.h"
 #include "engine/ui/MessageBox.h"

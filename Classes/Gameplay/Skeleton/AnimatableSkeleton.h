@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "Gameplay/Skeleton/AnimSkelCallback.h"
+#include "Gameplay/Skeleton/SkelAction.h"
+#include "Gameplay/Skeleton/SkelFrame.h"
 #include "Gameplay/Sprites/ColliderData.h"
 #include "Gameplay/Sprites/QvCollidableSprite.h"
 #include "Gameplay/Sprites/QvNodeRGBA.h"
-#include "Gameplay/Skeleton/SkelAction.h"
-#include "Gameplay/Skeleton/SkelFrame.h"
 #include "engine/data/Value.h"
 
 namespace engine {

@@ -19,11 +19,11 @@
 #include "Gameplay/Particles/ParticleFactory.h"
 #include "Gameplay/Particles/RottenEggParticle.h"
 #include "Gameplay/Particles/UglyBombParticle.h"
-#include "helpers/TempResources.h"
 #include "engine/core/Director.h"
 #include "engine/render/Texture2D.h"
 #include "helpers/LogCapture.h"
 #include "helpers/ScriptedRandom.h"
+#include "helpers/TempResources.h"
 
 using engine::BlendFunc;
 using engine::ParticleSystem;

@@ -2,9 +2,9 @@
 
 #include <sstream>
 
+#include "Classes/Gameplay/Skeleton/SkeletonFixture.h"
 #include "Gameplay/Sprites/QvCollidableSprite.h"
 #include "Gameplay/Sprites/QvNodeRGBA.h"
-#include "Classes/Gameplay/Skeleton/SkeletonFixture.h"
 #include "engine/render/Texture2D.h"
 #include "helpers/LogCapture.h"
 

@@ -3,8 +3,8 @@
 #include <utility>
 #include <vector>
 
-#include "Gameplay/Sprites/QvNodeRGBA.h"
 #include "Classes/Gameplay/Skeleton/SkeletonFixture.h"
+#include "Gameplay/Sprites/QvNodeRGBA.h"
 #include "engine/ui/MessageBox.h"
 
 using engine::RefPtr;

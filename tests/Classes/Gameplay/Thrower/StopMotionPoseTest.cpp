@@ -3,12 +3,12 @@
 #include <memory>
 
 #include "App/GameTypes.h"
+#include "Classes/Gameplay/Thrower/ThrowerSheets.h"
 #include "Data/GameData.h"
 #include "Gameplay/Thrower/FemaleArrowAnimation.h"
 #include "Gameplay/Thrower/FemaleThrowAnimation.h"
 #include "Gameplay/Thrower/MaleArrowAnimation.h"
 #include "Gameplay/Thrower/MaleThrowAnimation.h"
-#include "Classes/Gameplay/Thrower/ThrowerSheets.h"
 #include "engine/core/Director.h"
 #include "helpers/LogCapture.h"
 

@@ -5,13 +5,13 @@
 
 #include "App/GameTypes.h"
 #include "App/Utilities.h"
+#include "Classes/Gameplay/Thrower/ThrowerSheets.h"
 #include "Gameplay/Thrower/FemaleArrowAnimation.h"
 #include "Gameplay/Thrower/FemaleFlamethrower.h"
 #include "Gameplay/Thrower/FemaleThrowAnimation.h"
 #include "Gameplay/Thrower/MaleArrowAnimation.h"
 #include "Gameplay/Thrower/MaleFlamethrower.h"
 #include "Gameplay/Thrower/MaleThrowAnimation.h"
-#include "Classes/Gameplay/Thrower/ThrowerSheets.h"
 #include "engine/core/Director.h"
 #include "helpers/LogCapture.h"
 

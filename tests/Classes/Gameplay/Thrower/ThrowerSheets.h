@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "Data/SpriteSheetManager.h"
-#include "helpers/TempResources.h"
 #include "engine/base/Geometry.h"
 #include "engine/scene/Node.h"
+#include "helpers/TempResources.h"
 
 // Every thrower sheet (a sheet's element starts a new line, which is how the catalogue tells
 // sheets from frames) with every part name the poses use, each frame at a rectangle of its own,
