@@ -4,12 +4,15 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "engine/core/Director.h"
 #include "engine/input/Touch.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/AudioEngine.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/platform/ProgressStore.h"
 #include "engine/platform/Random.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Scene.h"
@@ -56,6 +59,31 @@ private:
     engine::RefPtr<engine::LayerColor> m_layer;
 };
 
+// A game for the window's habits: it runs `onLaunch` once the window is up and counts the
+// frames it is given.
+class WindowGame final : public engine::Application {
+public:
+    explicit WindowGame(std::function<void()> onLaunch) : m_onLaunch(std::move(onLaunch)) {}
+    bool applicationDidFinishLaunching() override {
+        auto* director = engine::Director::getInstance();
+        director->runWithScene(engine::Scene::create());
+        m_frameCallback = director->addFrameEndCallback([this] { ++frames; });
+        m_onLaunch();
+        return true;
+    }
+    void applicationDidEnterBackground() override {}
+    void applicationWillEnterForeground() override {}
+    ~WindowGame() override {
+        engine::Director::getInstance()->removeFrameEndCallback(m_frameCallback);
+    }
+
+    int frames = 0;
+
+private:
+    std::function<void()> m_onLaunch;
+    int m_frameCallback = 0;
+};
+
 class HostRunTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -63,7 +91,10 @@ protected:
         fs::remove_all(dir);
         fs::create_directories(dir);
     }
-    void TearDown() override { fs::remove_all(dir); }
+    void TearDown() override {
+        fs::remove_all(dir);
+        engine::FileUtils::getInstance()->setWritablePath("");
+    }
 
     std::string writeScript(const std::string& text) {
         const std::string path = (dir / "script.txt").string();
@@ -166,6 +197,42 @@ TEST_F(HostRunTest, ProgramExitStatuses) {
     auto [badRenderer, rendererError] = runBinary("--headless --frames 1 --renderer nosuch");
     EXPECT_EQ(badRenderer, 2);
     EXPECT_NE(rendererError.find("unknown renderer 'nosuch'"), std::string::npos);
+}
+
+// The player closes the window (the window manager sends the quit event) right after the game
+// changed its progress, before any frame could commit it: the change is on the disk all the same.
+TEST_F(HostRunTest, ClosingTheWindowCommitsProgress) {
+    ::setenv("SDL_VIDEODRIVER", "dummy", 0);
+    engine::ProgressStore::destroyInstance();
+    WindowGame game([] {
+        engine::ProgressStore::getInstance()->setIntegerForKey("coins", 1234);
+        SDL_Event close{};
+        close.type = SDL_QUIT;
+        SDL_PushEvent(&close);
+    });
+    const std::string data = (dir / "data").string();
+    EXPECT_EQ(host::HostProgram().run({"--size", "64x48", "--frames", "600", "--data-dir", data}),
+              0);
+    EXPECT_EQ(game.frames, 0) << "the close event, not the frame limit, ended the run";
+    engine::ProgressStore saved;
+    ASSERT_TRUE(saved.open(data));
+    EXPECT_EQ(saved.getIntegerForKey("coins"), 1234);
+}
+
+TEST_F(HostRunTest, WindowWithoutAnAudioDeviceRunsSilently) {
+    ::setenv("SDL_VIDEODRIVER", "dummy", 0);
+    if (SDL_WasInit(SDL_INIT_AUDIO)) GTEST_SKIP() << "SDL audio was started elsewhere";
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "no-such-driver", SDL_HINT_OVERRIDE);
+    LogCapture log;
+    WindowGame game([] { engine::AudioEngine::getInstance()->playEffect("Bomb_hit.mp3"); });
+    EXPECT_EQ(host::HostProgram().run(
+                  {"--size", "64x48", "--frames", "3", "--data-dir", (dir / "data").string()}),
+              0);
+    SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+    engine::AudioEngine::getInstance()->shutdown();
+    EXPECT_EQ(game.frames, 3);
+    EXPECT_EQ(log.countContaining("audio"), 1u);
+    EXPECT_EQ(log.countAtLeast(engine::LogLevel::Error), 0u);
 }
 
 }  // namespace
