@@ -54,9 +54,13 @@ int HostProgram::run(const std::vector<std::string>& args) {
 
 void HostProgram::configureEngine() const {
     const HostOptions& options = HostOptions::current();
-    engine::FileUtils::getInstance()->setResourceRoot(options.resourcesDir.empty()
-                                                          ? findResourceRoot(runningProgramDir())
-                                                          : options.resourcesDir);
+    if (options.resourcesDir.empty()) {
+        const std::string found = findResourceRoot(runningProgramDir());
+        ENGINE_LOG_INFO("host: resources in %s", found.c_str());
+        engine::FileUtils::getInstance()->setResourceRoot(found);
+    } else {
+        engine::FileUtils::getInstance()->setResourceRoot(options.resourcesDir);
+    }
     if (!options.dataDir.empty())
         engine::FileUtils::getInstance()->setWritablePath(options.dataDir);
     if (options.seed)
