@@ -42,6 +42,7 @@ std::string setSize(HostOptions& o, const std::string& value) {
     auto size = parseSize(value);
     if (!size) return badSize("--size", value);
     std::tie(o.frameWidth, o.frameHeight) = *size;
+    o.frameSizeGiven = true;
     return {};
 }
 
@@ -121,8 +122,13 @@ const std::vector<OptionRule>& optionRules() {
              o.headless = true;
              return std::string();
          }},
-        {"--windowed", "WxH", "open a window of that size (default: the frame size)", setWindowed},
-        {"--fullscreen", nullptr, "start fullscreen (F11 switches back)",
+        {"--windowed", "WxH",
+         "open a window of that size, which the frame fills unless --size\n"
+         "                          is given (default: a window of the frame's size)",
+         setWindowed},
+        {"--fullscreen", nullptr,
+         "start fullscreen (F11 switches back); the frame fills the screen\n"
+         "                          unless --size is given",
          [](HostOptions& o, const std::string&) {
              o.fullscreen = true;
              return std::string();
@@ -132,7 +138,9 @@ const std::vector<OptionRule>& optionRules() {
          setText("--script", &HostOptions::scriptPath)},
         {"--screenshot-dir", "DIR", "where screenshots go (default: the current folder)",
          setText("--screenshot-dir", &HostOptions::screenshotDir)},
-        {"--resources", "DIR", "resource folder (default: Resources beside the program)",
+        {"--resources", "DIR",
+         "resource folder (default: Resources beside the program, else\n"
+         "                          ../share/pelorin from the program's folder)",
          setText("--resources", &HostOptions::resourcesDir)},
         {"--data-dir", "DIR", "where progress is saved (default: the XDG data folder)",
          setText("--data-dir", &HostOptions::dataDir)},

@@ -52,6 +52,10 @@ bool WindowLoop::open() {
     showIcon();
     m_renderer = engine::SdlRenderer::createForWindow(m_window, m_options.rendererName);
     if (!m_renderer) return false;
+    // A window the player sized (or the whole screen) is the game's screen, so the game lays
+    // itself out for its shape rather than sitting between bars; --size still fixes the frame.
+    if ((sized || m_options.fullscreen) && !m_options.frameSizeGiven)
+        engine::Director::getInstance()->setFrameSize(drawablePixels());
     updateWindowSize();
     return true;
 }
@@ -82,6 +86,10 @@ void WindowLoop::present() {
 }
 
 engine::Size WindowLoop::screenPixels() const {
+    return engine::Director::getInstance()->getFrameSize();
+}
+
+engine::Size WindowLoop::drawablePixels() const {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(m_renderer->getSdlRenderer(), &w, &h);
     return {float(w), float(h)};
@@ -139,7 +147,7 @@ void WindowLoop::updateWindowSize() {
     m_input.setWindowSize({float(w), float(h)});
     // Events come in window units, drawing in pixels; on a high-density screen they differ.
     const engine::Size frame = engine::Director::getInstance()->getFrameSize();
-    const Letterbox fit(frame, screenPixels());
+    const Letterbox fit(frame, drawablePixels());
     m_renderer->setViewport(frame, fit.frameRect().origin, fit.scale());
 }
 

@@ -30,7 +30,7 @@ public:
     void run(FrameDriver& driver) override;
     engine::SdlRenderer& renderer() override { return *m_renderer; }
     void present() override;
-    // The window's drawable size, which is larger than its size on high-density screens.
+    // The frame: the game's screen, letterboxed into the window.
     engine::Size screenPixels() const override;
 
 private:
@@ -42,6 +42,8 @@ private:
     void updateWindowSize();
     void waitForNextFrame(uint64_t frameStart) const;
     void showIcon();
+    // The window's drawing area in pixels, larger than its size on high-density screens.
+    engine::Size drawablePixels() const;
 
     const HostOptions& m_options;
     bool m_videoStarted = false;

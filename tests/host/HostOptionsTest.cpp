@@ -23,6 +23,7 @@ TEST(HostOptions, DefaultsWithoutArguments) {
     EXPECT_TRUE(result.options->scriptPath.empty());
     EXPECT_TRUE(result.options->rendererName.empty());
     EXPECT_FALSE(result.options->autoplay);
+    EXPECT_FALSE(result.options->frameSizeGiven);
     EXPECT_EQ(result.options->windowWidth, 0);  // the window takes the frame's size
     EXPECT_FALSE(result.options->fullscreen);
 }
@@ -33,6 +34,7 @@ TEST(HostOptions, GoodArgumentsSetTheirFields) {
          [](const HostOptions& o) {
              EXPECT_EQ(o.frameWidth, 1136);
              EXPECT_EQ(o.frameHeight, 640);
+             EXPECT_TRUE(o.frameSizeGiven);
          }},
         {{"--headless", "--frames", "10"},
          [](const HostOptions& o) {
