@@ -53,9 +53,9 @@ public:
 
     // `file` is relative to the resource root. Each collider goes to the sprite part of its
     // name when the parts occur in the order of the list (see the file format).
-    static engine::RefPtr<AnimatableSkeleton> create(const std::string& file,
-                                                     const std::string& rootKey = "",
-                                                     std::vector<SkelColliderPair> colliders = {});
+    [[nodiscard]] static engine::RefPtr<AnimatableSkeleton> create(
+        const std::string& file, const std::string& rootKey = "",
+        std::vector<SkelColliderPair> colliders = {});
     AnimatableSkeleton(const std::string& file, const std::string& rootKey,
                        std::vector<SkelColliderPair> colliders);
     ~AnimatableSkeleton() override;
