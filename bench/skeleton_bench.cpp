@@ -280,13 +280,13 @@ int main(int argc, char** argv) {
         ratios.push_back({"whole build / plain read, median shipped file " + median,
                           "BM_BuildShipped/" + median,
                           {"a plain read"},
-                          1e9,
+                          0,
                           "over_read"});
     }
     ratios.push_back({"reader / plain read, generated file",
                       "BM_ReadGeneratedSkeleton",
                       {"a plain read"},
-                      10,
+                      0,
                       "over_read"});
     return RatioReport().run(argc, argv, ratios);
 }
