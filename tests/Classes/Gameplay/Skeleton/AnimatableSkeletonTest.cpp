@@ -249,8 +249,9 @@ TEST_F(SkeletonLoadTest, MalformedFilesGiveSafeSkeletons) {
             EXPECT_EQ(log.countContaining(c.logged), 1u) << c.label;
             const std::string said = c.logged;
             if (said.find("ends inside") != std::string::npos ||
-                said.find("no number") != std::string::npos)
+                said.find("no number") != std::string::npos) {
                 EXPECT_EQ(log.lines().size(), 1u) << c.label << ": one line for the slip";
+            }
         } else {
             EXPECT_EQ(log.countContaining("ends inside") + log.countContaining("no number"), 0u)
                 << c.label;
