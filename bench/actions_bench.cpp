@@ -6,8 +6,10 @@
 
 #include <chrono>
 #include <cstdio>
+#include <string>
 #include <vector>
 
+#include "RatioReport.h"
 #include "engine/actions/ActionManager.h"
 #include "engine/actions/MoveTo.h"
 #include "engine/actions/RepeatForever.h"
@@ -118,40 +120,15 @@ BENCHMARK(BM_ActionsAgainstFlatLoop)
     ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMicrosecond);
 
-// Prints the usual table, then keeps the medians to print the ratio last.
-class MedianReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
-                m_engine = run.counters.at("engine_ns");
-                m_flat = run.counters.at("flat_ns");
-                m_ratio = run.counters.at("ratio");
-                m_found = true;
-            }
-    }
-    void printSummary() const {
-        if (!m_found) return;
-        std::printf("\n%d nodes, RepeatForever(Sequence(MoveBy, MoveBy)), median of 5 runs:\n",
-                    kNodes);
-        std::printf("  action manager: %.2f ns per node per frame\n", double(m_engine));
-        std::printf("  flat loop:      %.2f ns per node per frame\n", double(m_flat));
-        std::printf("ratio engine/flat: %.2f (goal <= 10)\n", double(m_ratio));
-    }
-
-private:
-    double m_engine = 0, m_flat = 0, m_ratio = 0;
-    bool m_found = false;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    MedianReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printSummary();
-    benchmark::Shutdown();
-    return 0;
+    // Both sides are timed in the same loop, so the ratio is the benchmark's own counter.
+    return RatioReport().run(argc, argv,
+                             {{"actions engine/flat, " + std::to_string(kNodes) +
+                                   " nodes of RepeatForever(Sequence(MoveBy, MoveBy))",
+                               "BM_ActionsAgainstFlatLoop",
+                               {"a flat loop of the same moves"},
+                               10,
+                               "ratio"}});
 }

@@ -27,6 +27,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchSupport.h"
 #include "engine/actions/ActionManager.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
@@ -268,6 +269,7 @@ struct Result {
     std::string label;
     double engineMs = 0, rawMs = 0, ratio = 0;
     std::string rawWay;
+    bool cpuSide = false;
 };
 
 double median(std::vector<double> values) {
@@ -339,7 +341,10 @@ std::vector<Result> compare(SdlRenderer& renderer, int n, Texture2D& texture, co
     }
     const std::string size = " N=" + std::to_string(n);
     std::vector<Result> results{measure(reps, &FrameTimes::whole, label + size + " whole frame")};
-    if (withCpu) results.push_back(measure(reps, &FrameTimes::cpu, label + size + " CPU side"));
+    if (withCpu) {
+        results.push_back(measure(reps, &FrameTimes::cpu, label + size + " CPU side"));
+        results.back().cpuSide = true;
+    }
     for (const Result& result : results)
         std::printf("%-44s engine %8.3f ms  raw %8.3f ms (%s)  ratio %.3f\n", result.label.c_str(),
                     result.engineMs, result.rawMs, result.rawWay.c_str(), result.ratio);
@@ -385,9 +390,9 @@ int main(int argc, char** argv) {
     runOn(headlessOn("dummy", "software"), "software, hidden window (batched)", true, timing, all);
     runOn(headlessOn("offscreen", "opengles2"), "opengles2, offscreen video", true, timing, all);
 
-    std::printf("\nratios engine/raw (goal: whole frame <= 1.10, CPU side <= 1.30)\n");
+    std::printf("\nratios engine/raw (median of the repetitions' ratios):\n");
     for (const Result& result : all)
-        std::printf("  %-44s %.3f  (against %s)\n", result.label.c_str(), result.ratio,
-                    result.rawWay.c_str());
+        bench::printRatio(result.label, result.ratio, "raw " + result.rawWay,
+                          result.cpuSide ? 1.30 : 1.10);
     return 0;
 }

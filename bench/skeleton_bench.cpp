@@ -1,12 +1,14 @@
 // What a skeleton costs as the ex meets them: reading a ".skel" file when a hit builds the death
-// skeleton (against a plain read of the same bytes, per 1 000 lines), and one frame of a
-// playing death animation, with and without drawing it headless. Skeleton files the game ships
+// skeleton, both the reader alone (bytes to the loaded structure) and the whole build of the
+// node with its parts and actions, each against a plain read of the same bytes timed in the same
+// loop; and one frame of a playing death animation, with and without drawing it headless. Skeleton
+// files the game ships
 // (*.skel under the resource folder) are measured when present; otherwise a generated one of
 // the size of a real death animation stands in: 24 parts in two groups, 40 key frames a track.
 
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -14,21 +16,24 @@
 #include <string>
 #include <vector>
 
+#include "BenchSupport.h"
 #include "Gameplay/Skeleton/AnimatableSkeleton.h"
+#include "Gameplay/Skeleton/SkelReader.h"
 #include "Gameplay/Skeleton/SkelText.h"
+#include "RatioReport.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Scene.h"
-#include "tests/helpers/PictureFiles.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
 constexpr int kParts = 24;
+constexpr int kRepetitions = 5;
 constexpr int kKeyFrames = 40;
 constexpr const char* kRoot = "guy1_";
 
@@ -93,20 +98,17 @@ class Stage {
 public:
     Stage() {
         engine::setLogSink([](engine::LogLevel, const std::string&) {});
-        char pattern[] = "/tmp/pelorin-skel-bench-XXXXXX";
-        m_dir = ::mkdtemp(pattern);
         std::ofstream(m_dir / "bench.skel") << generatedSkeleton();
         std::ofstream(m_dir / "bench_guy.plist") << generatedPlist();
-        writePicture(m_dir / "bench_guy.png", 512, 512, [](int x, int y) {
+        bench::writePng(m_dir / "bench_guy.png", 512, 512, [](int x, int y) {
             return engine::Color4B{200, 150, 120, static_cast<uint8_t>((x ^ y) & 1 ? 255 : 128)};
         });
-        writePicture(m_dir / "transparent.png", 1, 1, [](int, int) {
+        bench::writePng(m_dir / "transparent.png", 1, 1, [](int, int) {
             return engine::Color4B{0, 0, 0, 0};
         });
         m_shippedRoot = engine::FileUtils::getInstance()->getResourceRoot();
         engine::FileUtils::getInstance()->setResourceRoot(m_dir.string());
     }
-    ~Stage() { fs::remove_all(m_dir); }
     const fs::path& dir() const { return m_dir; }
     // Skeleton files under the game's own resource folder, as paths relative to it.
     std::vector<std::string> shippedSkeletons() const {
@@ -121,7 +123,8 @@ public:
     const std::string& shippedRoot() const { return m_shippedRoot; }
 
 private:
-    fs::path m_dir;
+    bench::ScratchFolder m_scratch{"pelorin-skel-bench"};
+    const fs::path& m_dir = m_scratch.path();
     std::string m_shippedRoot;
 };
 
@@ -138,8 +141,11 @@ std::string firstRoot(const std::string& text) {
     return "";
 }
 
-// Loads the file both ways each iteration; the timed part is the skeleton build.
-void loadSkeleton(benchmark::State& state, const std::string& root, const std::string& file) {
+// Each iteration reads the file plainly and then the measured way, both timed; the reported
+// time is the measured part, and "over_read" its ratio to the plain read in the same loop.
+// With `build`, the whole skeleton node is made; without, only the reader runs on the bytes.
+void loadSkeleton(benchmark::State& state, const std::string& root, const std::string& file,
+                  bool build) {
     engine::FileUtils* files = engine::FileUtils::getInstance();
     files->setResourceRoot(root);
     const std::string text = files->getFileData(file);
@@ -148,10 +154,16 @@ void loadSkeleton(benchmark::State& state, const std::string& root, const std::s
     double readSeconds = 0, loadSeconds = 0;
     for (auto _ : state) {
         const auto t0 = std::chrono::steady_clock::now();
-        benchmark::DoNotOptimize(files->readFile(file));
+        const std::optional<std::string> bytes = files->readFile(file);
+        benchmark::DoNotOptimize(bytes);
         const auto t1 = std::chrono::steady_clock::now();
-        engine::RefPtr<AnimatableSkeleton> skeleton = AnimatableSkeleton::create(file, rootKey);
-        benchmark::DoNotOptimize(skeleton.get());
+        if (build) {
+            engine::RefPtr<AnimatableSkeleton> skeleton = AnimatableSkeleton::create(file, rootKey);
+            benchmark::DoNotOptimize(skeleton.get());
+        } else {
+            const SkelFile read = SkelReader::read(*bytes, rootKey, file);
+            benchmark::DoNotOptimize(read.steps.data());
+        }
         const auto t2 = std::chrono::steady_clock::now();
         readSeconds += std::chrono::duration<double>(t1 - t0).count();
         loadSeconds += std::chrono::duration<double>(t2 - t1).count();
@@ -159,16 +171,29 @@ void loadSkeleton(benchmark::State& state, const std::string& root, const std::s
     }
     const double per1000 = 1000.0 / lines / static_cast<double>(state.iterations()) * 1e6;
     state.counters["lines"] = lines;
-    state.counters["load_us_per_1000_lines"] = loadSeconds * per1000;
+    state.counters["us_per_1000_lines"] = loadSeconds * per1000;
     state.counters["read_us_per_1000_lines"] = readSeconds * per1000;
-    state.counters["load_over_read"] = loadSeconds / readSeconds;
+    state.counters["over_read"] = loadSeconds / readSeconds;
     files->setResourceRoot(stage().dir().string());
 }
 
-void BM_LoadGeneratedSkeleton(benchmark::State& state) {
-    loadSkeleton(state, stage().dir().string(), "bench.skel");
+void BM_ReadGeneratedSkeleton(benchmark::State& state) {
+    loadSkeleton(state, stage().dir().string(), "bench.skel", false);
 }
-BENCHMARK(BM_LoadGeneratedSkeleton)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReadGeneratedSkeleton)
+    ->UseManualTime()
+    ->Repetitions(kRepetitions)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMicrosecond);
+
+void BM_BuildGeneratedSkeleton(benchmark::State& state) {
+    loadSkeleton(state, stage().dir().string(), "bench.skel", true);
+}
+BENCHMARK(BM_BuildGeneratedSkeleton)
+    ->UseManualTime()
+    ->Repetitions(kRepetitions)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMicrosecond);
 
 // Plays "die" from its start to its last frame on a running screen, frame by frame at 60 Hz;
 // with `draw`, each frame is also drawn by the headless software renderer at 1024 x 768.
@@ -224,14 +249,44 @@ BENCHMARK(BM_PlayAndDrawDeathAnimation)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    for (const std::string& file : stage().shippedSkeletons())
-        benchmark::RegisterBenchmark(
-            ("BM_LoadShipped/" + file).c_str(),
-            [file](benchmark::State& state) { loadSkeleton(state, stage().shippedRoot(), file); })
-            ->UseManualTime()
-            ->Unit(benchmark::kMicrosecond);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    // The shipped files by size; the ratios are taken on the median one.
+    std::vector<std::pair<uintmax_t, std::string>> shipped;
+    for (const std::string& file : stage().shippedSkeletons()) {
+        std::error_code error;
+        shipped.emplace_back(fs::file_size(fs::path(stage().shippedRoot()) / file, error), file);
+    }
+    std::sort(shipped.begin(), shipped.end());
+    std::vector<RatioReport::Ratio> ratios;
+    for (const auto& [bytes, file] : shipped)
+        for (bool build : {false, true}) {
+            const std::string name = (build ? "BM_BuildShipped/" : "BM_ReadShipped/") + file;
+            benchmark::RegisterBenchmark(name.c_str(),
+                                         [file = file, build](benchmark::State& state) {
+                                             loadSkeleton(state, stage().shippedRoot(), file,
+                                                          build);
+                                         })
+                ->UseManualTime()
+                ->Repetitions(kRepetitions)
+                ->ReportAggregatesOnly(true)
+                ->Unit(benchmark::kMicrosecond);
+        }
+    if (!shipped.empty()) {
+        const std::string median = shipped[shipped.size() / 2].second;
+        ratios.push_back({"reader / plain read, median shipped file " + median,
+                          "BM_ReadShipped/" + median,
+                          {"a plain read"},
+                          10,
+                          "over_read"});
+        ratios.push_back({"whole build / plain read, median shipped file " + median,
+                          "BM_BuildShipped/" + median,
+                          {"a plain read"},
+                          0,
+                          "over_read"});
+    }
+    ratios.push_back({"reader / plain read, generated file",
+                      "BM_ReadGeneratedSkeleton",
+                      {"a plain read"},
+                      0,
+                      "over_read"});
+    return RatioReport().run(argc, argv, ratios);
 }

@@ -9,17 +9,17 @@
 #include <filesystem>
 #include <string>
 
+#include "BenchSupport.h"
 #include "engine/core/Director.h"
 #include "engine/platform/ProgressStore.h"
-#include "tests/helpers/InstrumentedVfs.h"
 
 namespace {
 
 constexpr int kKeys = 100;
 constexpr int kChangedPerFrame = 30;
 
-InstrumentedVfs& disk() {
-    static InstrumentedVfs vfs;
+bench::SyncCounter& disk() {
+    static bench::SyncCounter vfs;
     return vfs;
 }
 
@@ -27,14 +27,11 @@ InstrumentedVfs& disk() {
 class StoreFolder {
 public:
     StoreFolder() {
-        char pattern[] = "/tmp/pelorin-store-bench-XXXXXX";
-        m_dir = ::mkdtemp(pattern);
         engine::ProgressStore store;
-        store.open(m_dir);
+        store.open(dir());
         for (int i = 0; i < kKeys; ++i) write(store, i, i);
     }
-    ~StoreFolder() { std::filesystem::remove_all(m_dir); }
-    const std::string& dir() const { return m_dir; }
+    std::string dir() const { return m_scratch.path().string(); }
 
     static std::string key(int i) { return "key" + std::to_string(i); }
     static void write(engine::ProgressStore& store, int i, int value) {
@@ -52,7 +49,7 @@ public:
     }
 
 private:
-    std::string m_dir;
+    bench::ScratchFolder m_scratch{"pelorin-store-bench"};
 };
 
 void BM_OpenAndRead100Keys(benchmark::State& state) {

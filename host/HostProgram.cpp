@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 
 #include "engine/base/Log.h"
@@ -68,7 +69,31 @@ void HostProgram::configureEngine() const {
             std::make_unique<engine::SeededRandomSource>(*options.seed));
 }
 
+namespace {
+
+// The game cannot show anything without its resource folder: a missing or empty one stops the
+// run with a line saying so, rather than a silent black window.
+bool resourcesPresent() {
+    const std::string root = engine::FileUtils::getInstance()->getResourceRoot();
+    std::error_code error;
+    const bool folder = std::filesystem::is_directory(root, error);
+    const bool empty = folder && std::filesystem::directory_iterator(root, error) ==
+                                     std::filesystem::directory_iterator();
+    if (folder && !empty && !error) return true;
+    std::fprintf(stderr,
+                 "pelorin: cannot start: the resource folder %s is %s (give the built "
+                 "Resources folder with --resources DIR)\n",
+                 root.c_str(),
+                 !folder ? "missing"
+                 : error ? "unreadable"
+                         : "empty");
+    return false;
+}
+
+}  // namespace
+
 int HostProgram::preview() const {
+    if (!resourcesPresent()) return kExitFailure;
     const HostOptions& options = HostOptions::current();
     std::string out = options.previewOut;
     if (out.empty()) out = options.screenshotDir + "/" + options.preview->defaultFileName();
@@ -90,6 +115,7 @@ int HostProgram::start() {
         script = std::move(parsed.script);
     }
     if (!checkRendererName()) return kExitUsage;
+    if (!resourcesPresent()) return kExitFailure;
     engine::Director::getInstance()->setFrameSize(
         {float(options.frameWidth), float(options.frameHeight)});
     std::unique_ptr<HostLoop> loop;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -221,12 +222,27 @@ ScriptParseResult ScriptParser::parse(std::string_view text, const std::string& 
 }
 
 ScriptParseResult ScriptParser::parseFile(const std::string& path) {
+    auto cannotRead = [&path](const std::string& why) {
+        return ScriptParseResult{std::nullopt, path + ": cannot read the script (" + why + ")"};
+    };
+    // Only a plain file: a folder reads as nothing useful, and a device such as /dev/zero never
+    // ends.
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(path, error);
+    if (error || !std::filesystem::exists(status)) return cannotRead("no such file");
+    if (!std::filesystem::is_regular_file(status)) return cannotRead("not a plain file");
+    const std::string tooBig = "larger than " + std::to_string(kMaxScriptBytes >> 20) + " MiB";
+    const uintmax_t size = std::filesystem::file_size(path, error);
+    if (!error && size > kMaxScriptBytes) return cannotRead(tooBig);
     std::ifstream in(path, std::ios::binary);
-    if (!in) return {std::nullopt, path + ": cannot read the script"};
-    std::ostringstream content;
-    content << in.rdbuf();
-    if (in.bad()) return {std::nullopt, path + ": cannot read the script"};
-    return parse(content.str(), path);
+    if (!in) return cannotRead("cannot be opened");
+    // At most one byte past the bound, so a file growing meanwhile cannot make the read endless.
+    std::string content(static_cast<size_t>(error ? kMaxScriptBytes : size) + 1, '\0');
+    in.read(content.data(), static_cast<std::streamsize>(content.size()));
+    if (in.bad()) return cannotRead("a read failed");
+    content.resize(static_cast<size_t>(in.gcount()));
+    if (content.size() > kMaxScriptBytes) return cannotRead(tooBig);
+    return parse(content, path);
 }
 
 }  // namespace host

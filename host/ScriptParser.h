@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,6 +19,9 @@ struct ScriptParseResult {
 // is not down, or putting down one that is, is an error too.
 class ScriptParser {
 public:
+    // Scripts are a few hundred lines; anything this big is a mistake, not a script.
+    static constexpr size_t kMaxScriptBytes = 16u << 20;
+
     static ScriptParseResult parse(std::string_view text, const std::string& fileName);
     static ScriptParseResult parseFile(const std::string& path);
 };

@@ -26,7 +26,7 @@ protected:
 // Starts slowly and speeds up: progress to the power `rate`.
 class EaseIn : public ActionEase {
 public:
-    static RefPtr<EaseIn> create(ActionInterval* action, float rate);
+    [[nodiscard]] static RefPtr<EaseIn> create(ActionInterval* action, float rate);
     EaseIn(ActionInterval* action, float rate);
     RefPtr<Action> clone() const override;
     // The reversed action eased by the inverse rate.
@@ -42,7 +42,7 @@ private:
 // Slow at both ends.
 class EaseSineInOut : public ActionEase {
 public:
-    static RefPtr<EaseSineInOut> create(ActionInterval* action);
+    [[nodiscard]] static RefPtr<EaseSineInOut> create(ActionInterval* action);
     explicit EaseSineInOut(ActionInterval* action);
     RefPtr<Action> clone() const override;
     RefPtr<FiniteTimeAction> reverse() const override;
@@ -54,7 +54,7 @@ protected:
 // Bounces at the start before heading for the end.
 class EaseBounceIn : public ActionEase {
 public:
-    static RefPtr<EaseBounceIn> create(ActionInterval* action);
+    [[nodiscard]] static RefPtr<EaseBounceIn> create(ActionInterval* action);
     explicit EaseBounceIn(ActionInterval* action);
     RefPtr<Action> clone() const override;
     RefPtr<FiniteTimeAction> reverse() const override;
@@ -66,7 +66,7 @@ protected:
 // Falls onto the end and bounces there, like a dropped ball.
 class EaseBounceOut : public ActionEase {
 public:
-    static RefPtr<EaseBounceOut> create(ActionInterval* action);
+    [[nodiscard]] static RefPtr<EaseBounceOut> create(ActionInterval* action);
     explicit EaseBounceOut(ActionInterval* action);
     RefPtr<Action> clone() const override;
     RefPtr<FiniteTimeAction> reverse() const override;
@@ -78,7 +78,7 @@ protected:
 // Bounces in over the first half and out over the second.
 class EaseBounceInOut : public ActionEase {
 public:
-    static RefPtr<EaseBounceInOut> create(ActionInterval* action);
+    [[nodiscard]] static RefPtr<EaseBounceInOut> create(ActionInterval* action);
     explicit EaseBounceInOut(ActionInterval* action);
     RefPtr<Action> clone() const override;
     RefPtr<FiniteTimeAction> reverse() const override;

@@ -17,7 +17,7 @@ class SpriteFrame;
 class Animate : public ActionInterval {
 public:
     // Null, with a log line, without an animation.
-    static RefPtr<Animate> create(Animation* animation);
+    [[nodiscard]] static RefPtr<Animate> create(Animation* animation);
 
     Animation* getAnimation() const { return m_animation.get(); }
 

@@ -9,7 +9,7 @@ namespace engine {
 // visibility it had, so an interrupted blink never leaves it hidden.
 class Blink : public ActionInterval {
 public:
-    static RefPtr<Blink> create(float duration, unsigned blinks);
+    [[nodiscard]] static RefPtr<Blink> create(float duration, unsigned blinks);
     Blink(float duration, unsigned blinks);
 
     void startWithTarget(Node* target) override;

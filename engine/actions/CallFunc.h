@@ -10,7 +10,7 @@ namespace engine {
 // sequence still makes it.
 class CallFunc : public ActionInstant {
 public:
-    static RefPtr<CallFunc> create(std::function<void()> fn);
+    [[nodiscard]] static RefPtr<CallFunc> create(std::function<void()> fn);
     explicit CallFunc(std::function<void()> fn);
 
     void update(float progress) override;
@@ -24,7 +24,7 @@ private:
 // Calls a function with the node the action runs on.
 class CallFuncN : public ActionInstant {
 public:
-    static RefPtr<CallFuncN> create(std::function<void(Node*)> fn);
+    [[nodiscard]] static RefPtr<CallFuncN> create(std::function<void(Node*)> fn);
     explicit CallFuncN(std::function<void(Node*)> fn);
 
     void update(float progress) override;
@@ -39,7 +39,8 @@ private:
 // pointer is passed through untouched; whoever made it keeps it alive.
 class CallFuncND : public ActionInstant {
 public:
-    static RefPtr<CallFuncND> create(std::function<void(Node*, void*)> fn, void* data);
+    [[nodiscard]] static RefPtr<CallFuncND> create(std::function<void(Node*, void*)> fn,
+                                                   void* data);
     CallFuncND(std::function<void(Node*, void*)> fn, void* data);
 
     void update(float progress) override;

@@ -7,7 +7,7 @@ namespace engine {
 // Waits; used to space out the members of a sequence.
 class DelayTime : public ActionInterval {
 public:
-    static RefPtr<DelayTime> create(float duration);
+    [[nodiscard]] static RefPtr<DelayTime> create(float duration);
     explicit DelayTime(float duration);
 
     RefPtr<Action> clone() const override;

@@ -9,7 +9,7 @@ namespace engine {
 // Changes a node's opacity from what it has to the given one.
 class FadeTo : public ActionInterval {
 public:
-    static RefPtr<FadeTo> create(float duration, uint8_t opacity);
+    [[nodiscard]] static RefPtr<FadeTo> create(float duration, uint8_t opacity);
     FadeTo(float duration, uint8_t opacity);
 
     void startWithTarget(Node* target) override;
@@ -25,7 +25,7 @@ private:
 // so a node made a moment ago fades in without first being hidden.
 class FadeIn : public ActionInterval {
 public:
-    static RefPtr<FadeIn> create(float duration);
+    [[nodiscard]] static RefPtr<FadeIn> create(float duration);
     explicit FadeIn(float duration);
 
     void update(float progress) override;
@@ -36,7 +36,7 @@ public:
 // Fades a node out from fully opaque to fully transparent.
 class FadeOut : public ActionInterval {
 public:
-    static RefPtr<FadeOut> create(float duration);
+    [[nodiscard]] static RefPtr<FadeOut> create(float duration);
     explicit FadeOut(float duration);
 
     void update(float progress) override;

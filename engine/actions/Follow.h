@@ -12,7 +12,7 @@ namespace engine {
 class Follow : public Action {
 public:
     // A zero rectangle means no boundary. Null with a log line without a node to follow.
-    static RefPtr<Follow> create(Node* followed, const Rect& boundary = Rect{});
+    [[nodiscard]] static RefPtr<Follow> create(Node* followed, const Rect& boundary = Rect{});
     Follow(Node* followed, const Rect& boundary);
 
     bool isDone() const override;

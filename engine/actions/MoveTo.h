@@ -10,7 +10,7 @@ namespace engine {
 // previous step.
 class MoveBy : public ActionInterval {
 public:
-    static RefPtr<MoveBy> create(float duration, const Vec2& delta);
+    [[nodiscard]] static RefPtr<MoveBy> create(float duration, const Vec2& delta);
     explicit MoveBy(float duration, const Vec2& delta);
 
     void startWithTarget(Node* target) override;
@@ -27,7 +27,7 @@ private:
 // Moves a node to a place; its last step puts the node exactly there.
 class MoveTo : public ActionInterval {
 public:
-    static RefPtr<MoveTo> create(float duration, const Vec2& position);
+    [[nodiscard]] static RefPtr<MoveTo> create(float duration, const Vec2& position);
     explicit MoveTo(float duration, const Vec2& position);
 
     void startWithTarget(Node* target) override;

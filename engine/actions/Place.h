@@ -8,7 +8,7 @@ namespace engine {
 // Puts a node at a position at once.
 class Place : public ActionInstant {
 public:
-    static RefPtr<Place> create(const Vec2& position);
+    [[nodiscard]] static RefPtr<Place> create(const Vec2& position);
     explicit Place(const Vec2& position);
 
     void update(float progress) override;

@@ -9,7 +9,7 @@ namespace engine {
 class Repeat : public ActionInterval {
 public:
     // Null with a log line when there is no action to repeat.
-    static RefPtr<Repeat> create(FiniteTimeAction* action, unsigned times);
+    [[nodiscard]] static RefPtr<Repeat> create(FiniteTimeAction* action, unsigned times);
     Repeat(FiniteTimeAction* action, unsigned times);
 
     void startWithTarget(Node* target) override;

@@ -9,7 +9,7 @@ namespace engine {
 class RepeatForever : public Action {
 public:
     // Null with a log line when there is no action to repeat.
-    static RefPtr<RepeatForever> create(ActionInterval* action);
+    [[nodiscard]] static RefPtr<RepeatForever> create(ActionInterval* action);
     explicit RepeatForever(ActionInterval* action);
 
     void startWithTarget(Node* target) override;

@@ -7,7 +7,7 @@ namespace engine {
 // Turns a node by an angle in degrees, clockwise when positive.
 class RotateBy : public ActionInterval {
 public:
-    static RefPtr<RotateBy> create(float duration, float deltaDegrees);
+    [[nodiscard]] static RefPtr<RotateBy> create(float duration, float deltaDegrees);
     explicit RotateBy(float duration, float deltaDegrees);
 
     void startWithTarget(Node* target) override;
@@ -24,7 +24,7 @@ private:
 // on the angle asked for.
 class RotateTo : public ActionInterval {
 public:
-    static RefPtr<RotateTo> create(float duration, float degrees);
+    [[nodiscard]] static RefPtr<RotateTo> create(float duration, float degrees);
     explicit RotateTo(float duration, float degrees);
 
     void startWithTarget(Node* target) override;

@@ -7,8 +7,8 @@ namespace engine {
 // Scales a node to the given factors.
 class ScaleTo : public ActionInterval {
 public:
-    static RefPtr<ScaleTo> create(float duration, float scale);
-    static RefPtr<ScaleTo> create(float duration, float scaleX, float scaleY);
+    [[nodiscard]] static RefPtr<ScaleTo> create(float duration, float scale);
+    [[nodiscard]] static RefPtr<ScaleTo> create(float duration, float scaleX, float scaleY);
     ScaleTo(float duration, float scaleX, float scaleY);
 
     void startWithTarget(Node* target) override;
@@ -23,8 +23,8 @@ private:
 // Multiplies a node's scale by the given factors.
 class ScaleBy : public ActionInterval {
 public:
-    static RefPtr<ScaleBy> create(float duration, float factor);
-    static RefPtr<ScaleBy> create(float duration, float factorX, float factorY);
+    [[nodiscard]] static RefPtr<ScaleBy> create(float duration, float factor);
+    [[nodiscard]] static RefPtr<ScaleBy> create(float duration, float factorX, float factorY);
     ScaleBy(float duration, float factorX, float factorY);
 
     void startWithTarget(Node* target) override;

@@ -11,10 +11,11 @@ namespace engine {
 // happen at their moment, so a sequence of nothing but instants happens in one step.
 class Sequence : public ActionGroup {
 public:
-    static RefPtr<Sequence> create(const std::vector<RefPtr<FiniteTimeAction>>& actions);
+    [[nodiscard]] static RefPtr<Sequence> create(
+        const std::vector<RefPtr<FiniteTimeAction>>& actions);
     template <typename... Actions>
-    requires(std::convertible_to<Actions, FiniteTimeAction*>&&...) static RefPtr<Sequence> create(
-        Actions&&... actions) {
+    requires(std::convertible_to<Actions, FiniteTimeAction*>&&...)
+        [[nodiscard]] static RefPtr<Sequence> create(Actions&&... actions) {
         return create(std::vector<RefPtr<FiniteTimeAction>>{
             RefPtr<FiniteTimeAction>(static_cast<FiniteTimeAction*>(actions))...});
     }

@@ -7,7 +7,7 @@ namespace engine {
 // Makes a node visible.
 class Show : public ActionInstant {
 public:
-    static RefPtr<Show> create();
+    [[nodiscard]] static RefPtr<Show> create();
     void update(float progress) override;
     RefPtr<Action> clone() const override;
     RefPtr<FiniteTimeAction> reverse() const override;
@@ -16,7 +16,7 @@ public:
 // Makes a node invisible.
 class Hide : public ActionInstant {
 public:
-    static RefPtr<Hide> create();
+    [[nodiscard]] static RefPtr<Hide> create();
     void update(float progress) override;
     RefPtr<Action> clone() const override;
     RefPtr<FiniteTimeAction> reverse() const override;

@@ -7,7 +7,7 @@ namespace engine {
 // Skews a node to the given angles in degrees.
 class SkewTo : public ActionInterval {
 public:
-    static RefPtr<SkewTo> create(float duration, float skewX, float skewY);
+    [[nodiscard]] static RefPtr<SkewTo> create(float duration, float skewX, float skewY);
     SkewTo(float duration, float skewX, float skewY);
 
     void startWithTarget(Node* target) override;
@@ -22,7 +22,7 @@ private:
 // Skews a node further by the given angles in degrees.
 class SkewBy : public ActionInterval {
 public:
-    static RefPtr<SkewBy> create(float duration, float deltaX, float deltaY);
+    [[nodiscard]] static RefPtr<SkewBy> create(float duration, float deltaX, float deltaY);
     SkewBy(float duration, float deltaX, float deltaY);
 
     void startWithTarget(Node* target) override;

@@ -11,10 +11,10 @@ namespace engine {
 // the spawn carries on without it.
 class Spawn : public ActionGroup {
 public:
-    static RefPtr<Spawn> create(const std::vector<RefPtr<FiniteTimeAction>>& actions);
+    [[nodiscard]] static RefPtr<Spawn> create(const std::vector<RefPtr<FiniteTimeAction>>& actions);
     template <typename... Actions>
-    requires(std::convertible_to<Actions, FiniteTimeAction*>&&...) static RefPtr<Spawn> create(
-        Actions&&... actions) {
+    requires(std::convertible_to<Actions, FiniteTimeAction*>&&...)
+        [[nodiscard]] static RefPtr<Spawn> create(Actions&&... actions) {
         return create(std::vector<RefPtr<FiniteTimeAction>>{
             RefPtr<FiniteTimeAction>(static_cast<FiniteTimeAction*>(actions))...});
     }

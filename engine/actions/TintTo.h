@@ -10,7 +10,8 @@ namespace engine {
 // Changes a node's colour from what it has to the given one.
 class TintTo : public ActionInterval {
 public:
-    static RefPtr<TintTo> create(float duration, uint8_t red, uint8_t green, uint8_t blue);
+    [[nodiscard]] static RefPtr<TintTo> create(float duration, uint8_t red, uint8_t green,
+                                               uint8_t blue);
     TintTo(float duration, const Color3B& color);
 
     void startWithTarget(Node* target) override;
@@ -26,8 +27,8 @@ private:
 // rather than wrapping round.
 class TintBy : public ActionInterval {
 public:
-    static RefPtr<TintBy> create(float duration, int16_t deltaRed, int16_t deltaGreen,
-                                 int16_t deltaBlue);
+    [[nodiscard]] static RefPtr<TintBy> create(float duration, int16_t deltaRed, int16_t deltaGreen,
+                                               int16_t deltaBlue);
     TintBy(float duration, int16_t deltaRed, int16_t deltaGreen, int16_t deltaBlue);
 
     void startWithTarget(Node* target) override;

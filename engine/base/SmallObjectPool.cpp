@@ -27,7 +27,6 @@ SmallObjectPool& SmallObjectPool::shared() {
 void* SmallObjectPool::allocate(size_t size) {
     if (!kPooling || size == 0 || size > kLargestPooled) return ::operator new(size);
     const size_t index = (size - 1) / kGranule;
-    std::lock_guard<std::mutex> lock(m_mutex);
     SizeClass& sizeClass = m_classes[index];
     if (!sizeClass.free) refill(sizeClass, (index + 1) * kGranule);
     FreeBlock* block = sizeClass.free;
@@ -41,7 +40,6 @@ void SmallObjectPool::deallocate(void* block, size_t size) {
         ::operator delete(block);
         return;
     }
-    std::lock_guard<std::mutex> lock(m_mutex);
     SizeClass& sizeClass = m_classes[(size - 1) / kGranule];
     auto* freed = static_cast<FreeBlock*>(block);
     freed->next = sizeClass.free;

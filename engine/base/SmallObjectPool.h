@@ -3,7 +3,6 @@
 #include <array>
 #include <cstddef>
 #include <memory>
-#include <mutex>
 #include <vector>
 
 namespace engine {
@@ -16,6 +15,9 @@ namespace engine {
 //
 // In sanitizer builds everything goes to the ordinary heap so that use-after-free of a pooled
 // object is still caught.
+//
+// Not locked: actions are made, run and released on the game's one thread, and a lock per
+// action made was a good share of building a skeleton's animations.
 class SmallObjectPool {
 public:
     static constexpr size_t kLargestPooled = 256;
@@ -38,7 +40,6 @@ private:
     void refill(SizeClass& sizeClass, size_t blockSize);
 
     std::array<SizeClass, kLargestPooled / kGranule> m_classes;
-    std::mutex m_mutex;
 };
 
 }  // namespace engine

@@ -17,8 +17,8 @@ inline constexpr float kMenuDefaultPadding = 5;
 // Placed at the centre of the screen, so items positioned at the origin sit in the middle.
 class Menu : public Layer {
 public:
-    static RefPtr<Menu> create();
-    static RefPtr<Menu> create(const std::vector<MenuItem*>& items);
+    [[nodiscard]] static RefPtr<Menu> create();
+    [[nodiscard]] static RefPtr<Menu> create(const std::vector<MenuItem*>& items);
     Menu();
 
     // Only menu items may be added; anything else is refused with a log line.

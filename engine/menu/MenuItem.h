@@ -12,7 +12,7 @@ class MenuItem : public Node {
 public:
     using Callback = std::function<void(MenuItem*)>;
 
-    static RefPtr<MenuItem> create(Callback callback = {});
+    [[nodiscard]] static RefPtr<MenuItem> create(Callback callback = {});
     explicit MenuItem(Callback callback = {});
 
     void setCallback(Callback callback) { m_callback = std::move(callback); }

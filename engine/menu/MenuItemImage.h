@@ -13,12 +13,13 @@ class SpriteFrame;
 // normal image keeps showing rather than the button vanishing while pressed.
 class MenuItemImage : public MenuItemSprite {
 public:
-    static RefPtr<MenuItemImage> create(const std::string& normalFile,
-                                        const std::string& selectedFile, Callback callback);
-    static RefPtr<MenuItemImage> create(const std::string& normalFile,
-                                        const std::string& selectedFile,
-                                        const std::string& disabledFile = "",
-                                        Callback callback = {});
+    [[nodiscard]] static RefPtr<MenuItemImage> create(const std::string& normalFile,
+                                                      const std::string& selectedFile,
+                                                      Callback callback);
+    [[nodiscard]] static RefPtr<MenuItemImage> create(const std::string& normalFile,
+                                                      const std::string& selectedFile,
+                                                      const std::string& disabledFile = "",
+                                                      Callback callback = {});
     MenuItemImage(const std::string& normalFile, const std::string& selectedFile,
                   const std::string& disabledFile, Callback callback);
 

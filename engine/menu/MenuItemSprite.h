@@ -9,9 +9,11 @@ namespace engine {
 // normal one showing. The item is as big as the normal image.
 class MenuItemSprite : public MenuItem {
 public:
-    static RefPtr<MenuItemSprite> create(Node* normal, Node* selected, Node* disabled = nullptr,
-                                         Callback callback = {});
-    static RefPtr<MenuItemSprite> create(Node* normal, Node* selected, Callback callback);
+    [[nodiscard]] static RefPtr<MenuItemSprite> create(Node* normal, Node* selected,
+                                                       Node* disabled = nullptr,
+                                                       Callback callback = {});
+    [[nodiscard]] static RefPtr<MenuItemSprite> create(Node* normal, Node* selected,
+                                                       Callback callback);
     MenuItemSprite(Node* normal, Node* selected, Node* disabled, Callback callback);
 
     void setNormalImage(Node* image);

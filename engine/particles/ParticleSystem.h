@@ -30,7 +30,7 @@ public:
     static constexpr float kStartSizeEqualToEndSize = -1;
 
     // Room for `totalParticles` live particles at once.
-    static RefPtr<ParticleSystem> create(int totalParticles);
+    [[nodiscard]] static RefPtr<ParticleSystem> create(int totalParticles);
     explicit ParticleSystem(int totalParticles);
     ~ParticleSystem() override;
 

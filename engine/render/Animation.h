@@ -21,12 +21,12 @@ struct AnimationFrame {
 // on a sprite by the Animate action; the same animation may run on many sprites at once.
 class Animation : public Ref {
 public:
-    static RefPtr<Animation> create();
+    [[nodiscard]] static RefPtr<Animation> create();
     // Every frame one unit long. Null frames are left out with a log line.
-    static RefPtr<Animation> createWithSpriteFrames(const std::vector<SpriteFrame*>& frames,
-                                                    float delayPerUnit, unsigned loops = 1);
-    static RefPtr<Animation> createWithAnimationFrames(const std::vector<AnimationFrame>& frames,
-                                                       float delayPerUnit, unsigned loops = 1);
+    [[nodiscard]] static RefPtr<Animation> createWithSpriteFrames(
+        const std::vector<SpriteFrame*>& frames, float delayPerUnit, unsigned loops = 1);
+    [[nodiscard]] static RefPtr<Animation> createWithAnimationFrames(
+        const std::vector<AnimationFrame>& frames, float delayPerUnit, unsigned loops = 1);
 
     // Null frames are ignored with a log line; negative delays count as none.
     void addSpriteFrame(SpriteFrame* frame, float delayUnits = 1);

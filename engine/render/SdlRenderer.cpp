@@ -345,6 +345,18 @@ bool SdlRenderer::drawsAsTriangles(const TexturedQuad& quad, const QuadPlacement
            !turnsByQuarters(placed);
 }
 
+namespace {
+// Blending an opaque picture at full opacity with straight alpha gives back the picture's own
+// pixels, so it is drawn as a plain copy: blending costs the software renderer several times
+// the copy, and a screen-sized background is a good share of the frame.
+BlendFunc effectiveBlend(const TexturedQuad& quad) {
+    if (quad.color.a == 255 && quad.blend == BlendFunc::alphaNonPremultiplied() &&
+        quad.texture->isOpaque())
+        return BlendFunc::disable();
+    return quad.blend;
+}
+}  // namespace
+
 void SdlRenderer::drawQuad(const TexturedQuad& quad, const AffineTransform& world) {
     if (!quad.texture || quad.color.a == 0) return;
     SDL_Texture* texture = quad.texture->deviceTexture(m_renderer);
@@ -352,15 +364,16 @@ void SdlRenderer::drawQuad(const TexturedQuad& quad, const AffineTransform& worl
     QuadPlacement placed =
         edgesOfQuad(quad.quad, quad.rotated, quad.flipX, quad.flipY, toTarget(world));
     if (placed.path == QuadPlacement::Path::None) return;
+    const BlendFunc blend = effectiveBlend(quad);
     if (drawsAsTriangles(quad, placed)) {
-        queueTriangles(texture, quad, placed);
+        queueTriangles(texture, quad, blend, placed);
         ++m_counts.geometry;
         return;
     }
     fitCopyBox(placed);
 
     submitBatch();
-    modulate(*quad.texture, texture, quad.color, quad.blend);
+    modulate(*quad.texture, texture, quad.color, blend);
     const SDL_Rect source{pixel(quad.region.origin.x), pixel(quad.region.origin.y),
                           pixel(quad.region.size.width), pixel(quad.region.size.height)};
     const SDL_FRect box{placed.x, placed.y, placed.w, placed.h};
@@ -375,8 +388,8 @@ void SdlRenderer::drawQuad(const TexturedQuad& quad, const AffineTransform& worl
 }
 
 void SdlRenderer::queueTriangles(SDL_Texture* texture, const TexturedQuad& quad,
-                                 const QuadPlacement& placed) {
-    const int mode = blendModeFor(quad.blend, texture);
+                                 BlendFunc blend, const QuadPlacement& placed) {
+    const int mode = blendModeFor(blend, texture);
     if (!m_batch.accepts(quad.texture, mode)) submitBatch();
     if (m_batch.empty()) setBlendMode(*quad.texture, texture, mode);
     const TextureSpan& span = textureSpanOf(*quad.texture, quad.region);

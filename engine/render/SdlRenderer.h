@@ -28,14 +28,13 @@ public:
     // name, that SDL render driver on a hidden window of the current video driver instead
     // (for example "opengles2" under the offscreen video driver). Null (logged) when it cannot
     // be made.
-    static std::unique_ptr<SdlRenderer> createHeadless(int width, int height,
-                                                       const std::string& driverName = {});
+    [[nodiscard]] static std::unique_ptr<SdlRenderer> createHeadless(
+        int width, int height, const std::string& driverName = {});
     // For a window: the named SDL render driver ("software", "opengl", "opengles2", ...) or,
     // with an empty name, the accelerated one where there is one and software otherwise.
     // Null (logged, with the drivers there are) when it cannot be made.
-    static std::unique_ptr<SdlRenderer> createForWindow(SDL_Window* window,
-                                                        const std::string& driverName = {},
-                                                        bool vsync = true);
+    [[nodiscard]] static std::unique_ptr<SdlRenderer> createForWindow(
+        SDL_Window* window, const std::string& driverName = {}, bool vsync = true);
     ~SdlRenderer() override;
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;
@@ -113,7 +112,7 @@ private:
     void modulate(Texture2D& texture, SDL_Texture* device, Color4B color, BlendFunc blend);
     // Whether a quad goes to SDL as triangles rather than by the placement's copy.
     bool drawsAsTriangles(const TexturedQuad& quad, const QuadPlacement& placed) const;
-    void queueTriangles(SDL_Texture* texture, const TexturedQuad& quad,
+    void queueTriangles(SDL_Texture* texture, const TexturedQuad& quad, BlendFunc blend,
                         const QuadPlacement& placed);
     // A region's texture coordinates, 0 to 1 across the texture.
     struct TextureSpan {

@@ -17,10 +17,12 @@ class SpriteFrame : public Ref {
 public:
     // The whole rectangle of a picture file, untrimmed. Null (logged) when the file cannot be
     // loaded.
-    static RefPtr<SpriteFrame> create(const std::string& file, const Rect& rect);
-    static RefPtr<SpriteFrame> createWithTexture(Texture2D* texture, const Rect& rect);
-    static RefPtr<SpriteFrame> createWithTexture(Texture2D* texture, const Rect& rect, bool rotated,
-                                                 const Vec2& offset, const Size& originalSize);
+    [[nodiscard]] static RefPtr<SpriteFrame> create(const std::string& file, const Rect& rect);
+    [[nodiscard]] static RefPtr<SpriteFrame> createWithTexture(Texture2D* texture,
+                                                               const Rect& rect);
+    [[nodiscard]] static RefPtr<SpriteFrame> createWithTexture(Texture2D* texture, const Rect& rect,
+                                                               bool rotated, const Vec2& offset,
+                                                               const Size& originalSize);
 
     Texture2D* getTexture() const { return m_texture.get(); }
     void setTexture(Texture2D* texture) { m_texture = texture; }

@@ -16,6 +16,39 @@ std::unordered_set<Texture2D*>& liveTextures() {
     static std::unordered_set<Texture2D*> textures;
     return textures;
 }
+
+// Whether no pixel of the surface lets anything behind it show through. Unusual layouts (a
+// colour key, bit depths without a plain alpha mask) count as see-through: a wrong "opaque"
+// would draw black where the picture is meant to be clear.
+bool everyPixelOpaque(SDL_Surface* surface) {
+    if (SDL_HasColorKey(surface) || SDL_MUSTLOCK(surface)) return false;
+    const SDL_PixelFormat* format = surface->format;
+    if (format->palette) {
+        if (format->BitsPerPixel != 8) return false;
+        // Only the entries a pixel uses matter, but palettes are small and usually all used.
+        for (int i = 0; i < format->palette->ncolors; ++i)
+            if (format->palette->colors[i].a != 255) return false;
+        return true;
+    }
+    const Uint32 alpha = format->Amask;
+    if (alpha == 0) return true;
+    const int bytes = format->BytesPerPixel;
+    if (bytes != 2 && bytes != 4) return false;
+    for (int y = 0; y < surface->h; ++y) {
+        const auto* row = static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch;
+        if (bytes == 4) {
+            const auto* pixels = reinterpret_cast<const Uint32*>(row);
+            for (int x = 0; x < surface->w; ++x)
+                if ((pixels[x] & alpha) != alpha) return false;
+        } else {
+            const auto* pixels = reinterpret_cast<const Uint16*>(row);
+            for (int x = 0; x < surface->w; ++x)
+                if ((pixels[x] & alpha) != alpha) return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 Texture2D::Texture2D() {
@@ -74,6 +107,7 @@ void Texture2D::setPixels(SDL_Surface* surface, bool premultipliedAlpha) {
     m_pixelsHigh = surface->h;
     m_premultipliedAlpha = premultipliedAlpha;
     m_renderTarget = false;
+    m_opaque = everyPixelOpaque(surface);
     m_failureLogged = false;
 }
 

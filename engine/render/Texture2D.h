@@ -19,10 +19,10 @@ namespace engine {
 class Texture2D : public Ref {
 public:
     // Takes ownership of the surface; null when there is none.
-    static RefPtr<Texture2D> createWithSurface(SDL_Surface* surface,
-                                               bool premultipliedAlpha = false);
+    [[nodiscard]] static RefPtr<Texture2D> createWithSurface(SDL_Surface* surface,
+                                                             bool premultipliedAlpha = false);
     // An empty picture that can be drawn into (see Renderer::pushRenderTarget).
-    static RefPtr<Texture2D> createRenderTarget(int pixelsWide, int pixelsHigh);
+    [[nodiscard]] static RefPtr<Texture2D> createRenderTarget(int pixelsWide, int pixelsHigh);
     ~Texture2D() override;
     Texture2D(const Texture2D&) = delete;
     Texture2D& operator=(const Texture2D&) = delete;
@@ -33,6 +33,11 @@ public:
     Size getContentSize() const;
     bool hasPremultipliedAlpha() const { return m_premultipliedAlpha; }
     bool isRenderTarget() const { return m_renderTarget; }
+    // True when every pixel is fully opaque (no alpha channel, or none below 255), found once
+    // when the pixels arrive. Such a picture drawn at full opacity over anything looks the same
+    // blended or not, so the renderer can skip the blend. Render targets never are: what is
+    // drawn into them is not known here.
+    bool isOpaque() const { return m_opaque; }
 
     // Smooth (linear) or blocky (nearest) sampling when drawn scaled.
     void setAntiAliasTexParameters() { setSmooth(true); }
@@ -79,6 +84,7 @@ private:
     int m_pixelsHigh = 0;
     bool m_premultipliedAlpha = false;
     bool m_renderTarget = false;
+    bool m_opaque = false;
     bool m_smooth = true;
     bool m_failureLogged = false;
     SDL_Surface* m_pixels = nullptr;

@@ -11,7 +11,7 @@ namespace engine {
 // setTouchMode(true, ...).
 class Layer : public Node, public StandardTouchDelegate, public TargetedTouchDelegate {
 public:
-    static RefPtr<Layer> create();
+    [[nodiscard]] static RefPtr<Layer> create();
     Layer();
     ~Layer() override;
 

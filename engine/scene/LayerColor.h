@@ -9,9 +9,9 @@ namespace engine {
 // The colour's alpha is the node's opacity, so fades work on it like on any node.
 class LayerColor : public Layer {
 public:
-    static RefPtr<LayerColor> create();
-    static RefPtr<LayerColor> create(Color4B color);
-    static RefPtr<LayerColor> create(Color4B color, float width, float height);
+    [[nodiscard]] static RefPtr<LayerColor> create();
+    [[nodiscard]] static RefPtr<LayerColor> create(Color4B color);
+    [[nodiscard]] static RefPtr<LayerColor> create(Color4B color, float width, float height);
     LayerColor();
 
     void initWithColor(Color4B color);

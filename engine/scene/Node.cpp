@@ -111,6 +111,22 @@ void Node::addChild(Node* child, int zOrder, int tag) {
         ENGINE_LOG_WARN("addChild: node already has a parent; ignored");
         return;
     }
+    // A node inside its own subtree would make the tree a loop that every walk of it follows
+    // for ever (and a reference cycle that never frees).
+    if (child == this) {
+        ENGINE_LOG_WARN(
+            "addChild: a node cannot be its own child; ignored (add it to another "
+            "node instead)");
+        return;
+    }
+    for (const Node* above = m_parent; above; above = above->m_parent) {
+        if (above == child) {
+            ENGINE_LOG_WARN(
+                "addChild: the node is an ancestor of its new parent; ignored "
+                "(detach the parent from it first, or add the node elsewhere)");
+            return;
+        }
+    }
     child->m_tag = tag;
     insertChild(child, zOrder);
     if (m_running) {

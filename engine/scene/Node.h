@@ -41,7 +41,7 @@ inline constexpr int kInvalidTag = -1;
 // order. The node-to-parent transform is cached until a transform property changes.
 class Node : public Ref {
 public:
-    static RefPtr<Node> create();
+    [[nodiscard]] static RefPtr<Node> create();
     Node();
     ~Node() override;
 

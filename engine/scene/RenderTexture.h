@@ -17,7 +17,7 @@ class RenderTexture : public Node {
 public:
     // A target of `width` x `height` points (times the content scale in pixels). Null, logged,
     // for an empty or negative size.
-    static RefPtr<RenderTexture> create(int width, int height);
+    [[nodiscard]] static RefPtr<RenderTexture> create(int width, int height);
 
     // Starts drawing into the target; false (logged once) without a renderer or when the target
     // cannot be drawn into, and then drawNode and clear do nothing until end.

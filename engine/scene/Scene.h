@@ -8,7 +8,7 @@ namespace engine {
 // scaling a scene scales about the middle of the screen.
 class Scene : public Node {
 public:
-    static RefPtr<Scene> create();
+    [[nodiscard]] static RefPtr<Scene> create();
     Scene();
 };
 

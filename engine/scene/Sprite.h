@@ -17,19 +17,19 @@ class Texture2D;
 class Sprite : public Node {
 public:
     // A sprite without a picture (it draws nothing until given one).
-    static RefPtr<Sprite> create();
+    [[nodiscard]] static RefPtr<Sprite> create();
     // The whole picture of a resource file. A file that cannot be loaded logs and gives a
     // sprite without a picture, so a missing piece of art never stops the game.
-    static RefPtr<Sprite> create(const std::string& file);
-    static RefPtr<Sprite> create(const std::string& file, const Rect& rect);
-    static RefPtr<Sprite> createWithTexture(Texture2D* texture);
-    static RefPtr<Sprite> createWithTexture(Texture2D* texture, const Rect& rect,
-                                            bool rotated = false);
+    [[nodiscard]] static RefPtr<Sprite> create(const std::string& file);
+    [[nodiscard]] static RefPtr<Sprite> create(const std::string& file, const Rect& rect);
+    [[nodiscard]] static RefPtr<Sprite> createWithTexture(Texture2D* texture);
+    [[nodiscard]] static RefPtr<Sprite> createWithTexture(Texture2D* texture, const Rect& rect,
+                                                          bool rotated = false);
     // Null frames give a sprite without a picture.
-    static RefPtr<Sprite> createWithSpriteFrame(SpriteFrame* frame);
+    [[nodiscard]] static RefPtr<Sprite> createWithSpriteFrame(SpriteFrame* frame);
     // A frame of the sprite-frame cache; an unknown name logs and gives a sprite without a
     // picture.
-    static RefPtr<Sprite> createWithSpriteFrameName(const std::string& name);
+    [[nodiscard]] static RefPtr<Sprite> createWithSpriteFrameName(const std::string& name);
     Sprite();
     ~Sprite() override;
 

@@ -14,9 +14,9 @@ class Texture2D;
 class SpriteBatchNode : public Node {
 public:
     // Null (logged) when the file cannot be loaded.
-    static RefPtr<SpriteBatchNode> create(const std::string& file);
+    [[nodiscard]] static RefPtr<SpriteBatchNode> create(const std::string& file);
     // Null (logged) without a texture.
-    static RefPtr<SpriteBatchNode> createWithTexture(Texture2D* texture);
+    [[nodiscard]] static RefPtr<SpriteBatchNode> createWithTexture(Texture2D* texture);
     explicit SpriteBatchNode(Texture2D* texture);
     ~SpriteBatchNode() override;
 

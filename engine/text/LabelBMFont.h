@@ -18,9 +18,9 @@ struct BMFont;
 class LabelBMFont : public Node {
 public:
     // A missing or broken font file is logged once and gives an empty label.
-    static RefPtr<LabelBMFont> create(const std::string& text, const std::string& fntFile,
-                                      float lineWidth = 0,
-                                      TextHAlignment alignment = TextHAlignment::Left);
+    [[nodiscard]] static RefPtr<LabelBMFont> create(
+        const std::string& text, const std::string& fntFile, float lineWidth = 0,
+        TextHAlignment alignment = TextHAlignment::Left);
     LabelBMFont(const std::string& text, const std::string& fntFile, float lineWidth,
                 TextHAlignment alignment);
 

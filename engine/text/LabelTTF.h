@@ -14,12 +14,12 @@ namespace engine {
 // the design is scaled up, and it is drawn again only when something about it changes.
 class LabelTTF : public Sprite {
 public:
-    static RefPtr<LabelTTF> create(const std::string& text, const std::string& fontName,
-                                   float fontSize);
-    static RefPtr<LabelTTF> create(const std::string& text, const std::string& fontName,
-                                   float fontSize, const Size& dimensions,
-                                   TextHAlignment hAlignment,
-                                   TextVAlignment vAlignment = TextVAlignment::Top);
+    [[nodiscard]] static RefPtr<LabelTTF> create(const std::string& text,
+                                                 const std::string& fontName, float fontSize);
+    [[nodiscard]] static RefPtr<LabelTTF> create(const std::string& text,
+                                                 const std::string& fontName, float fontSize,
+                                                 const Size& dimensions, TextHAlignment hAlignment,
+                                                 TextVAlignment vAlignment = TextVAlignment::Top);
     LabelTTF(const std::string& text, const std::string& fontName, float fontSize,
              const Size& dimensions, TextHAlignment hAlignment, TextVAlignment vAlignment);
 

@@ -19,8 +19,9 @@ inline constexpr int kMessageBoxTouchPriority = std::numeric_limits<int>::min();
 // anything.
 class MessageBoxLayer : public Layer {
 public:
-    static RefPtr<MessageBoxLayer> create(const std::string& title, const std::string& text,
-                                          std::function<void()> onOk);
+    [[nodiscard]] static RefPtr<MessageBoxLayer> create(const std::string& title,
+                                                        const std::string& text,
+                                                        std::function<void()> onOk);
     MessageBoxLayer(const std::string& title, const std::string& text, std::function<void()> onOk);
 
     const std::string& getTitle() const { return m_title; }

@@ -19,6 +19,7 @@
 #include "engine/scene/Scene.h"
 #include "helpers/LogCapture.h"
 #include "host/HostProgram.h"
+#include "host/ScriptParser.h"
 
 namespace {
 
@@ -161,6 +162,8 @@ TEST_F(HostRunTest, ScriptedTapReachesTheGameAndTheScreenshotShowsIt) {
 TEST_F(HostRunTest, FoldersGoToTheFileService) {
     auto* files = engine::FileUtils::getInstance();
     const std::string previousRoot = files->getResourceRoot();
+    fs::create_directories(dir / "res");
+    std::ofstream(dir / "res" / "weapons.xml") << "<weapons/>";
     EXPECT_EQ(
         host::HostProgram().run({"--headless", "--frames", "1", "--resources",
                                  (dir / "res").string(), "--data-dir", (dir / "data").string()}),
@@ -203,6 +206,26 @@ TEST_F(HostRunTest, ProgramExitStatuses) {
         runBinary("--size 64x48 --script " + shot + " --screenshot-dir " + dir.string()).first, 0);
     EXPECT_TRUE(fs::exists(dir / "windowed.png"));
     EXPECT_EQ(runBinary("--frames 3").first, 0);
+
+    // Without its resources the game cannot start, and says so rather than running blind.
+    fs::create_directories(dir / "empty");
+    for (const std::string& folder : {(dir / "empty").string(), (dir / "missing").string()}) {
+        auto [noResources, resourcesError] =
+            runBinary("--headless --frames 1 --resources " + folder);
+        EXPECT_EQ(noResources, 1) << folder;
+        EXPECT_NE(resourcesError.find("cannot start"), std::string::npos) << resourcesError;
+    }
+
+    // A script that is not a plain file of a sane size is refused before anything opens.
+    fs::create_directories(dir / "folder");
+    fs::resize_file(writeScript(""), host::ScriptParser::kMaxScriptBytes + 1);
+    for (const std::string& path :
+         {(dir / "folder").string(), std::string("/dev/zero"), (dir / "script.txt").string()}) {
+        auto [unreadable, unreadableError] = runBinary("--headless --script " + path);
+        EXPECT_EQ(unreadable, 2) << path;
+        EXPECT_NE(unreadableError.find("cannot read the script"), std::string::npos)
+            << unreadableError;
+    }
 
     auto [badRenderer, rendererError] = runBinary("--headless --frames 1 --renderer nosuch");
     EXPECT_EQ(badRenderer, 2);

@@ -127,7 +127,7 @@ TEST(ScriptParser, MistakesStopWithTheirLineNumber) {
 TEST(ScriptParser, FileThatCannotBeReadIsReported) {
     auto result = ScriptParser::parseFile("/nonexistent/script.txt");
     EXPECT_FALSE(result.script);
-    EXPECT_EQ(result.error, "/nonexistent/script.txt: cannot read the script");
+    EXPECT_EQ(result.error, "/nonexistent/script.txt: cannot read the script (no such file)");
 }
 
 TEST(ScriptParser, FileMistakeNamesTheFile) {

@@ -7,8 +7,8 @@
 #include <system_error>
 
 #include "Gameplay/Skeleton/AnimationAssert.h"
+#include "Gameplay/Skeleton/SkelReader.h"
 #include "Gameplay/Skeleton/SkelStep.h"
-#include "Gameplay/Skeleton/SkelText.h"
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/Spawn.h"
 #include "engine/base/Log.h"
@@ -28,34 +28,12 @@ constexpr const char* kSource = "Classes/Gameplay/AnimatableSkeleton";
 constexpr int kPartNotASpriteLine = 697;
 // Parts are drawn in the order they are declared: the first child of a group in front.
 constexpr int kFirstChildZOrder = 50;
-constexpr size_t kNodeFieldCount = 9;
 
-bool startsWith(std::string_view line, std::string_view tag) {
-    return line.substr(0, tag.size()) == tag;
-}
-bool contains(std::string_view line, std::string_view tag) {
-    return line.find(tag) != std::string_view::npos;
-}
-// The text after the first `count` characters, as the tags are cut off wherever they stand.
-std::string_view after(std::string_view line, size_t count) {
-    return line.size() > count ? line.substr(count) : std::string_view();
-}
-// Past the closing line of a block, or the end when the block never closes.
-size_t pastClosing(const std::vector<std::string_view>& lines, size_t i) {
-    return i < lines.size() ? i + 1 : lines.size();
-}
+static_assert(AnimatableSkeleton::kDefaultFps == SkelFile::kDefaultFps);
+static_assert(AnimatableSkeleton::kMaxGroupDepth == SkelReader::kMaxGroupDepth);
 
 int nextZOrder(const Node* parent) {
     return kFirstChildZOrder - static_cast<int>(parent->getChildrenCount());
-}
-
-// Skips a group's block, nested groups and all; gives the line after its "</snode>".
-size_t skipGroup(const std::vector<std::string_view>& lines, size_t i) {
-    for (int depth = 1; i < lines.size(); ++i) {
-        if (startsWith(lines[i], "<snode>")) ++depth;
-        if (startsWith(lines[i], "</snode>") && --depth == 0) return i + 1;
-    }
-    return lines.size();
 }
 
 const engine::Value& entry(const engine::ValueMap& map, const char* key) {
@@ -96,7 +74,7 @@ AnimatableSkeleton::~AnimatableSkeleton() {
     m_callbackTable.clear();
 }
 
-// --- reading the file --------------------------------------------------------------------------
+// --- building from the file --------------------------------------------------------------------
 
 void AnimatableSkeleton::loadSkeleton(const std::string& file) {
     engine::FileUtils* files = engine::FileUtils::getInstance();
@@ -110,78 +88,46 @@ void AnimatableSkeleton::loadSkeleton(const std::string& file) {
     }
     const std::optional<std::string> text = files->readFile(file);
     if (!text) return;  // FileUtils has said why
-    const Lines lines = cutSkelLines(*text);
+    const SkelFile read = SkelReader::read(*text, m_rootKey, file);
+    m_secondsPerFrame = read.secondsPerFrame;
 
-    for (size_t i = 0; i < lines.size();) {
-        const std::string_view line = lines[i];
-        if (line == "<Name>") {
-            i += 2;
-        } else if (line == "<fps>") {
-            if (i + 1 < lines.size()) readFps(lines[i + 1]);
-            i += 2;
-        } else if (line == "<images>") {
-            i = parseImageParts(lines, i + 1);
-        } else if (contains(line, "<snode>")) {
-            // Other roots are not skipped as blocks: their lines simply match nothing here.
-            ++i;
-            if (after(line, 7) == m_rootKey) i = parseSkelNodes(lines, i, this, 0);
-        } else if (contains(line, "<Action>")) {
-            if (!m_fpsGiven) {
-                ENGINE_LOG_WARN("Skeleton %s: no <fps> before the first <Action>; playing at %g",
-                                file.c_str(), kDefaultFps);
-                m_fpsGiven = true;
+    // Each declaration is its own frame; the key keeps the latest, as the reader's indices do.
+    // Held here too: a frame replaced under its key lives on only where a track refers to it.
+    std::vector<RefPtr<SkelFrame>> images;
+    images.reserve(read.images.size());
+    std::string key = m_rootKey;
+    for (std::string_view name : read.images) {
+        RefPtr<SkelFrame> frame = SkelFrame::create(placeholderTexture(), {0, 0, 1, 1});
+        images.push_back(frame);
+        key.resize(m_rootKey.size());
+        key += name;
+        m_imageParts[key] = std::move(frame);
+    }
+    buildParts(read);
+    buildAnimations(read, images);
+}
+
+void AnimatableSkeleton::buildParts(const SkelFile& read) {
+    std::vector<Node*> parents{this};
+    for (const SkelFile::PartLine& part : read.parts) {
+        Node* parent = parents.back();
+        switch (part.kind) {
+            case SkelFile::PartLine::Kind::Sprite:
+                addSpritePart(part.name, parent);
+                break;
+            case SkelFile::PartLine::Kind::GroupBegin: {
+                RefPtr<QvNodeRGBA> group = QvNodeRGBA::create();
+                parent->addChild(group, nextZOrder(parent));
+                parents.push_back(group.get());
+                break;
             }
-            Animation& animation = m_animations[std::string(after(line, 8))];
-            animation.clear();
-            i = parseAction(lines, i + 1, animation);
-        } else {
-            ++i;
+            case SkelFile::PartLine::Kind::GroupEnd:
+                // A group is listed after its own children.
+                m_partNodes[std::string(part.name)] = parent;
+                parents.pop_back();
+                break;
         }
     }
-}
-
-void AnimatableSkeleton::readFps(std::string_view text) {
-    const float fps = readSkelNumber(text);
-    const float seconds = 1 / fps;
-    if (!(fps > 0) || !std::isfinite(seconds)) {
-        ENGINE_LOG_WARN("Skeleton: fps '%.*s' is not a usable rate; keeping %g frames a second",
-                        static_cast<int>(text.size()), text.data(), 1 / m_secondsPerFrame);
-        return;
-    }
-    m_secondsPerFrame = seconds;
-    m_fpsGiven = true;
-}
-
-size_t AnimatableSkeleton::parseImageParts(const Lines& lines, size_t i) {
-    for (; i < lines.size() && !startsWith(lines[i], "</images>"); ++i) {
-        std::string key = m_rootKey + std::string(lines[i]);
-        m_imageParts[std::move(key)] = SkelFrame::create(placeholderTexture(), {0, 0, 1, 1});
-    }
-    return pastClosing(lines, i);
-}
-
-size_t AnimatableSkeleton::parseSkelNodes(const Lines& lines, size_t i, Node* parent, int depth) {
-    while (i < lines.size() && !startsWith(lines[i], "</snode>")) {
-        const std::string_view line = lines[i];
-        if (startsWith(line, "<sprite>")) {
-            addSpritePart(after(line, 8), parent);
-            ++i;
-        } else if (startsWith(line, "<snode>")) {
-            if (depth + 1 > kMaxGroupDepth) {
-                ENGINE_LOG_WARN("Skeleton: group '%.*s' is nested deeper than %d; left out",
-                                static_cast<int>(line.size() - 7), line.data() + 7, kMaxGroupDepth);
-                i = skipGroup(lines, i + 1);
-                continue;
-            }
-            RefPtr<QvNodeRGBA> group = QvNodeRGBA::create();
-            parent->addChild(group, nextZOrder(parent));
-            i = parseSkelNodes(lines, i + 1, group, depth + 1);
-            m_partNodes[std::string(after(line, 7))] = group.get();
-        } else {
-            ++i;
-        }
-    }
-    return pastClosing(lines, i);
 }
 
 void AnimatableSkeleton::addSpritePart(std::string_view name, Node* parent) {
@@ -202,77 +148,48 @@ void AnimatableSkeleton::addSpritePart(std::string_view name, Node* parent) {
     m_partNodes[std::string(name)] = sprite.get();
 }
 
-size_t AnimatableSkeleton::parseAction(const Lines& lines, size_t i, Animation& animation) {
-    while (i < lines.size() && lines[i] != "</Action>") {
-        if (contains(lines[i], "<node>"))
-            i = parseTrack(lines, i, animation);
-        else
-            ++i;
-    }
-    return pastClosing(lines, i);
-}
-
-size_t AnimatableSkeleton::parseTrack(const Lines& lines, size_t i, Animation& animation) {
-    const std::vector<std::string_view> fields = commaSeparatedString(after(lines[i], 6));
-    if (fields.size() < kNodeFieldCount)
-        ENGINE_LOG_WARN("Skeleton: track line '%.*s' has %zu of %zu fields; the rest read as 0",
-                        static_cast<int>(lines[i].size()), lines[i].data(), fields.size(),
-                        kNodeFieldCount);
-    auto field = [&fields](size_t n) { return n < fields.size() ? fields[n] : ""; };
-    auto number = [&field](size_t n) { return readSkelNumber(field(n)); };
-
-    auto track = std::make_unique<SkelAction>(std::string(field(0)));
-    SpriteTransformValues start;
-    start.position = {number(2), number(3)};
-    start.rotation = number(4);
-    start.scale = {number(5), number(6)};
-    start.skew = {number(7), number(8)};
-    track->setStartValues(start);
-    track->setStartImage(findImage(field(1)));
-
-    KeyFrames keyFrames;
-    i = parseNode(lines, i + 1, *track, keyFrames);
-    track->buildSequence(keyFrames);
-    // A later track for the same part replaces the earlier one.
-    animation[track->getPartName()] = std::move(track);
-    return i;
-}
-
-size_t AnimatableSkeleton::parseNode(const Lines& lines, size_t i, SkelAction& track,
-                                     KeyFrames& keyFrames) {
-    while (i < lines.size() && lines[i] != "</node>") {
-        if (contains(lines[i], "<frame>:")) {
-            const float length = readSkelNumber(after(lines[i], 8));
-            track.addKeyFrameLength(length);
-            i = parseFrameWithNum(lines, i + 1, length, keyFrames);
-        } else {
-            ++i;
+void AnimatableSkeleton::buildAnimations(const SkelFile& read,
+                                         const std::vector<RefPtr<SkelFrame>>& images) {
+    auto image = [&images](int32_t index) -> SkelFrame* {
+        return index < 0 ? nullptr : images[static_cast<size_t>(index)].get();
+    };
+    // Reused for every key frame and track, so building allocates the actions and little else.
+    KeyFrames keyFrames, steps;
+    for (const SkelFile::Animation& declared : read.animations) {
+        Animation& animation = m_animations[std::string(declared.name)];
+        animation.clear();
+        for (uint32_t t = 0; t < declared.trackCount; ++t) {
+            const SkelFile::Track& line = read.tracks[declared.firstTrack + t];
+            auto track = std::make_unique<SkelAction>(std::string(line.partName));
+            track->setStartValues(line.start);
+            track->setStartImage(image(line.startImage));
+            keyFrames.clear();
+            for (uint32_t k = 0; k < line.keyFrameCount; ++k) {
+                const SkelFile::KeyFrame& frame = read.keyFrames[line.firstKeyFrame + k];
+                track->addKeyFrameLength(frame.length);
+                const float duration =
+                    std::clamp(declared.secondsPerFrame * frame.length, 0.0f, kMaxKeyFrameSeconds);
+                steps.clear();
+                for (uint32_t i = 0; i < frame.stepCount; ++i) {
+                    const SkelFile::Step& step = read.steps[frame.firstStep + i];
+                    if (RefPtr<engine::FiniteTimeAction> made =
+                            makeSkelStep(step, duration, image(step.image)))
+                        steps.push_back(std::move(made));
+                }
+                // A key frame without a step still takes its time, so the frames after it
+                // keep theirs.
+                if (steps.empty())
+                    keyFrames.push_back(engine::DelayTime::create(duration));
+                else if (steps.size() == 1)
+                    keyFrames.push_back(steps.front());
+                else
+                    keyFrames.push_back(engine::Spawn::create(steps));
+            }
+            track->buildSequence(keyFrames);
+            // A later track for the same part replaces the earlier one.
+            animation[track->getPartName()] = std::move(track);
         }
     }
-    return pastClosing(lines, i);
-}
-
-size_t AnimatableSkeleton::parseFrameWithNum(const Lines& lines, size_t i, float length,
-                                             KeyFrames& keyFrames) {
-    const float duration = std::clamp(m_secondsPerFrame * length, 0.0f, kMaxKeyFrameSeconds);
-    const SkelImageLookup image = [this](std::string_view name) { return findImage(name); };
-    KeyFrames steps;
-    for (; i < lines.size() && lines[i] != "</frame>"; ++i)
-        if (RefPtr<engine::FiniteTimeAction> step = makeSkelStep(lines[i], duration, image))
-            steps.push_back(std::move(step));
-    // A key frame without a step still takes its time, so the frames after it keep theirs.
-    if (steps.empty())
-        keyFrames.push_back(engine::DelayTime::create(duration));
-    else if (steps.size() == 1)
-        keyFrames.push_back(steps.front());
-    else
-        keyFrames.push_back(engine::Spawn::create(steps));
-    return pastClosing(lines, i);
-}
-
-SkelFrame* AnimatableSkeleton::findImage(std::string_view name) const {
-    const auto it = m_imageParts.find(m_rootKey + std::string(name));
-    return it == m_imageParts.end() ? nullptr : it->second.get();
 }
 
 engine::Texture2D* AnimatableSkeleton::placeholderTexture() {

@@ -12,6 +12,7 @@
 #include "Gameplay/Skeleton/AnimSkelCallback.h"
 #include "Gameplay/Skeleton/SkelAction.h"
 #include "Gameplay/Skeleton/SkelFrame.h"
+#include "Gameplay/Skeleton/SkelReader.h"
 #include "Gameplay/Sprites/ColliderData.h"
 #include "Gameplay/Sprites/QvCollidableSprite.h"
 #include "Gameplay/Sprites/QvNodeRGBA.h"
@@ -53,9 +54,9 @@ public:
 
     // `file` is relative to the resource root. Each collider goes to the sprite part of its
     // name when the parts occur in the order of the list (see the file format).
-    static engine::RefPtr<AnimatableSkeleton> create(const std::string& file,
-                                                     const std::string& rootKey = "",
-                                                     std::vector<SkelColliderPair> colliders = {});
+    [[nodiscard]] static engine::RefPtr<AnimatableSkeleton> create(
+        const std::string& file, const std::string& rootKey = "",
+        std::vector<SkelColliderPair> colliders = {});
     AnimatableSkeleton(const std::string& file, const std::string& rootKey,
                        std::vector<SkelColliderPair> colliders);
     ~AnimatableSkeleton() override;
@@ -102,19 +103,13 @@ public:
     bool isWatchingFrames() const { return isScheduled(&AnimatableSkeleton::updateCallbacks); }
 
 private:
-    using Lines = std::vector<std::string_view>;
     using KeyFrames = std::vector<engine::RefPtr<engine::FiniteTimeAction>>;
 
     void loadSkeleton(const std::string& file);
-    void readFps(std::string_view text);
-    size_t parseImageParts(const Lines& lines, size_t i);
-    size_t parseSkelNodes(const Lines& lines, size_t i, engine::Node* parent, int depth);
+    void buildParts(const SkelFile& read);
     void addSpritePart(std::string_view name, engine::Node* parent);
-    size_t parseAction(const Lines& lines, size_t i, Animation& animation);
-    size_t parseTrack(const Lines& lines, size_t i, Animation& animation);
-    size_t parseNode(const Lines& lines, size_t i, SkelAction& track, KeyFrames& keyFrames);
-    size_t parseFrameWithNum(const Lines& lines, size_t i, float length, KeyFrames& keyFrames);
-    SkelFrame* findImage(std::string_view name) const;
+    void buildAnimations(const SkelFile& read,
+                         const std::vector<engine::RefPtr<SkelFrame>>& images);
     engine::Texture2D* placeholderTexture();
 
     void startPart(const std::string& name, engine::Node* part, SkelAction* track, bool loop);
@@ -129,7 +124,6 @@ private:
     std::vector<engine::RefPtr<QvCollidableSprite>> m_colliders;
     std::deque<SkelColliderPair> m_pendingColliders;
     float m_secondsPerFrame = 1 / kDefaultFps;
-    bool m_fpsGiven = false;
 
     const Animation* m_currentAnimation = nullptr;
     // Summed in double: frame times added up in single precision fall short of whole frames

@@ -7,7 +7,8 @@
 class SkelFrame : public engine::SpriteFrame {
 public:
     // A frame without a texture is allowed: it is the slot setImages fills later.
-    static engine::RefPtr<SkelFrame> create(engine::Texture2D* texture, const engine::Rect& rect);
+    [[nodiscard]] static engine::RefPtr<SkelFrame> create(engine::Texture2D* texture,
+                                                          const engine::Rect& rect);
 
     SkelFrame(engine::Texture2D* texture, const engine::Rect& rect);
 

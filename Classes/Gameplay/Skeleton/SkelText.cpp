@@ -73,17 +73,58 @@ std::vector<std::string_view> commaSeparatedString(std::string_view text) {
     return fields;
 }
 
-float readSkelNumber(std::string_view text) {
+namespace {
+
+// Short plain decimals, which is nearly every number of a skeleton file, without the general
+// reader: a mantissa below 2^24 and a power of ten up to 10^10 are both exact in a float, so one
+// float division rounds exactly as from_chars does. False for anything else.
+bool readShortDecimal(std::string_view number, float& value) {
+    constexpr float kPowers[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
+    size_t i = 0;
+    const bool negative = number[0] == '-';
+    if (negative || number[0] == '+') ++i;
+    uint32_t mantissa = 0;
+    int digits = 0, fraction = -1;
+    for (; i < number.size(); ++i) {
+        const char c = number[i];
+        if (c == '.') {
+            fraction = 0;
+            continue;
+        }
+        if (!isDigit(c)) return false;  // an exponent
+        if (mantissa != 0 || c != '0') ++digits;
+        if (digits > 7) return false;
+        mantissa = mantissa * 10 + static_cast<uint32_t>(c - '0');
+        if (fraction >= 0 && ++fraction > 10) return false;
+    }
+    const float magnitude = static_cast<float>(mantissa) / kPowers[fraction < 0 ? 0 : fraction];
+    value = negative ? -magnitude : magnitude;
+    return true;
+}
+
+}  // namespace
+
+std::optional<float> parseSkelNumber(std::string_view text) {
     text = skipBlanks(text);
     const size_t length = decimalLength(text);
-    if (length == 0) return 0;
+    if (length == 0) return std::nullopt;
     std::string_view number = text.substr(0, length);
+    float value = 0;
+    if (readShortDecimal(number, value)) return value;
     // from_chars takes a minus sign but no plus sign.
     if (number.front() == '+') number.remove_prefix(1);
-    float value = 0;
     const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
     (void)end;
-    return error == std::errc() ? value : 0;
+    // Out of range: a number, but not one to use.
+    return error == std::errc() ? value : 0.0f;
+}
+
+float readSkelNumber(std::string_view text) {
+    return parseSkelNumber(text).value_or(0.0f);
+}
+
+bool isSkelNumber(std::string_view text) {
+    return decimalLength(skipBlanks(text)) > 0;
 }
 
 uint8_t readSkelByte(std::string_view text) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -19,6 +20,12 @@ std::vector<std::string_view> commaSeparatedString(std::string_view text);
 // A decimal number at the start of the text after blanks; anything after it is ignored.
 // No number, or one out of range, reads as 0.
 float readSkelNumber(std::string_view text);
+// The same, told apart from text that holds no number (which gives nothing). A number out of
+// range gives 0.
+std::optional<float> parseSkelNumber(std::string_view text);
+
+// Whether the text after blanks starts with a decimal number (one readSkelNumber would read).
+bool isSkelNumber(std::string_view text);
 
 // A decimal integer read the same way, kept to its low byte (opacities and colour parts).
 uint8_t readSkelByte(std::string_view text);

@@ -64,12 +64,19 @@ TEST_F(CatalogueTest, UnknownItemGivesEmptyMapAndWrongRootStoresNothing) {
     EXPECT_TRUE(ItemManager::getSceneList().empty());
 }
 
-TEST_F(CatalogueTest, UnparsableFileLogsTheTwoLinesAndLeavesCatalogueEmpty) {
-    ItemManager::loadScenes("<scenes><Office>", "scenes.xml");
-    EXPECT_TRUE(ItemManager::getSceneList().empty());
-    ASSERT_GE(log.size(), 2u);
-    EXPECT_EQ(log[log.size() - 2], "----- error: could not parse file:scenes.xml\n");
-    EXPECT_EQ(log.back(), "----- <scenes><Office>");
+// A damaged catalogue is one short line naming the file, the line and the fault; never the
+// file's text, however big or strange it is.
+TEST_F(CatalogueTest, UnparsableFileLogsOneShortLineAndLeavesCatalogueEmpty) {
+    const std::string huge = "<scenes>\x1b[31m<Office>" + std::string(1 << 20, 'x');
+    for (const std::string& text : {std::string("<scenes><Office>"), huge}) {
+        log.clear();
+        ItemManager::loadScenes(text, "scenes.xml");
+        EXPECT_TRUE(ItemManager::getSceneList().empty());
+        ASSERT_EQ(log.size(), 1u);
+        EXPECT_NE(log.back().find("scenes.xml:1: cannot be read"), std::string::npos) << log.back();
+        EXPECT_LT(log.back().size(), 300u);
+        EXPECT_EQ(log.back().find('\x1b'), std::string::npos);
+    }
 }
 
 TEST_F(CatalogueTest, DeeplyNestedHostileFileIsReadSafely) {

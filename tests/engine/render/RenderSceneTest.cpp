@@ -473,3 +473,141 @@ TEST_F(RenderSceneTest, LetterboxedFrameLeavesBarsBlack) {
     EXPECT_TRUE(near(targetPixel(48, 80), kBlack));  // bar below
     EXPECT_TRUE(near(targetPixel(4, 48), kBlack));   // bar beside
 }
+
+namespace {
+
+// A picture in memory of the given pixel format, pixel by pixel (row 0 at the top).
+SDL_Surface* surfaceOf(int width, int height, Uint32 format,
+                       const std::function<Color4B(int x, int y)>& pixel) {
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const Color4B c = pixel(x, y);
+            auto* p = static_cast<uint8_t*>(surface->pixels) + y * surface->pitch + 4 * x;
+            p[0] = c.r, p[1] = c.g, p[2] = c.b, p[3] = c.a;
+        }
+    if (format == SDL_PIXELFORMAT_RGBA32) return surface;
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, format, 0);
+    SDL_FreeSurface(surface);
+    return converted;
+}
+
+// A busy opaque picture: gradients across both axes, so smoothing and turning show.
+Color4B gradient(int x, int y) {
+    return {static_cast<uint8_t>(x * 15), static_cast<uint8_t>(y * 15),
+            static_cast<uint8_t>(255 - x * 7 - y * 7), 255};
+}
+
+}  // namespace
+
+TEST_F(RenderSceneTest, OpacityOfAPictureIsFoundWhenItsPixelsArrive) {
+    struct Case {
+        const char* name;
+        Uint32 format;
+        Color4B corner;  // the top-left pixel; the rest is opaque grey
+        bool opaque;
+    };
+    const Case cases[] = {
+        {"no alpha channel", SDL_PIXELFORMAT_RGB24, {0, 0, 0, 0}, true},
+        {"alpha channel, all solid", SDL_PIXELFORMAT_RGBA32, {9, 9, 9, 255}, true},
+        {"one pixel at 254", SDL_PIXELFORMAT_RGBA32, {9, 9, 9, 254}, false},
+        {"one clear pixel, 16 bits", SDL_PIXELFORMAT_ARGB4444, {9, 9, 9, 0}, false},
+        {"all solid, 16 bits", SDL_PIXELFORMAT_ARGB4444, {9, 9, 9, 255}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RefPtr<Texture2D> texture =
+            Texture2D::createWithSurface(surfaceOf(5, 3, c.format, [&](int x, int y) {
+                return x + y == 0 ? c.corner : Color4B{90, 90, 90, 255};
+            }));
+        ASSERT_TRUE(texture);
+        EXPECT_EQ(texture->isOpaque(), c.opaque);
+    }
+    SDL_Surface* keyed = surfaceOf(4, 4, SDL_PIXELFORMAT_RGB24, gradient);
+    SDL_SetColorKey(keyed, SDL_TRUE, SDL_MapRGB(keyed->format, 0, 0, 255));
+    EXPECT_FALSE(Texture2D::createWithSurface(keyed)->isOpaque()) << "a colour key lets through";
+    EXPECT_FALSE(Texture2D::createRenderTarget(4, 4)->isOpaque());
+
+    // New pixels decide anew.
+    RefPtr<Texture2D> texture =
+        Texture2D::createWithSurface(surfaceOf(2, 2, SDL_PIXELFORMAT_RGB24, gradient));
+    texture->setPixels(surfaceOf(2, 2, SDL_PIXELFORMAT_RGBA32, [](int, int) {
+        return Color4B{1, 2, 3, 4};
+    }));
+    EXPECT_FALSE(texture->isOpaque());
+}
+
+// The same 16x16 picture drawn from an opaque texture (not blended) and from one that has a
+// clear column beside it (blended) must give the same frame, pixel for pixel, however it is
+// placed, over a background that blending would show through.
+TEST_F(RenderSceneTest, OpaquePicturesDrawTheSameWithoutBlending) {
+    RefPtr<Texture2D> opaque =
+        Texture2D::createWithSurface(surfaceOf(16, 16, SDL_PIXELFORMAT_RGB24, gradient));
+    RefPtr<Texture2D> seeThrough =
+        Texture2D::createWithSurface(surfaceOf(17, 16, SDL_PIXELFORMAT_RGBA32, [](int x, int y) {
+            return x == 16 ? Color4B{255, 255, 255, 0} : gradient(x, y);
+        }));
+    ASSERT_TRUE(opaque->isOpaque());
+    ASSERT_FALSE(seeThrough->isOpaque());
+
+    struct Case {
+        const char* name;
+        std::function<void(Sprite&)> change;
+        bool blendSkipped;
+    };
+    const std::vector<Case> cases = {
+        {"upright", [](Sprite&) {}, true},
+        {"scaled smooth", [](Sprite& s) { s.setScale(3.3f); }, true},
+        {"scaled blocky",
+         [](Sprite& s) {
+             s.getTexture()->setAliasTexParameters();
+             s.setScale(2.5f);
+         },
+         true},
+        {"turned a quarter", [](Sprite& s) { s.setRotation(90); }, true},
+        {"turned 30 degrees and skewed",
+         [](Sprite& s) {
+             s.setRotation(30);
+             s.setSkewX(10);
+             s.setScale(2);
+         },
+         true},
+        {"tinted",
+         [](Sprite& s) {
+             s.setColor({200, 100, 50});
+         },
+         true},
+        {"faded", [](Sprite& s) { s.setOpacity(200); }, false},
+        {"additive", [](Sprite& s) { s.setBlendFunc(BlendFunc::additive()); }, false},
+    };
+    auto frameOf = [&](Texture2D* texture, const Case& c) {
+        m_scene->removeAllChildren();
+        m_scene->addChild(LayerColor::create({40, 160, 90, 255}));
+        texture->setAntiAliasTexParameters();
+        RefPtr<Sprite> sprite = Sprite::createWithTexture(texture, Rect{0, 0, 16, 16});
+        sprite->setPosition(kCentre);
+        c.change(*sprite);
+        m_scene->addChild(sprite);
+        drawFrame();
+        std::vector<Color4B> pixels;
+        for (int y = 0; y < kFrame; ++y)
+            for (int x = 0; x < kFrame; ++x) pixels.push_back(m_renderer->readPixel(x, y));
+        return pixels;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<Color4B> plain = frameOf(opaque.get(), c);
+        EXPECT_EQ(opaque->deviceModulation().blendMode == SDL_BLENDMODE_NONE, c.blendSkipped);
+        if (!c.blendSkipped) continue;  // both blend: nothing to compare
+        const std::vector<Color4B> blended = frameOf(seeThrough.get(), c);
+        EXPECT_NE(seeThrough->deviceModulation().blendMode, SDL_BLENDMODE_NONE);
+        int differing = 0;
+        for (size_t i = 0; i < plain.size(); ++i) differing += !(plain[i] == blended[i]);
+        EXPECT_EQ(differing, 0);
+        // The picture was drawn at all: its top-left pixel is dark red, not the background.
+        EXPECT_FALSE(
+            plain[static_cast<size_t>(kCentre.y) * kFrame + static_cast<size_t>(kCentre.x)] ==
+            (Color4B{40, 160, 90, 255}));
+    }
+}

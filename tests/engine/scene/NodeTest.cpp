@@ -247,6 +247,30 @@ TEST_F(NodeTest, ANodeCannotHaveTwoParents) {
     EXPECT_EQ(logged.countContaining("already has a parent"), 1u);
 }
 
+// A loop in the tree would hang every walk of it: refused, and the log says which mistake.
+TEST_F(NodeTest, ANodeCannotJoinItsOwnSubtree) {
+    auto root = Node::create(), child = Node::create(), grandChild = Node::create();
+    root->addChild(child);
+    child->addChild(grandChild);
+    struct Case {
+        const char* name;
+        Node* parent;
+        Node* node;
+        const char* says;
+    };
+    for (const Case& c : {Case{"itself", root.get(), root.get(), "its own child"},
+                          Case{"under its child", child.get(), root.get(), "ancestor"},
+                          Case{"under its grandchild", grandChild.get(), root.get(), "ancestor"}}) {
+        SCOPED_TRACE(c.name);
+        LogCapture logged;
+        const size_t before = c.parent->getChildrenCount();
+        c.parent->addChild(c.node);
+        EXPECT_EQ(c.parent->getChildrenCount(), before);
+        EXPECT_EQ(c.node->getParent(), nullptr);
+        EXPECT_EQ(logged.countContaining(c.says), 1u);
+    }
+}
+
 TEST_F(NodeTest, RemovalWithCleanUpStopsTheWholeSubtree) {
     auto root = Node::create();
     root->onEnter();

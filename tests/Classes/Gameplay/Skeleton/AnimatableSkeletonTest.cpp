@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include "Classes/Gameplay/Skeleton/SkeletonFixture.h"
+#include "Gameplay/Skeleton/SkelReader.h"
 #include "Gameplay/Sprites/QvCollidableSprite.h"
 #include "Gameplay/Sprites/QvNodeRGBA.h"
 #include "engine/render/Texture2D.h"
@@ -218,7 +222,16 @@ TEST_F(SkeletonLoadTest, MalformedFilesGiveSafeSkeletons) {
          "<fps>\n10\n<Action>go\n<node>a\n<frame>:1\nidle\n</frame>\n</node>\n</Action>\n",
          "track a frames 2 seconds 0.1 start 0,0,0,0,0,0,0 image no", "has 1 of 9 fields"},
         {"unclosed blocks", "<fps>\n10\n<snode>\n<sprite>a\n<Action>go\n<node>a,,0,0,0,1,1,0,0\n",
-         "part a sprite", ""},
+         "part a sprite", "the file ends inside <snode> opened at line 3"},
+        {"unclosed action",
+         "<fps>\n10\n<Action>go\n<node>a,,0,0,0,1,1,0,0\n<frame>:2\nidle\n</frame>\n</node>\n",
+         "track a frames 3 ", "ends inside <Action> opened at line 3 in action \"go\""},
+        {"unclosed key frame", "<fps>\n10\n<Action>go\n<node>a,,0,0,0,1,1,0,0\n<frame>:2\nidle\n",
+         "track a frames 3 ", "ends inside <frame> opened at line 5 of track \"a\""},
+        {"numbers cut off",
+         "<fps>\n10\n<Action>go\n<node>a,,0,0,0,1,1,0,0\n<frame>:\nmove,5,\n</frame>\n"
+         "<frame>:1\nrotate,x\n</frame>\n</node>\n</Action>\n",
+         "track a frames 2 ", "line 5: \"<frame>:\" has no number where one belongs (3 such"},
         {"later track for the same part wins",
          "<fps>\n10\n<Action>go\n<node>a,,1,0,0,1,1,0,0\n</node>\n<node>a,,2,0,0,1,1,0,0\n"
          "</node>\n</Action>\n",
@@ -234,8 +247,35 @@ TEST_F(SkeletonLoadTest, MalformedFilesGiveSafeSkeletons) {
         EXPECT_NE(built.find(c.expected), std::string::npos) << c.label << "\n" << built;
         if (*c.logged) {
             EXPECT_EQ(log.countContaining(c.logged), 1u) << c.label;
+            const std::string said = c.logged;
+            if (said.find("ends inside") != std::string::npos ||
+                said.find("no number") != std::string::npos) {
+                EXPECT_EQ(log.lines().size(), 1u) << c.label << ": one line for the slip";
+            }
+        } else {
+            EXPECT_EQ(log.countContaining("ends inside") + log.countContaining("no number"), 0u)
+                << c.label;
         }
     }
+}
+
+// The game's own files are well formed: reading them says nothing, so a line in the log always
+// means a damaged file.
+TEST_F(SkeletonLoadTest, ShippedSkeletonsReadWithoutAWord) {
+    namespace fs = std::filesystem;
+    int files = 0;
+    for (const auto& entry : fs::directory_iterator(PELORIN_RESOURCES_DIR)) {
+        if (entry.path().extension() != ".skel") continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        const std::string text((std::istreambuf_iterator<char>(in)), {});
+        LogCapture log;
+        for (std::string_view root : {"", "guy1_", "girl1_"})
+            (void)SkelReader::read(text, root, entry.path().filename().string());
+        EXPECT_EQ(log.countAtLeast(engine::LogLevel::Warning), 0u)
+            << entry.path() << ": " << (log.lines().empty() ? "" : log.lines().front());
+        ++files;
+    }
+    EXPECT_GT(files, 10);
 }
 
 TEST_F(SkeletonLoadTest, GroupsNestedTooDeeplyAreLeftOut) {

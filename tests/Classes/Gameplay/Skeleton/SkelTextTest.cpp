@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <charconv>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -62,6 +65,35 @@ TEST(SkelText, NumbersAreDecimalWithLeadingBlanksAndTrailingTextIgnored) {
         {"0x10", 0},   {"1e999", 0}, {" 12 34", 12},
     };
     for (const Case& c : cases) EXPECT_FLOAT_EQ(readSkelNumber(c.text), c.value) << c.text;
+}
+
+// Plain decimals take a short road; every one must round exactly as the general reader does,
+// down to the bit (signs of zero included).
+TEST(SkelText, ShortDecimalsReadBitForBitAsTheGeneralReader) {
+    uint32_t state = 7;
+    auto next = [&state] { return state = state * 1664525u + 1013904223u; };
+    int checked = 0;
+    for (int i = 0; i < 200000; ++i) {
+        const uint32_t r = next();
+        std::string text = (r & 1) ? "-" : "";
+        text += std::to_string(next() % (r & 2 ? 100000000u : 1000u));
+        const int fraction = static_cast<int>(next() % 12);
+        if (fraction > 0) {
+            text.insert(text.size() - std::min<size_t>(text.size() - (r & 1), fraction), ".");
+            if (text.back() == '.' || text[r & 1] == '.') continue;
+        }
+        float expected = 0;
+        std::from_chars(text.data(), text.data() + text.size(), expected);
+        const float got = readSkelNumber(text);
+        uint32_t a, b;
+        std::memcpy(&a, &got, 4);
+        std::memcpy(&b, &expected, 4);
+        ASSERT_EQ(a, b) << text;
+        ++checked;
+    }
+    EXPECT_GT(checked, 50000);
+    EXPECT_FALSE(parseSkelNumber("x1").has_value());
+    EXPECT_EQ(parseSkelNumber(" .5").value_or(-1), 0.5f);
 }
 
 TEST(SkelText, BytesKeepTheLowByte) {

@@ -1,0 +1,434 @@
+#include "Gameplay/Skeleton/SkelReader.h"
+
+#include <array>
+#include <cmath>
+#include <cstring>
+
+#include "Gameplay/Skeleton/SkelText.h"
+#include "engine/base/Log.h"
+#include "engine/data/QuotedText.h"
+
+namespace {
+
+using Kind = SkelFile::StepKind;
+
+constexpr size_t kNodeFieldCount = 9;
+
+bool startsWith(std::string_view line, std::string_view tag) {
+    return line.substr(0, tag.size()) == tag;
+}
+bool contains(std::string_view line, std::string_view tag) {
+    return line.find(tag) != std::string_view::npos;
+}
+// The text after the first `count` characters, as the tags are cut off wherever they stand.
+std::string_view after(std::string_view line, size_t count) {
+    return line.size() > count ? line.substr(count) : std::string_view();
+}
+
+// The lines of a skeleton file one at a time, cut as cutSkelLines cuts them, with the number of
+// the line in the file (counting every line break) for messages.
+class LineCursor {
+public:
+    explicit LineCursor(std::string_view text) : m_text(text) {}
+
+    bool next(std::string_view& line) {
+        const char* data = m_text.data();
+        const size_t size = m_text.size();
+        while (m_pos < size) {
+            size_t i = m_pos;
+            while (i < size && data[i] != '\n' && data[i] != '\r') ++i;
+            if (i == size) break;
+            const size_t start = m_pos;
+            m_current = m_physical;
+            // A CR LF pair is one break; a lone CR or LF is one too.
+            if (data[i] == '\n' || i + 1 == size || data[i + 1] != '\n') ++m_physical;
+            m_pos = i + 1;
+            if (i - start >= 2) {
+                line = m_text.substr(start, i - start);
+                return true;
+            }
+        }
+        if (m_finalGiven) return false;
+        // The text after the last break is a line whatever its length.
+        m_finalGiven = true;
+        m_current = m_physical;
+        line = m_text.substr(m_pos < size ? m_pos : size);
+        m_pos = size;
+        return true;
+    }
+    // The file line of the last line given, from 1.
+    size_t lineNumber() const { return m_current; }
+
+private:
+    std::string_view m_text;
+    size_t m_pos = 0;
+    size_t m_physical = 1;
+    size_t m_current = 0;
+    bool m_finalGiven = false;
+};
+
+// The first `N` comma fields of a text, without allocating, and how many fields it has in all
+// (split as commaSeparatedString splits).
+template <size_t N>
+class Fields {
+public:
+    explicit Fields(std::string_view text) {
+        size_t start = 0;
+        for (size_t comma = text.find(','); comma != std::string_view::npos;
+             comma = text.find(',', start)) {
+            add(text.substr(start, comma - start));
+            start = comma + 1;
+        }
+        if (start < text.size()) add(text.substr(start));
+    }
+    std::string_view operator[](size_t i) const { return i < m_kept ? m_fields[i] : ""; }
+    size_t count() const { return m_count; }
+
+private:
+    void add(std::string_view field) {
+        if (m_kept < N) m_fields[m_kept++] = field;
+        ++m_count;
+    }
+    std::array<std::string_view, N> m_fields{};
+    size_t m_kept = 0;
+    size_t m_count = 0;
+};
+
+struct StepKeyword {
+    std::string_view keyword;
+    // The step it makes; none for "animate", which is known but adds nothing.
+    bool makesStep;
+    Kind kind;
+    // What follows the keyword: point-like numbers, bytes, or an image name.
+    enum class Args : uint8_t { None, One, Two, Byte, FourBytes, Image } args;
+};
+
+constexpr StepKeyword kStepKeywords[] = {
+    {"move", true, Kind::Move, StepKeyword::Args::Two},
+    {"rotate", true, Kind::Rotate, StepKeyword::Args::One},
+    {"scale", true, Kind::Scale, StepKeyword::Args::Two},
+    {"skew", true, Kind::Skew, StepKeyword::Args::Two},
+    {"opacity", true, Kind::Opacity, StepKeyword::Args::Byte},
+    {"idle", true, Kind::Idle, StepKeyword::Args::None},
+    {"animate", false, Kind::Idle, StepKeyword::Args::None},
+    {"show", true, Kind::Show, StepKeyword::Args::None},
+    {"hide", true, Kind::Hide, StepKeyword::Args::None},
+    {"to_place", true, Kind::ToPlace, StepKeyword::Args::Two},
+    {"to_rotation", true, Kind::ToRotation, StepKeyword::Args::One},
+    {"to_scale", true, Kind::ToScale, StepKeyword::Args::Two},
+    {"to_skew", true, Kind::ToSkew, StepKeyword::Args::Two},
+    {"to_opacity", true, Kind::ToOpacity, StepKeyword::Args::Byte},
+    {"to_tint", true, Kind::ToTint, StepKeyword::Args::FourBytes},
+    {"to_image", true, Kind::ToImage, StepKeyword::Args::Image},
+};
+
+// Image names to their latest declaration, in one open-addressed table of indices: no
+// allocation per name, and a later declaration of a name replaces the earlier one, as it does
+// among the skeleton's image parts.
+class ImageIndex {
+public:
+    explicit ImageIndex(const std::vector<std::string_view>& images) : m_images(images) {}
+
+    void added() {
+        const int32_t index = static_cast<int32_t>(m_images.size()) - 1;
+        if (m_slots.size() < 2 * m_images.size())
+            rebuild();
+        else
+            place(index);
+    }
+    int32_t find(std::string_view name) const {
+        if (m_slots.empty()) return -1;
+        const size_t mask = m_slots.size() - 1;
+        for (size_t slot = hash(name) & mask;; slot = (slot + 1) & mask) {
+            const int32_t index = m_slots[slot];
+            if (index < 0) return -1;
+            if (m_images[static_cast<size_t>(index)] == name) return index;
+        }
+    }
+
+private:
+    static size_t hash(std::string_view name) {
+        size_t h = 14695981039346656037ull;
+        for (char c : name) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+        return h;
+    }
+    void place(int32_t index) {
+        const std::string_view name = m_images[static_cast<size_t>(index)];
+        const size_t mask = m_slots.size() - 1;
+        for (size_t slot = hash(name) & mask;; slot = (slot + 1) & mask) {
+            int32_t& held = m_slots[slot];
+            if (held < 0 || m_images[static_cast<size_t>(held)] == name) {
+                held = index;
+                return;
+            }
+        }
+    }
+    void rebuild() {
+        size_t size = 16;
+        while (size < 4 * m_images.size()) size *= 2;
+        m_slots.assign(size, -1);
+        for (size_t i = 0; i < m_images.size(); ++i) place(static_cast<int32_t>(i));
+    }
+
+    const std::vector<std::string_view>& m_images;
+    std::vector<int32_t> m_slots;
+};
+
+class Reading {
+public:
+    Reading(std::string_view text, std::string_view rootKey, std::string_view name)
+        : m_lines(text), m_rootKey(rootKey), m_name(name), m_images(m_file.images) {
+        // Roughly a line per 12 bytes and a step per line: one allocation each, not one a line.
+        const size_t lines = text.size() / 12 + 1;
+        m_file.steps.reserve(lines);
+        m_file.keyFrames.reserve(lines / 4);
+    }
+
+    SkelFile read() {
+        std::string_view line;
+        while (m_lines.next(line)) {
+            if (line == "<Name>") {
+                m_lines.next(line);
+            } else if (line == "<fps>") {
+                if (m_lines.next(line)) readFps(line);
+            } else if (line == "<images>") {
+                readImages();
+            } else if (contains(line, "<snode>")) {
+                // Other roots are not skipped as blocks: their lines simply match nothing here.
+                if (after(line, 7) == m_rootKey) readParts(0);
+            } else if (contains(line, "<Action>")) {
+                readAction(after(line, 8));
+            }
+        }
+        reportNumbers();
+        if (!m_unclosed.empty())
+            ENGINE_LOG_WARN("Skeleton %.*s: the file ends inside %s; what was read before is kept",
+                            static_cast<int>(m_name.size()), m_name.data(), m_unclosed.c_str());
+        return std::move(m_file);
+    }
+
+private:
+    void readFps(std::string_view text) {
+        const float fps = readSkelNumber(text);
+        const float seconds = 1 / fps;
+        if (!(fps > 0) || !std::isfinite(seconds)) {
+            ENGINE_LOG_WARN(
+                "Skeleton %.*s line %zu: fps %s is not a usable rate; keeping %g "
+                "frames a second",
+                static_cast<int>(m_name.size()), m_name.data(), m_lines.lineNumber(),
+                engine::quotedForLog(text).c_str(), 1 / m_file.secondsPerFrame);
+            return;
+        }
+        m_file.secondsPerFrame = seconds;
+        m_fpsGiven = true;
+    }
+
+    void readImages() {
+        const size_t opened = m_lines.lineNumber();
+        std::string_view line;
+        while (m_lines.next(line)) {
+            if (startsWith(line, "</images>")) return;
+            m_file.images.push_back(line);
+            m_images.added();
+        }
+        unclosed("<images>", opened, {});
+    }
+
+    // The block of a group (or of the root) up to its "</snode>".
+    void readParts(int depth) {
+        const size_t opened = m_lines.lineNumber();
+        std::string_view line;
+        while (m_lines.next(line)) {
+            if (startsWith(line, "</snode>")) return;
+            if (startsWith(line, "<sprite>")) {
+                m_file.parts.push_back({SkelFile::PartLine::Kind::Sprite, after(line, 8)});
+            } else if (startsWith(line, "<snode>")) {
+                const std::string_view group = after(line, 7);
+                if (depth + 1 > SkelReader::kMaxGroupDepth) {
+                    ENGINE_LOG_WARN(
+                        "Skeleton %.*s line %zu: group %s is nested deeper than %d; "
+                        "left out",
+                        static_cast<int>(m_name.size()), m_name.data(), m_lines.lineNumber(),
+                        engine::quotedForLog(group).c_str(), SkelReader::kMaxGroupDepth);
+                    skipGroup();
+                    continue;
+                }
+                m_file.parts.push_back({SkelFile::PartLine::Kind::GroupBegin, group});
+                readParts(depth + 1);
+                m_file.parts.push_back({SkelFile::PartLine::Kind::GroupEnd, group});
+            }
+        }
+        unclosed("<snode>", opened, {});
+    }
+
+    void skipGroup() {
+        std::string_view line;
+        for (int depth = 1; m_lines.next(line);) {
+            if (startsWith(line, "<snode>")) ++depth;
+            if (startsWith(line, "</snode>") && --depth == 0) return;
+        }
+    }
+
+    void readAction(std::string_view name) {
+        if (!m_fpsGiven) {
+            ENGINE_LOG_WARN("Skeleton %.*s: no <fps> before the first <Action>; playing at %g",
+                            static_cast<int>(m_name.size()), m_name.data(), SkelFile::kDefaultFps);
+            m_fpsGiven = true;
+        }
+        const size_t opened = m_lines.lineNumber();
+        SkelFile::Animation animation{name, m_file.secondsPerFrame,
+                                      static_cast<uint32_t>(m_file.tracks.size()), 0};
+        std::string_view line;
+        bool closed = false;
+        while (m_lines.next(line)) {
+            if (line == "</Action>") {
+                closed = true;
+                break;
+            }
+            if (contains(line, "<node>")) readTrack(line, name);
+        }
+        animation.trackCount = static_cast<uint32_t>(m_file.tracks.size()) - animation.firstTrack;
+        m_file.animations.push_back(animation);
+        if (!closed) unclosed("<Action>", opened, name);
+    }
+
+    void readTrack(std::string_view line, std::string_view action) {
+        const Fields<kNodeFieldCount> fields(after(line, 6));
+        if (fields.count() < kNodeFieldCount)
+            ENGINE_LOG_WARN(
+                "Skeleton %.*s line %zu: track line %s has %zu of %zu fields; the rest "
+                "read as 0",
+                static_cast<int>(m_name.size()), m_name.data(), m_lines.lineNumber(),
+                engine::quotedForLog(line).c_str(), fields.count(), kNodeFieldCount);
+        auto number = [&](size_t n) { return numberField(fields[n], line, n < fields.count()); };
+        SkelFile::Track track;
+        track.partName = fields[0];
+        track.startImage = m_images.find(fields[1]);
+        track.start.position = {number(2), number(3)};
+        track.start.rotation = number(4);
+        track.start.scale = {number(5), number(6)};
+        track.start.skew = {number(7), number(8)};
+        track.firstKeyFrame = static_cast<uint32_t>(m_file.keyFrames.size());
+
+        const size_t opened = m_lines.lineNumber();
+        bool closed = false;
+        std::string_view next;
+        while (m_lines.next(next)) {
+            if (next == "</node>") {
+                closed = true;
+                break;
+            }
+            if (contains(next, "<frame>:")) {
+                const float length = numberField(after(next, 8), next);
+                readKeyFrame(length, track.partName, action);
+            }
+        }
+        track.keyFrameCount = static_cast<uint32_t>(m_file.keyFrames.size()) - track.firstKeyFrame;
+        m_file.tracks.push_back(track);
+        if (!closed) unclosed("<node>", opened, action, track.partName);
+    }
+
+    void readKeyFrame(float length, std::string_view part, std::string_view action) {
+        const size_t opened = m_lines.lineNumber();
+        SkelFile::KeyFrame frame{length, static_cast<uint32_t>(m_file.steps.size()), 0};
+        std::string_view line;
+        bool closed = false;
+        while (m_lines.next(line)) {
+            if (line == "</frame>") {
+                closed = true;
+                break;
+            }
+            readStep(line);
+        }
+        frame.stepCount = static_cast<uint32_t>(m_file.steps.size()) - frame.firstStep;
+        m_file.keyFrames.push_back(frame);
+        if (!closed) unclosed("<frame>", opened, action, part);
+    }
+
+    void readStep(std::string_view line) {
+        const Fields<5> fields(line);
+        const std::string_view keyword = fields[0];
+        const StepKeyword* known = nullptr;
+        for (const StepKeyword& k : kStepKeywords)
+            if (k.keyword == keyword) {
+                known = &k;
+                break;
+            }
+        if (!known || !known->makesStep) return;
+        SkelFile::Step step{known->kind};
+        switch (known->args) {
+            case StepKeyword::Args::None:
+                break;
+            case StepKeyword::Args::One:
+                step.x = numberField(fields[1], line);
+                break;
+            case StepKeyword::Args::Two:
+                step.x = numberField(fields[1], line);
+                step.y = numberField(fields[2], line);
+                break;
+            case StepKeyword::Args::Byte:
+                step.bytes[0] = byteField(fields[1], line);
+                break;
+            case StepKeyword::Args::FourBytes:
+                for (size_t i = 0; i < 4; ++i) step.bytes[i] = byteField(fields[i + 1], line);
+                break;
+            case StepKeyword::Args::Image:
+                step.image = m_images.find(fields[1]);
+                break;
+        }
+        m_file.steps.push_back(step);
+    }
+
+    // A number where one belongs. A missing field of a track line is already reported with the
+    // field count; any other field without a number reads as 0 and is counted for one line.
+    float numberField(std::string_view text, std::string_view line, bool present = true) {
+        const std::optional<float> number = parseSkelNumber(text);
+        if (present && !number) noteBadNumber(line);
+        return number.value_or(0.0f);
+    }
+    uint8_t byteField(std::string_view text, std::string_view line) {
+        if (!isSkelNumber(text)) noteBadNumber(line);
+        return readSkelByte(text);
+    }
+    void noteBadNumber(std::string_view line) {
+        if (m_badNumbers++ == 0) {
+            m_firstBadLine = m_lines.lineNumber();
+            m_firstBadText = line;
+        }
+    }
+    void reportNumbers() const {
+        if (m_badNumbers == 0) return;
+        ENGINE_LOG_WARN(
+            "Skeleton %.*s line %zu: %s has no number where one belongs (%zu such "
+            "field(s) in the file); read as 0",
+            static_cast<int>(m_name.size()), m_name.data(), m_firstBadLine,
+            engine::quotedForLog(m_firstBadText).c_str(), m_badNumbers);
+    }
+
+    // The innermost block open at the end of the file is the one named.
+    void unclosed(const char* tag, size_t line, std::string_view action,
+                  std::string_view part = {}) {
+        if (!m_unclosed.empty()) return;
+        m_unclosed = std::string(tag) + " opened at line " + std::to_string(line);
+        if (!part.empty()) m_unclosed += " of track " + engine::quotedForLog(part);
+        if (!action.empty() || std::strcmp(tag, "<Action>") == 0)
+            m_unclosed += " in action " + engine::quotedForLog(action);
+    }
+
+    SkelFile m_file;
+    LineCursor m_lines;
+    std::string_view m_rootKey;
+    std::string_view m_name;
+    ImageIndex m_images;
+    bool m_fpsGiven = false;
+    size_t m_badNumbers = 0;
+    size_t m_firstBadLine = 0;
+    std::string_view m_firstBadText;
+    std::string m_unclosed;
+};
+
+}  // namespace
+
+SkelFile SkelReader::read(std::string_view text, std::string_view rootKey, std::string_view name) {
+    return Reading(text, rootKey, name).read();
+}
