@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "App/Constants.h"
+#include "App/HostClasses.h"
 #include "App/ObserverManager.h"
 #include "App/Utilities.h"
 #include "Data/AchievementManager.h"
@@ -20,6 +21,7 @@
 #include "Gameplay/Thrower/Player.h"
 #include "engine/platform/AudioEngine.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/platform/HostBridge.h"
 #include "engine/platform/ProgressStore.h"
 #include "engine/render/TextureCache.h"
 #include "helpers/SceneFixture.h"
@@ -41,7 +43,7 @@ public:
     void fillMeter(float) override {}
     void resetMeter() override {}
     void showDropDown() override {}
-    bool dropDownIsShowing() const override { return false; }
+    bool dropDownIsShowing() const override { return dropDownShowing; }
     void showPopUp(int message, GameScene*) override { popups.push_back(message); }
     void stopPopUp() override {}
     void unschedulePopupActions() override {}
@@ -50,6 +52,7 @@ public:
     std::vector<int> popups;
     std::vector<bool> pauses;
     int retryOverlays = 0;
+    bool dropDownShowing = false;
 };
 
 class GameSceneTest : public SceneFixture {
@@ -171,6 +174,21 @@ TEST_F(GameSceneTest, EachSceneHasItsPictureMusicAndPosters) {
     play->changeBackground(99);
     EXPECT_TRUE(audio.record().empty());
     EXPECT_TRUE(play->getPosterMenu()->getChildren().empty());
+}
+
+TEST_F(GameSceneTest, APosterAsksTheHostForItsGamesPageUnlessTheStoreIsOpen) {
+    std::vector<int32_t> asked;
+    auto* bridge = engine::HostBridge::getInstance();
+    bridge->registerStaticMethod(HostClasses::kMain, "openProductLink", "(I)V",
+                                 [&asked](int32_t link) { asked.push_back(link); });
+    const engine::Vec2 puddleHop{640 + 75, 768 - (240 + 105)};
+    tap(puddleHop);
+    EXPECT_EQ(asked, std::vector<int32_t>{14});
+    EXPECT_FALSE(play->isAiming());
+    overlay->dropDownShowing = true;
+    tap(puddleHop);
+    EXPECT_EQ(asked.size(), 1u);
+    bridge->unregisterStaticMethod(HostClasses::kMain, "openProductLink", "(I)V");
 }
 
 TEST_F(GameSceneTest, AimingIsRefusedUntilTheRoundWaitsForAThrow) {
