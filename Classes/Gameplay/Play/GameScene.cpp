@@ -1,5 +1,6 @@
 #include "Gameplay/Play/GameScene.h"
 
+#include "App/AppDelegate.h"
 #include "App/AudioManager.h"
 #include "App/Constants.h"
 #include "App/ObserverManager.h"
@@ -176,9 +177,11 @@ void GameScene::onEnter() {
     ObserverManager::addListener(this, &GameScene::onExHit, kEventExHit);
     ObserverManager::addListener(this, &GameScene::onPauseGame, kEventPauseGame);
     ObserverManager::addListener(this, &GameScene::onGetFreeCoins, kEventGetFreeCoins);
+    AppDelegate::setForegroundHandler([this] { onReturnToForeground(); });
 }
 
 void GameScene::onExit() {
+    AppDelegate::setForegroundHandler({});
     ObserverManager::clearListeners();
     GameData::scene() = kSceneCoffeeShop;
     engine::Layer::onExit();
@@ -360,6 +363,10 @@ void GameScene::onPauseGame(EventArgument*) {
     if (PlayOverlay* overlay = getOverlay()) overlay->enablePauseMenu(true);
     stateMachine->changeState(GamePause::instance());
     pauseActors(true);
+}
+
+void GameScene::onReturnToForeground() {
+    if (!stateMachine->isInState(GamePause::instance())) onPauseGame(nullptr);
 }
 
 void GameScene::pauseActors(bool pause) {

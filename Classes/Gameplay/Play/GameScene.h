@@ -61,6 +61,9 @@ public:
     // --- event handlers ---
     void resetGame(EventArgument* argument);
     void onPauseGame(EventArgument* argument);
+    // Back from the background (another window took the focus): a round that was running is
+    // paused with its panel up, so it never goes on before the player is looking.
+    void onReturnToForeground();
     void onLocalization(EventArgument* argument);
     void onGetFreeCoins(EventArgument* argument);
     void onExHit(EventArgument* argument);
