@@ -12,6 +12,7 @@
 #include "Data/SpriteSheetManager.h"
 #include "HostEntryHandlers.h"
 #include "JavaCalls.h"
+#include "Menus/QvPrestitial/QvPrestitial.h"
 #include "SplashScreen.h"
 #include "Utilities.h"
 #include "engine/base/Log.h"
@@ -74,6 +75,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     loadProgress();
     LocalizationManager::initLocalization();
     installHostEntries();
+    setPrestitialFactory(&QvPrestitial::scene);
 
     director->runWithScene(SplashScreen::scene().get());
     return true;
