@@ -11,6 +11,7 @@
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/Sequence.h"
+#include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/menu/MenuItemImage.h"
 #include "engine/platform/WebLink.h"
@@ -76,8 +77,10 @@ bool QvPrestitial::init() {
             picture, picture, "", [this, number](engine::MenuItem*) { openAd(number); });
         m_adItem = RefPtr<engine::MenuItem>(item.get());
         m_adShown = number;
+        ENGINE_LOG_INFO("Debug: house ad %d", number);
         showPrestitialAd();
     } else {
+        ENGINE_LOG_INFO("Debug: house ads seen, more games next");
         g_adNumber = 0;
         after(*this, kMoreGamesDelay, [this] { showMoreGames(); });
     }
