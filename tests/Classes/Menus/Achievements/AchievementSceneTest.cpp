@@ -17,10 +17,10 @@ protected:
         auto* item = static_cast<engine::MenuItemSprite*>(screen.getList()->getChildren()[i].get());
         return static_cast<AchievementCell*>(item->getNormalImage());
     }
-    static engine::MenuItem* tab(int tag) {
+    static engine::RefPtr<engine::MenuItem> tab(int tag) {
         auto item = engine::MenuItem::create();
         item->setTag(tag);
-        return item.get();
+        return item;
     }
 };
 
@@ -90,13 +90,13 @@ TEST_F(AchievementSceneTest, SwitchingTabsRebuildsTheListAndKeepsItsPlace) {
     screen->getList()->setPositionY(screen->getTopLimit() + 500);
     const float y = screen->getList()->getPositionY();
     const float achievementsBottom = screen->getBottomLimit();
-    screen->clickTab(tab(1));
+    screen->clickTab(tab(1).get());
     EXPECT_EQ(screen->getList()->getChildrenCount(), 18u);
     EXPECT_EQ(screen->getList()->getPositionY(), y);
     EXPECT_LT(screen->getBottomLimit(), achievementsBottom);
     EXPECT_EQ(screen->getCaption(1)->getColor(), engine::Color3B(255, 255, 255));
     EXPECT_EQ(screen->getCaption(0)->getColor(), engine::Color3B(41, 41, 41));
-    screen->clickTab(tab(0));
+    screen->clickTab(tab(0).get());
     EXPECT_EQ(screen->getList()->getPositionY(), y);
     EXPECT_EQ(screen->getBottomLimit(), achievementsBottom);
     EXPECT_EQ(row(*screen, 0)->getPercent()->getString(), "50%");
