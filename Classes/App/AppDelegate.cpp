@@ -12,6 +12,7 @@
 #include "Data/SpriteSheetManager.h"
 #include "HostEntryHandlers.h"
 #include "JavaCalls.h"
+#include "Menus/QvPrestitial/QvPrestitial.h"
 #include "SplashScreen.h"
 #include "Utilities.h"
 #include "engine/base/Log.h"
@@ -84,6 +85,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     loadProgress();
     LocalizationManager::initLocalization();
     installHostEntries();
+    setPrestitialFactory(&QvPrestitial::scene);
 
     if (firstSceneFactory()) {
         Constants::initConstants();
