@@ -10,6 +10,7 @@
 #include "Data/LocalizationManager.h"
 #include "Data/ScriptManager.h"
 #include "Data/SpriteSheetManager.h"
+#include "Gameplay/Effects/WeaponHitEffects.h"
 #include "HostEntryHandlers.h"
 #include "JavaCalls.h"
 #include "SplashScreen.h"
@@ -74,6 +75,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     loadProgress();
     LocalizationManager::initLocalization();
     installHostEntries();
+    WeaponHitEffects::install();
 
     director->runWithScene(SplashScreen::scene().get());
     return true;

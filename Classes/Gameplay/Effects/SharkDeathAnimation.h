@@ -13,6 +13,7 @@ public:
     void dispatchExDeathAnimDone();
 
     QvSprite* shark() const { return m_shark; }
+    bool hasStruck() const { return m_started; }
 
 private:
     QvSprite* m_shark = nullptr;
