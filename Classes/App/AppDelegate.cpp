@@ -10,6 +10,7 @@
 #include "Data/LocalizationManager.h"
 #include "Data/ScriptManager.h"
 #include "Data/SpriteSheetManager.h"
+#include "Gameplay/Balloon/BalloonTarget.h"
 #include "Gameplay/Effects/WeaponHitEffects.h"
 #include "HostEntryHandlers.h"
 #include "JavaCalls.h"
@@ -76,6 +77,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     LocalizationManager::initLocalization();
     installHostEntries();
     WeaponHitEffects::install();
+    BalloonTarget::install();
 
     director->runWithScene(SplashScreen::scene().get());
     return true;
