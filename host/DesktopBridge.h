@@ -10,7 +10,7 @@ class HostLoop;
 class RewardPanel;
 
 // The host methods the game calls, with desktop behaviour, registered in the engine's host
-// bridge for as long as this object lives: the screen size is the surface's pixel size; the
+// bridge for as long as this object lives: the screen size is the loop's frame size; the
 // offer wall and the rewarded video put up a panel of the host's own, and accepting it
 // credits coins through the game's add-coins entry; the banner calls show and hide a strip.
 class DesktopBridge {

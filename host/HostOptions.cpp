@@ -4,6 +4,7 @@
 #include <charconv>
 #include <functional>
 #include <limits>
+#include <tuple>
 
 namespace host {
 
@@ -22,19 +23,34 @@ std::optional<T> parseUnsigned(const std::string& text, T minimum, T maximum) {
     return value;
 }
 
-std::string setSize(HostOptions& o, const std::string& value) {
+// "WIDTHxHEIGHT", each side a whole number from 1 to kMaxFrameSide.
+std::optional<std::pair<int, int>> parseSize(const std::string& value) {
     auto x = value.find('x');
-    if (x != std::string::npos) {
-        auto w = parseUnsigned<int>(value.substr(0, x), 1, kMaxFrameSide);
-        auto h = parseUnsigned<int>(value.substr(x + 1), 1, kMaxFrameSide);
-        if (w && h) {
-            o.frameWidth = *w;
-            o.frameHeight = *h;
-            return {};
-        }
-    }
-    return "--size wants WIDTHxHEIGHT with each side from 1 to " + std::to_string(kMaxFrameSide) +
-           ", got '" + value + "'";
+    if (x == std::string::npos) return std::nullopt;
+    auto w = parseUnsigned<int>(value.substr(0, x), 1, kMaxFrameSide);
+    auto h = parseUnsigned<int>(value.substr(x + 1), 1, kMaxFrameSide);
+    if (!w || !h) return std::nullopt;
+    return std::pair{*w, *h};
+}
+
+std::string badSize(const char* name, const std::string& value) {
+    return std::string(name) + " wants WIDTHxHEIGHT with each side from 1 to " +
+           std::to_string(kMaxFrameSide) + ", got '" + value + "'";
+}
+
+std::string setSize(HostOptions& o, const std::string& value) {
+    auto size = parseSize(value);
+    if (!size) return badSize("--size", value);
+    std::tie(o.frameWidth, o.frameHeight) = *size;
+    o.frameSizeGiven = true;
+    return {};
+}
+
+std::string setWindowed(HostOptions& o, const std::string& value) {
+    auto size = parseSize(value);
+    if (!size) return badSize("--windowed", value);
+    std::tie(o.windowWidth, o.windowHeight) = *size;
+    return {};
 }
 
 std::string setFrames(HostOptions& o, const std::string& value) {
@@ -106,12 +122,25 @@ const std::vector<OptionRule>& optionRules() {
              o.headless = true;
              return std::string();
          }},
+        {"--windowed", "WxH",
+         "open a window of that size, which the frame fills unless --size\n"
+         "                          is given (default: a window of the frame's size)",
+         setWindowed},
+        {"--fullscreen", nullptr,
+         "start fullscreen (F11 switches back); the frame fills the screen\n"
+         "                          unless --size is given",
+         [](HostOptions& o, const std::string&) {
+             o.fullscreen = true;
+             return std::string();
+         }},
         {"--frames", "N", "stop after N frames", setFrames},
         {"--script", "FILE", "play the input script FILE",
          setText("--script", &HostOptions::scriptPath)},
         {"--screenshot-dir", "DIR", "where screenshots go (default: the current folder)",
          setText("--screenshot-dir", &HostOptions::screenshotDir)},
-        {"--resources", "DIR", "resource folder (default: Resources beside the program)",
+        {"--resources", "DIR",
+         "resource folder (default: Resources beside the program, else\n"
+         "                          ../share/pelorin from the program's folder)",
          setText("--resources", &HostOptions::resourcesDir)},
         {"--data-dir", "DIR", "where progress is saved (default: the XDG data folder)",
          setText("--data-dir", &HostOptions::dataDir)},
@@ -186,6 +215,12 @@ HostOptionsResult parseHostOptions(const std::vector<std::string>& args) {
     }
     if (!options.preview && (options.previewColliders || !options.previewOut.empty()))
         return failure("--colliders and --out go with --preview");
+    const bool windowAsked = options.windowWidth > 0 || options.fullscreen;
+    if (options.windowWidth > 0 && options.fullscreen)
+        return failure("--windowed and --fullscreen cannot go together");
+    if (windowAsked && (options.headless || options.preview))
+        return failure(
+            "--windowed and --fullscreen need a window: not with --headless or --preview");
     return {options, {}};
 }
 

@@ -15,7 +15,11 @@ namespace host {
 struct HostOptions {
     int frameWidth = 1024;  // the frame the game sees, in pixels
     int frameHeight = 768;
+    bool frameSizeGiven = false;  // --size: otherwise a sized or fullscreen window sets the frame
     bool headless = false;
+    int windowWidth = 0;  // the window's size in window units; 0: the frame's size
+    int windowHeight = 0;
+    bool fullscreen = false;         // the window starts fullscreen on its display
     std::optional<uint64_t> frames;  // stop after this many frames
     std::string scriptPath;          // empty: no script
     std::string screenshotDir = ".";

@@ -9,6 +9,7 @@
 #include "engine/core/Director.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/platform/ProgressStore.h"
 #include "engine/platform/Random.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/scene/Scene.h"
@@ -18,6 +19,7 @@
 #include "host/HeadlessLoop.h"
 #include "host/HostOptions.h"
 #include "host/PreviewProgram.h"
+#include "host/ResourceLocation.h"
 #include "host/ScreenshotWriter.h"
 #include "host/ScriptParser.h"
 #include "host/ScriptRunner.h"
@@ -52,8 +54,13 @@ int HostProgram::run(const std::vector<std::string>& args) {
 
 void HostProgram::configureEngine() const {
     const HostOptions& options = HostOptions::current();
-    if (!options.resourcesDir.empty())
+    if (options.resourcesDir.empty()) {
+        const std::string found = findResourceRoot(runningProgramDir());
+        ENGINE_LOG_INFO("host: resources in %s", found.c_str());
+        engine::FileUtils::getInstance()->setResourceRoot(found);
+    } else {
         engine::FileUtils::getInstance()->setResourceRoot(options.resourcesDir);
+    }
     if (!options.dataDir.empty())
         engine::FileUtils::getInstance()->setWritablePath(options.dataDir);
     if (options.seed)
@@ -92,6 +99,9 @@ int HostProgram::start() {
         loop = std::make_unique<WindowLoop>(options);
     if (!loop->open()) return kExitFailure;
     const int status = runGame(*loop, std::move(script));
+    // However the run ended (the window closed, the script or a signal), what the game wrote
+    // after the last frame's commit reaches the disk now.
+    engine::ProgressStore::destroyInstance();
     // The scene goes before the renderer its textures live on.
     engine::Director::getInstance()->reset();
     engine::Director::getInstance()->setRenderer(nullptr);

@@ -65,13 +65,18 @@ void InputMapper::cancelAll() {
     for (const auto& [id, point] : active) send(engine::TouchPhase::Cancelled, id, point);
 }
 
+std::optional<engine::Vec2> InputMapper::designPointAt(engine::Vec2 windowPoint) const {
+    auto frame = m_letterbox.windowToFrame(windowPoint);
+    if (!frame) return std::nullopt;
+    return toDesign(*frame);
+}
+
 bool InputMapper::begin(int id, engine::Vec2 windowPoint) {
     if (m_active.count(id)) return false;
-    auto frame = m_letterbox.windowToFrame(windowPoint);
-    if (!frame) return false;  // on a bar
-    engine::Vec2 design = toDesign(*frame);
-    m_active[id] = design;
-    send(engine::TouchPhase::Began, id, design);
+    auto design = designPointAt(windowPoint);
+    if (!design) return false;  // on a bar
+    m_active[id] = *design;
+    send(engine::TouchPhase::Began, id, *design);
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <map>
+#include <optional>
 
 #include "host/Letterbox.h"
 #include "host/TouchSink.h"
@@ -22,6 +23,8 @@ public:
     void handleEvent(const SDL_Event& event);
     // Ends every touch in progress as cancelled (the window lost the player's attention).
     void cancelAll();
+    // Where a window point lands in design points; none on a letterbox bar.
+    std::optional<engine::Vec2> designPointAt(engine::Vec2 windowPoint) const;
 
 private:
     // False when the touch is not taken (already down, or on a bar).

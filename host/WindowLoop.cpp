@@ -1,10 +1,13 @@
 #include "host/WindowLoop.h"
 
+#include <SDL_image.h>
+
 #include <algorithm>
 
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/render/SdlRenderer.h"
 #include "host/FrameDriver.h"
 #include "host/Letterbox.h"
@@ -17,9 +20,12 @@ constexpr double kMaxStep = 0.25;
 }  // namespace
 
 WindowLoop::WindowLoop(const HostOptions& options)
-    : m_options(options), m_input(directorTouchSink()) {}
+    : m_options(options),
+      m_input(directorTouchSink()),
+      m_cursor(std::make_unique<PointerCursor>()) {}
 
 WindowLoop::~WindowLoop() {
+    m_cursor.reset();
     m_renderer.reset();
     if (m_window) SDL_DestroyWindow(m_window);
     if (m_videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -33,15 +39,23 @@ bool WindowLoop::open() {
         return false;
     }
     m_videoStarted = true;
+    const bool sized = m_options.windowWidth > 0;
+    uint32_t flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (m_options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     m_window = SDL_CreateWindow("Pelorin", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                m_options.frameWidth, m_options.frameHeight,
-                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                                sized ? m_options.windowWidth : m_options.frameWidth,
+                                sized ? m_options.windowHeight : m_options.frameHeight, flags);
     if (!m_window) {
         ENGINE_LOG_ERROR("host: cannot open the window: %s", SDL_GetError());
         return false;
     }
+    showIcon();
     m_renderer = engine::SdlRenderer::createForWindow(m_window, m_options.rendererName);
     if (!m_renderer) return false;
+    // A window the player sized (or the whole screen) is the game's screen, so the game lays
+    // itself out for its shape rather than sitting between bars; --size still fixes the frame.
+    if ((sized || m_options.fullscreen) && !m_options.frameSizeGiven)
+        engine::Director::getInstance()->setFrameSize(drawablePixels());
     updateWindowSize();
     return true;
 }
@@ -62,6 +76,7 @@ void WindowLoop::run(FrameDriver& driver) {
             last ? double(now - last) / double(ticksPerSecond) : director->getAnimationInterval();
         last = now;
         if (!driver.frame(float(std::min(dt, kMaxStep)))) return;
+        m_cursor->refresh();
         waitForNextFrame(now);
     }
 }
@@ -71,6 +86,10 @@ void WindowLoop::present() {
 }
 
 engine::Size WindowLoop::screenPixels() const {
+    return engine::Director::getInstance()->getFrameSize();
+}
+
+engine::Size WindowLoop::drawablePixels() const {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(m_renderer->getSdlRenderer(), &w, &h);
     return {float(w), float(h)};
@@ -84,6 +103,12 @@ bool WindowLoop::pollEvents() {
                 return false;
             case SDL_WINDOWEVENT:
                 handleWindowEvent(e.window);
+                break;
+            case SDL_MOUSEMOTION:
+                if (e.motion.which != SDL_TOUCH_MOUSEID)
+                    m_cursor->setMousePoint(
+                        m_input.designPointAt({float(e.motion.x), float(e.motion.y)}));
+                m_input.handleEvent(e);
                 break;
             case SDL_KEYDOWN:
                 if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat) toggleFullscreen();
@@ -104,6 +129,7 @@ bool WindowLoop::pollEvents() {
 
 void WindowLoop::handleWindowEvent(const SDL_WindowEvent& event) {
     if (event.event == SDL_WINDOWEVENT_SIZE_CHANGED) updateWindowSize();
+    if (event.event == SDL_WINDOWEVENT_LEAVE) m_cursor->setMousePoint(std::nullopt);
     if (m_lifecycle.handleWindowEvent(event) == LifecycleTracker::Change::EnteredBackground)
         m_input.cancelAll();
 }
@@ -121,8 +147,19 @@ void WindowLoop::updateWindowSize() {
     m_input.setWindowSize({float(w), float(h)});
     // Events come in window units, drawing in pixels; on a high-density screen they differ.
     const engine::Size frame = engine::Director::getInstance()->getFrameSize();
-    const Letterbox fit(frame, screenPixels());
+    const Letterbox fit(frame, drawablePixels());
     m_renderer->setViewport(frame, fit.frameRect().origin, fit.scale());
+}
+
+void WindowLoop::showIcon() {
+    const std::string path = engine::FileUtils::getInstance()->fullPath(kIconName);
+    SDL_Surface* icon = path.empty() ? nullptr : IMG_Load(path.c_str());
+    if (!icon) {
+        ENGINE_LOG_WARN("host: no window icon (%s): %s", kIconName, IMG_GetError());
+        return;
+    }
+    SDL_SetWindowIcon(m_window, icon);
+    SDL_FreeSurface(icon);
 }
 
 void WindowLoop::waitForNextFrame(uint64_t frameStart) const {

@@ -8,15 +8,19 @@
 #include "host/HostOptions.h"
 #include "host/InputMapper.h"
 #include "host/LifecycleTracker.h"
+#include "host/PointerCursor.h"
 
 namespace host {
 
-// The windowed run: a resizable window showing the frame scaled uniformly with bars around it,
-// input from mouse and fingers, F11 for fullscreen, focus and minimise as background and
-// foreground, one frame per animation interval until the window closes or the driver ends the
-// run.
+// The windowed run: a resizable window titled "Pelorin" with the game's icon, showing the frame
+// scaled uniformly with bars around it, input from mouse and fingers, a pointing hand over what
+// can be pressed, F11 for fullscreen, focus and minimise as background and foreground, one frame
+// per animation interval until the window closes or the driver ends the run.
 class WindowLoop final : public HostLoop {
 public:
+    // The picture the window shows as its icon, a resource drawn from the game's art.
+    static constexpr const char* kIconName = "pelorin_icon_64.png";
+
     explicit WindowLoop(const HostOptions& options);
     ~WindowLoop() override;
     WindowLoop(const WindowLoop&) = delete;
@@ -26,7 +30,7 @@ public:
     void run(FrameDriver& driver) override;
     engine::SdlRenderer& renderer() override { return *m_renderer; }
     void present() override;
-    // The window's drawable size, which is larger than its size on high-density screens.
+    // The frame: the game's screen, letterboxed into the window.
     engine::Size screenPixels() const override;
 
 private:
@@ -37,12 +41,17 @@ private:
     // Fits the frame to the window again, for drawing and for mapping touches.
     void updateWindowSize();
     void waitForNextFrame(uint64_t frameStart) const;
+    void showIcon();
+    // The window's drawing area in pixels, larger than its size on high-density screens.
+    engine::Size drawablePixels() const;
 
     const HostOptions& m_options;
     bool m_videoStarted = false;
     SDL_Window* m_window = nullptr;
     std::unique_ptr<engine::SdlRenderer> m_renderer;
     InputMapper m_input;
+    // Its cursors must go before the video subsystem does.
+    std::unique_ptr<PointerCursor> m_cursor;
     LifecycleTracker m_lifecycle;
 };
 

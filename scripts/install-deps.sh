@@ -16,6 +16,9 @@ packages=(
     librsvg2-dev libcairo2-dev libjpeg-dev libfontconfig-dev fonts-comfortaa
     # the sound build: speech, synthesis and MP3 encoding, driven by a Python script
     python3 espeak-ng sox lame
+    # the desktop release: launcher and metainfo checks, and the Debian package (CPack reads the
+    # program's library dependencies with dpkg-shlibdeps and finds programs with file)
+    desktop-file-utils appstream dpkg-dev file
 )
 
 missing=()

@@ -30,6 +30,11 @@ AppDelegate::SceneFactory& prestitialFactory() {
     return factory;
 }
 
+AppDelegate::ForegroundHandler& foregroundHandler() {
+    static AppDelegate::ForegroundHandler handler;
+    return handler;
+}
+
 engine::ProgressStore& store() {
     return *engine::ProgressStore::getInstance();
 }
@@ -123,6 +128,11 @@ void AppDelegate::applicationWillEnterForeground() {
     director->resume();
     director->startAnimation();
     engine::AudioEngine::getInstance()->resumeBackgroundMusic();
+    if (foregroundHandler()) foregroundHandler()();
+}
+
+void AppDelegate::setForegroundHandler(ForegroundHandler handler) {
+    foregroundHandler() = std::move(handler);
 }
 
 // The renderer keeps its textures across a new surface; the game only tells whoever listens.

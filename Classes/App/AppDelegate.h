@@ -32,6 +32,12 @@ public:
     // Builds the house-ad screen; installed by the screen's own code.
     using SceneFactory = std::function<engine::RefPtr<engine::Scene>()>;
     static void setPrestitialFactory(SceneFactory factory);
+    // What the running screen does when the game comes back to the foreground, called after the
+    // director has resumed. The play screen installs one that pauses its round (and shows the
+    // pause panel) unless it is already paused, so a throw never resumes by surprise; an empty
+    // handler removes it.
+    using ForegroundHandler = std::function<void()>;
+    static void setForegroundHandler(ForegroundHandler handler);
 
 private:
     static void loadProgress();

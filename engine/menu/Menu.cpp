@@ -119,13 +119,12 @@ bool Menu::isShownOnScreen() const {
 }
 
 // The topmost item under the finger: children draw in order, so search from the last one.
-MenuItem* Menu::itemForTouch(const Touch& touch) {
+MenuItem* Menu::itemAt(const Vec2& worldPoint) {
     if (!m_enabled || !isShownOnScreen()) return nullptr;
     const auto& children = getChildren();
     for (auto it = children.rbegin(); it != children.rend(); ++it) {
         auto* item = dynamic_cast<MenuItem*>(it->get());
-        if (item && item->isVisible() && item->isEnabled() &&
-            item->containsWorldPoint(touch.location))
+        if (item && item->isVisible() && item->isEnabled() && item->containsWorldPoint(worldPoint))
             return item;
     }
     return nullptr;

@@ -29,6 +29,9 @@ public:
     void setEnabled(bool enabled);
     bool isEnabled() const { return m_enabled; }
     MenuItem* getSelectedItem() const { return m_selectedItem.get(); }
+    // The topmost item a touch at this world point would press: null when the menu is disabled
+    // or not shown, or no enabled, visible item lies there.
+    MenuItem* itemAt(const Vec2& worldPoint);
 
     // Stack the children top to bottom (or left to right) with `padding` points between them,
     // the whole column (or row) centred on the menu's origin.
@@ -47,7 +50,7 @@ public:
 private:
     bool isTracking(const Touch* touch) const { return m_tracking && touch->id == m_trackedId; }
     bool isShownOnScreen() const;
-    MenuItem* itemForTouch(const Touch& touch);
+    MenuItem* itemForTouch(const Touch& touch) { return itemAt(touch.location); }
     void select(MenuItem* item);
     void stopTracking();
 

@@ -23,6 +23,9 @@ TEST(HostOptions, DefaultsWithoutArguments) {
     EXPECT_TRUE(result.options->scriptPath.empty());
     EXPECT_TRUE(result.options->rendererName.empty());
     EXPECT_FALSE(result.options->autoplay);
+    EXPECT_FALSE(result.options->frameSizeGiven);
+    EXPECT_EQ(result.options->windowWidth, 0);  // the window takes the frame's size
+    EXPECT_FALSE(result.options->fullscreen);
 }
 
 TEST(HostOptions, GoodArgumentsSetTheirFields) {
@@ -31,6 +34,7 @@ TEST(HostOptions, GoodArgumentsSetTheirFields) {
          [](const HostOptions& o) {
              EXPECT_EQ(o.frameWidth, 1136);
              EXPECT_EQ(o.frameHeight, 640);
+             EXPECT_TRUE(o.frameSizeGiven);
          }},
         {{"--headless", "--frames", "10"},
          [](const HostOptions& o) {
@@ -54,6 +58,15 @@ TEST(HostOptions, GoodArgumentsSetTheirFields) {
              EXPECT_EQ(o.rendererName, "software");
              EXPECT_TRUE(o.autoplay);
          }},
+        // The window's size is its own; the frame inside it keeps the --size it was given.
+        {{"--windowed", "800x450", "--size", "1136x640"},
+         [](const HostOptions& o) {
+             EXPECT_EQ(o.windowWidth, 800);
+             EXPECT_EQ(o.windowHeight, 450);
+             EXPECT_EQ(o.frameWidth, 1136);
+             EXPECT_FALSE(o.fullscreen);
+         }},
+        {{"--fullscreen"}, [](const HostOptions& o) { EXPECT_TRUE(o.fullscreen); }},
         {{"--help"}, [](const HostOptions& o) { EXPECT_TRUE(o.showHelp); }},
         {{"--version"}, [](const HostOptions& o) { EXPECT_TRUE(o.showVersion); }},
         // The last of a repeated option counts.
@@ -98,6 +111,12 @@ TEST(HostOptions, BadArgumentsAreRefusedWithAMessageNamingThem) {
         {{"--script", ""}, "--script wants a non-empty value"},
         {{"--screenshot-dir"}, "--screenshot-dir needs a value"},
         {{"--headless", "--frames"}, "--frames needs a value"},
+        {{"--windowed", "800"}, "--windowed wants WIDTHxHEIGHT"},
+        {{"--windowed", "0x600"}, "--windowed wants"},
+        {{"--windowed"}, "--windowed needs a value"},
+        {{"--windowed", "800x600", "--fullscreen"}, "cannot go together"},
+        {{"--headless", "--fullscreen"}, "need a window"},
+        {{"--windowed", "800x600", "--headless"}, "need a window"},
     };
     for (const auto& [args, message] : cases) {
         SCOPED_TRACE(::testing::PrintToString(args));
@@ -109,9 +128,9 @@ TEST(HostOptions, BadArgumentsAreRefusedWithAMessageNamingThem) {
 
 TEST(HostOptions, UsageNamesEveryOption) {
     const std::string usage = host::hostUsage();
-    for (const char* name :
-         {"--size", "--headless", "--renderer", "--frames", "--script", "--screenshot-dir",
-          "--resources", "--data-dir", "--seed", "--autoplay", "--help", "--version"})
+    for (const char* name : {"--size", "--headless", "--renderer", "--frames", "--script",
+                             "--screenshot-dir", "--resources", "--data-dir", "--seed",
+                             "--autoplay", "--windowed", "--fullscreen", "--help", "--version"})
         EXPECT_NE(usage.find(name), std::string::npos) << name;
 }
 

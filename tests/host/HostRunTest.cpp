@@ -4,12 +4,16 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
+#include "App/JavaCalls.h"
 #include "engine/core/Director.h"
 #include "engine/input/Touch.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/AudioEngine.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/platform/ProgressStore.h"
 #include "engine/platform/Random.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Scene.h"
@@ -56,6 +60,40 @@ private:
     engine::RefPtr<engine::LayerColor> m_layer;
 };
 
+// A game for the window's habits: it runs `onLaunch` once the window is up, counts the frames it
+// is given and notes background ("B") and foreground ("F").
+class WindowGame final : public engine::Application {
+public:
+    explicit WindowGame(std::function<void()> onLaunch) : m_onLaunch(std::move(onLaunch)) {}
+    bool applicationDidFinishLaunching() override {
+        auto* director = engine::Director::getInstance();
+        director->runWithScene(engine::Scene::create());
+        m_frameCallback = director->addFrameEndCallback([this] { ++frames; });
+        m_onLaunch();
+        return true;
+    }
+    void applicationDidEnterBackground() override { lifecycle += "B"; }
+    void applicationWillEnterForeground() override { lifecycle += "F"; }
+    ~WindowGame() override {
+        engine::Director::getInstance()->removeFrameEndCallback(m_frameCallback);
+    }
+
+    int frames = 0;
+    std::string lifecycle;
+
+private:
+    std::function<void()> m_onLaunch;
+    int m_frameCallback = 0;
+};
+
+// As the window manager would send it.
+void pushEvent(uint32_t type, uint8_t windowEvent = 0) {
+    SDL_Event e{};
+    e.type = type;
+    e.window.event = windowEvent;
+    SDL_PushEvent(&e);
+}
+
 class HostRunTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -63,7 +101,10 @@ protected:
         fs::remove_all(dir);
         fs::create_directories(dir);
     }
-    void TearDown() override { fs::remove_all(dir); }
+    void TearDown() override {
+        fs::remove_all(dir);
+        engine::FileUtils::getInstance()->setWritablePath("");
+    }
 
     std::string writeScript(const std::string& text) {
         const std::string path = (dir / "script.txt").string();
@@ -166,6 +207,86 @@ TEST_F(HostRunTest, ProgramExitStatuses) {
     auto [badRenderer, rendererError] = runBinary("--headless --frames 1 --renderer nosuch");
     EXPECT_EQ(badRenderer, 2);
     EXPECT_NE(rendererError.find("unknown renderer 'nosuch'"), std::string::npos);
+}
+
+// The player closes the window (the window manager sends the quit event) right after the game
+// changed its progress, before any frame could commit it: the change is on the disk all the same.
+TEST_F(HostRunTest, ClosingTheWindowCommitsProgress) {
+    ::setenv("SDL_VIDEODRIVER", "dummy", 0);
+    engine::ProgressStore::destroyInstance();
+    WindowGame game([] {
+        engine::ProgressStore::getInstance()->setIntegerForKey("coins", 1234);
+        pushEvent(SDL_QUIT);
+    });
+    const std::string data = (dir / "data").string();
+    EXPECT_EQ(host::HostProgram().run({"--size", "64x48", "--frames", "600", "--data-dir", data}),
+              0);
+    EXPECT_EQ(game.frames, 0) << "the close event, not the frame limit, ended the run";
+    engine::ProgressStore saved;
+    ASSERT_TRUE(saved.open(data));
+    EXPECT_EQ(saved.getIntegerForKey("coins"), 1234);
+}
+
+TEST_F(HostRunTest, WindowWithoutAnAudioDeviceRunsSilently) {
+    ::setenv("SDL_VIDEODRIVER", "dummy", 0);
+    if (SDL_WasInit(SDL_INIT_AUDIO)) GTEST_SKIP() << "SDL audio was started elsewhere";
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "no-such-driver", SDL_HINT_OVERRIDE);
+    LogCapture log;
+    WindowGame game([] { engine::AudioEngine::getInstance()->playEffect("Bomb_hit.mp3"); });
+    EXPECT_EQ(host::HostProgram().run(
+                  {"--size", "64x48", "--frames", "3", "--data-dir", (dir / "data").string()}),
+              0);
+    SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+    engine::AudioEngine::getInstance()->shutdown();
+    EXPECT_EQ(game.frames, 3);
+    EXPECT_EQ(log.countContaining("audio"), 1u);
+    EXPECT_EQ(log.countAtLeast(engine::LogLevel::Error), 0u);
+}
+
+// The game lays itself out for the screen the host reports, so that must be the frame it is
+// drawn in: a sized or fullscreen window fills with it unless --size fixes it.
+TEST_F(HostRunTest, WindowOptionsGiveTheGameTheFrameItIsDrawnIn) {
+    ::setenv("SDL_VIDEODRIVER", "dummy", 0);
+    struct Case {
+        std::vector<std::string> args;
+        engine::Size screen;
+    };
+    const Case cases[] = {
+        {{}, {1024, 768}},
+        {{"--windowed", "1280x720"}, {1280, 720}},
+        {{"--windowed", "1280x720", "--size", "64x48"}, {64, 48}},
+        {{"--fullscreen"}, {1024, 768}},  // the dummy driver's one display mode
+        {{"--fullscreen", "--size", "960x640"}, {960, 640}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.args));
+        engine::Size reported, frame;
+        WindowGame game([&] {
+            reported = {float(JavaCalls::getScreenWidth()), float(JavaCalls::getScreenHeight())};
+            frame = engine::Director::getInstance()->getFrameSize();
+        });
+        std::vector<std::string> args = c.args;
+        args.insert(args.end(), {"--frames", "1", "--data-dir", (dir / "data").string()});
+        EXPECT_EQ(host::HostProgram().run(args), 0);
+        EXPECT_EQ(reported, c.screen);
+        EXPECT_EQ(frame, c.screen);
+    }
+}
+
+// Losing focus and getting it back reach the game as background and foreground; a close while
+// in the background still ends the run.
+TEST_F(HostRunTest, WindowFocusIsTheGamesBackgroundAndForeground) {
+    ::setenv("SDL_VIDEODRIVER", "dummy", 0);
+    WindowGame game([] {
+        pushEvent(SDL_WINDOWEVENT, SDL_WINDOWEVENT_FOCUS_LOST);
+        pushEvent(SDL_WINDOWEVENT, SDL_WINDOWEVENT_FOCUS_GAINED);
+        pushEvent(SDL_WINDOWEVENT, SDL_WINDOWEVENT_MINIMIZED);
+        pushEvent(SDL_QUIT);
+    });
+    EXPECT_EQ(host::HostProgram().run(
+                  {"--size", "64x48", "--frames", "600", "--data-dir", (dir / "data").string()}),
+              0);
+    EXPECT_EQ(game.lifecycle, "BFB");
 }
 
 }  // namespace

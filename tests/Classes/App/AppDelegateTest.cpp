@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <vector>
 
 #include "App/AppDelegate.h"
 #include "App/Constants.h"
@@ -134,6 +135,24 @@ TEST_F(AppDelegateTest, BackgroundPausesAndForegroundResumesWithoutRestarting) {
     EXPECT_FALSE(director->isPaused());
     director->step(1.0f / 60);
     EXPECT_EQ(director->getRunningScene(), splash);
+}
+
+// The play screen's pause on return hangs on this: it must run once per return, with the
+// director already running again (so the pause panel it shows gets drawn and can be touched).
+TEST_F(AppDelegateTest, ForegroundHandlerRunsOnceOnReturnWithTheDirectorRunning) {
+    launch();
+    auto* director = engine::Director::getInstance();
+    std::vector<bool> pausedWhenCalled;
+    AppDelegate::setForegroundHandler([&] { pausedWhenCalled.push_back(director->isPaused()); });
+    app->applicationDidEnterBackground();
+    EXPECT_TRUE(pausedWhenCalled.empty());
+    app->applicationWillEnterForeground();
+    EXPECT_EQ(pausedWhenCalled, std::vector<bool>{false});
+
+    AppDelegate::setForegroundHandler({});
+    app->applicationDidEnterBackground();
+    app->applicationWillEnterForeground();
+    EXPECT_EQ(pausedWhenCalled.size(), 1u);
 }
 
 }  // namespace
