@@ -11,6 +11,7 @@
 #include "Data/ScriptManager.h"
 #include "Data/SpriteSheetManager.h"
 #include "Gameplay/Balloon/BalloonTarget.h"
+#include "Gameplay/Bubbles/ThoughtBubble.h"
 #include "Gameplay/Effects/WeaponHitEffects.h"
 #include "HostEntryHandlers.h"
 #include "JavaCalls.h"
@@ -83,6 +84,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     installHostEntries();
     WeaponHitEffects::install();
     BalloonTarget::install();
+    ThoughtBubble::install();
 
     director->runWithScene(SplashScreen::scene().get());
     return true;

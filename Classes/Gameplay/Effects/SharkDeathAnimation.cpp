@@ -15,6 +15,8 @@ SharkDeathAnimation::SharkDeathAnimation() {
     m_shark = addSprite("shark0001.png");
     m_shark->setPosition(-100 * s, 1200 * s);
     m_shark->setRotation(60);
+    // High over the ex is still on screen at the near distance: it waits unseen.
+    m_shark->setVisible(false);
 }
 
 void SharkDeathAnimation::runSharkAction() {
@@ -24,6 +26,7 @@ void SharkDeathAnimation::runSharkAction() {
     }
     m_started = true;
     const float s = effectScale();
+    m_shark->setVisible(true);
     m_shark->runAction(Sequence::create(
         Spawn::create(Animate::create(numberedAnimation("shark", 1, 2, 0.1f)),
                       MoveTo::create(0.3f, {0, 300 * s})),

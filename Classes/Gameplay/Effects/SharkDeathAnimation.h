@@ -2,7 +2,7 @@
 
 #include "Gameplay/Effects/DeathEffect.h"
 
-// The shark that waits out of sight above the ex while it idles, then drops and swallows it.
+// The shark that waits, out of sight, above the ex while it idles, then drops and swallows it.
 // It ends the death animation: the event comes after its last bites.
 class SharkDeathAnimation : public DeathEffect {
 public:

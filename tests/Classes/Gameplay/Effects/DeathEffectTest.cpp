@@ -268,3 +268,12 @@ TEST_F(DeathEffectTest, TheMudRidesOnTheBodyAndTheEffectLingersAfterItsLastLump)
     EXPECT_FALSE(onEx(mud.get()));
     expectNothingMissing();
 }
+
+TEST_F(DeathEffectTest, TheWaitingSharkIsOutOfSightUntilItStrikes) {
+    RefPtr<SharkDeathAnimation> shark = SharkDeathAnimation::create();
+    ex->addChild(shark.get(), 2, 0);
+    run(1);
+    EXPECT_FALSE(shark->shark()->isVisible());
+    shark->runSharkAction();
+    EXPECT_TRUE(shark->shark()->isVisible());
+}

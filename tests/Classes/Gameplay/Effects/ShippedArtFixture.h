@@ -36,6 +36,7 @@ protected:
     ~ShippedArtFixture() override {
         scene->removeAllChildren();
         ObserverManager::clearListeners();
+        GameData::weapon() = kWeaponArrow;
         SpriteSheetManager::clear();
         engine::AnimationCache::getInstance()->removeAllAnimations();
         engine::SpriteFrameCache::getInstance()->removeSpriteFrames();
