@@ -10,6 +10,9 @@
 #include "Data/LocalizationManager.h"
 #include "Data/ScriptManager.h"
 #include "Data/SpriteSheetManager.h"
+#include "Gameplay/Balloon/BalloonTarget.h"
+#include "Gameplay/Bubbles/ThoughtBubble.h"
+#include "Gameplay/Effects/WeaponHitEffects.h"
 #include "HostEntryHandlers.h"
 #include "JavaCalls.h"
 #include "Menus/QvPrestitial/QvPrestitial.h"
@@ -86,6 +89,9 @@ bool AppDelegate::applicationDidFinishLaunching() {
     LocalizationManager::initLocalization();
     installHostEntries();
     setPrestitialFactory(&QvPrestitial::scene);
+    WeaponHitEffects::install();
+    BalloonTarget::install();
+    ThoughtBubble::install();
 
     if (firstSceneFactory()) {
         Constants::initConstants();
