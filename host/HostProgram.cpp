@@ -111,6 +111,7 @@ int HostProgram::runGame(HostLoop& loop, std::optional<Script> scriptText) {
     engine::SdlRenderer& renderer = loop.renderer();
     engine::Director::getInstance()->setRenderer(&renderer);
     DesktopBridge bridge(loop, entries);
+    loop.sendKeysTo(entries);
     if (!launchGame()) return kExitFailure;
 
     FrameDriver driver(options.frames, script.get(), [&] {
