@@ -1,32 +1,9 @@
 #include "engine/text/LabelTTF.h"
 
-#include <SDL_ttf.h>
-
-#include <algorithm>
-#include <cmath>
-
-#include "engine/core/Director.h"
-#include "engine/render/Renderer.h"
 #include "engine/render/Texture2D.h"
-#include "engine/text/FontCache.h"
-#include "engine/text/TextLayout.h"
-#include "engine/text/TextRasterizer.h"
+#include "engine/text/TextPicture.h"
 
 namespace engine {
-
-namespace {
-// Below this a picture would lose whole glyphs; the window is never that much smaller.
-constexpr float kMinDensity = 0.25f;
-// Glyphs beyond this are bigger than any screen: a bad size must not ask for gigabytes.
-constexpr float kMaxPixelSize = 1024;
-
-int fontPixelSize(float points, float density) {
-    const float pixels = points * density;
-    return std::isfinite(pixels)
-               ? static_cast<int>(std::lround(std::clamp(pixels, 1.0f, kMaxPixelSize)))
-               : 1;
-}
-}  // namespace
 
 RefPtr<LabelTTF> LabelTTF::create(const std::string& text, const std::string& fontName,
                                   float fontSize) {
@@ -87,54 +64,34 @@ void LabelTTF::setVerticalAlignment(TextVAlignment alignment) {
 }
 
 float LabelTTF::pixelDensity() {
-    const Director* director = Director::getInstance();
-    const float scale = std::max(director->getScaleX(), director->getScaleY());
-    return std::isfinite(scale) ? std::max(kMinDensity, scale) : 1.0f;
+    return textPixelDensity();
 }
 
 void LabelTTF::updateTexture() {
     const float density = pixelDensity();
     m_renderedDensity = density;
-    TTF_Font* font = FontCache::getInstance()->font(m_fontName, fontPixelSize(m_fontSize, density));
-    SDL_Surface* picture = nullptr;
-    TextLayout layout;
-    if (font) {
-        const TextBox box{m_dimensions * density, m_hAlignment, m_vAlignment};
-        layout = layoutText(m_text, box, static_cast<float>(TTF_FontLineSkip(font)),
-                            [font](std::string_view s) { return measureText(font, s); });
-        picture = rasterizeText(font, layout);
-        ++m_renderCount;
-    }
-    if (!picture) {
+    const TextPicture picture = drawTextPicture(
+        m_text, m_fontName, m_fontSize, {m_dimensions, m_hAlignment, m_vAlignment}, density);
+    if (!picture.pixels) {
         // Already logged; the label keeps its box but shows nothing.
         setTexture(nullptr);
         setTextureRect({Vec2{}, m_dimensions});
         return;
     }
+    ++m_renderCount;
     if (Texture2D* texture = getTexture())
-        texture->setPixels(picture);
+        texture->setPixels(picture.pixels);
     else
-        setTexture(Texture2D::createWithSurface(picture));
-    setTextureRect({Vec2{}, layout.size / density});
+        setTexture(Texture2D::createWithSurface(picture.pixels));
+    setTextureRect({Vec2{}, picture.size});
 }
 
 void LabelTTF::draw(Renderer& renderer, const AffineTransform& worldTransform) {
     // The window changed scale since the text was drawn: draw it again at the new density.
     if (pixelDensity() != m_renderedDensity) updateTexture();
-    Texture2D* texture = getTexture();
-    if (!texture) return;
     // The picture has the window's density rather than the textures' content scale, so the
     // whole of it goes into the label's box.
-    TexturedQuad quad;
-    quad.texture = texture;
-    quad.quad = {getOffsetPosition(), getTextureRect().size};
-    quad.region = {Vec2{}, texture->getContentSizeInPixels()};
-    quad.flipX = isFlipX();
-    quad.flipY = isFlipY();
-    const Color3B& tint = getDisplayedColor();
-    quad.color = {tint.r, tint.g, tint.b, getDisplayedOpacity()};
-    quad.blend = getBlendFunc();
-    renderer.drawQuad(quad, worldTransform);
+    drawWholePicture(*this, renderer, worldTransform);
 }
 
 }  // namespace engine
