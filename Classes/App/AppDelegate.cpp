@@ -12,6 +12,7 @@
 #include "Data/SpriteSheetManager.h"
 #include "HostEntryHandlers.h"
 #include "JavaCalls.h"
+#include "Menus/Title/TitleScene.h"
 #include "SplashScreen.h"
 #include "Utilities.h"
 #include "engine/base/Log.h"
@@ -74,6 +75,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     loadProgress();
     LocalizationManager::initLocalization();
     installHostEntries();
+    installScreens();
 
     director->runWithScene(SplashScreen::scene().get());
     return true;
@@ -98,6 +100,11 @@ void AppDelegate::loadProgress() {
     }
     store().setBoolForKey("isReady", true);
     store().flush();
+}
+
+// The screens that lead from one to the next without knowing each other's code.
+void AppDelegate::installScreens() {
+    SplashScreen::setNextScene(&TitleScene::scene);
 }
 
 void AppDelegate::installHostEntries() {

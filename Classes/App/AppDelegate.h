@@ -36,4 +36,5 @@ public:
 private:
     static void loadProgress();
     static void installHostEntries();
+    static void installScreens();
 };
