@@ -29,6 +29,11 @@ AppDelegate::SceneFactory& prestitialFactory() {
     return factory;
 }
 
+AppDelegate::SceneFactory& firstSceneFactory() {
+    static AppDelegate::SceneFactory factory;
+    return factory;
+}
+
 engine::ProgressStore& store() {
     return *engine::ProgressStore::getInstance();
 }
@@ -77,6 +82,16 @@ bool AppDelegate::applicationDidFinishLaunching() {
     installHostEntries();
     installScreens();
 
+    if (firstSceneFactory()) {
+        Constants::initConstants();
+        engine::RefPtr<engine::Scene> first = firstSceneFactory()();
+        if (!first) {
+            ENGINE_LOG_ERROR("Debug: the screen asked to start on could not be built");
+            return false;
+        }
+        director->runWithScene(first.get());
+        return true;
+    }
     director->runWithScene(SplashScreen::scene().get());
     return true;
 }
@@ -159,6 +174,10 @@ void AppDelegate::showPrestitial() {
         return;
     }
     if (auto scene = prestitialFactory()()) engine::Director::getInstance()->pushScene(scene.get());
+}
+
+void AppDelegate::setFirstScene(SceneFactory factory) {
+    firstSceneFactory() = std::move(factory);
 }
 
 void AppDelegate::setPrestitialFactory(SceneFactory factory) {

@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr float kFixedStep = 0.01f;
+constexpr double kFixedStep = 0.01;
 constexpr float kCrossbowPace = 1.5f;
 constexpr float kArrowPace = 0.9f;
 constexpr double kLookAheadTime = 0.15;

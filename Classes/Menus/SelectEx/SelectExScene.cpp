@@ -8,6 +8,7 @@
 #include "App/Utilities.h"
 #include "Data/GameData.h"
 #include "Data/LocalizationManager.h"
+#include "Gameplay/Play/GameScene.h"
 #include "Gameplay/QvLabelTTF.h"
 #include "Gameplay/Sprites/QvSprite.h"
 #include "Menus/Title/TitleScene.h"
@@ -46,11 +47,6 @@ const std::array<ExRow, 6> kExes = {{
     {"sel_girl1", 4, {0.32f, 0.35f}, 6.1f},
     {"sel_girl3", 6, {0.55f, 0.32f}, -8.3f},
 }};
-
-SelectExScene::SceneFactory& playScreen() {
-    static SelectExScene::SceneFactory factory;
-    return factory;
-}
 
 bool isSpanish() {
     return LocalizationManager::getLocalization() == "sp";
@@ -202,16 +198,12 @@ void SelectExScene::playHateSoundFromGender() {
 }
 
 void SelectExScene::enterGame() {
-    auto play = playScreen() ? playScreen()() : nullptr;
+    auto play = GameScene::scene();
     if (!play) {
-        ENGINE_LOG_WARN("Debug: no play screen to start");
+        ENGINE_LOG_WARN("Debug: the play screen could not be built");
         return;
     }
     engine::Director::getInstance()->replaceScene(play.get());
-}
-
-void SelectExScene::setPlayScreen(SceneFactory factory) {
-    playScreen() = std::move(factory);
 }
 
 void SelectExScene::returnCallback(engine::MenuItem* item) {

@@ -22,10 +22,6 @@ public:
     static engine::RefPtr<engine::Scene> scene();
     static engine::RefPtr<SelectExScene> create();
 
-    // The play screen that a choice starts; the play screen installs itself.
-    using SceneFactory = std::function<engine::RefPtr<engine::Scene>()>;
-    static void setPlayScreen(SceneFactory factory);
-
     bool init();
     void onEnter() override;
 

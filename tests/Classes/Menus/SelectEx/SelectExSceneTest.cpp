@@ -2,6 +2,7 @@
 
 #include "App/GameKeys.h"
 #include "App/GameTypes.h"
+#include "Gameplay/Play/GameScene.h"
 #include "Gameplay/QvLabelTTF.h"
 #include "Menus/SelectEx/SelectExScene.h"
 #include "Menus/Title/TitleScene.h"
@@ -11,19 +12,6 @@ namespace {
 
 class SelectExSceneTest : public ScreenFixture {
 protected:
-    void SetUp() override {
-        ScreenFixture::SetUp();
-        SelectExScene::setPlayScreen([this] {
-            ++playScreens;
-            auto play = engine::Scene::create();
-            play->addChild(engine::Node::create().get(), 0, kPlayMarkTag);
-            return play;
-        });
-    }
-    void TearDown() override {
-        SelectExScene::setPlayScreen(nullptr);
-        ScreenFixture::TearDown();
-    }
     // The screen with its hate-your-ex box answered, as the player does first.
     SelectExScene* showScreen() {
         show(SelectExScene::scene().get());
@@ -35,9 +23,10 @@ protected:
     void tapEx(SelectExScene* screen, int tag) {
         tap(centreOf(screen->getExMenu()->getChildByTag(tag)));
     }
-
-    static constexpr int kPlayMarkTag = 77;
-    int playScreens = 0;
+    static bool playIsRunning() {
+        return dynamic_cast<GameScene*>(
+                   director()->getRunningScene()->getChildByTag(GameScene::kTag)) != nullptr;
+    }
 };
 
 TEST_F(SelectExSceneTest, TheChosenExFixesTheThrowerAndItsLook) {
@@ -76,11 +65,9 @@ TEST_F(SelectExSceneTest, TheStampSequenceStartsPlayAndASecondTapDoesNothing) {
     seconds(0.7f);
     EXPECT_EQ(audioCount(engine::AudioRequestKind::Effect, "you_bleep.mp3"), 1u);
     seconds(1.8f);
-    EXPECT_EQ(playScreens, 0);
+    EXPECT_FALSE(playIsRunning());
     seconds(0.2f);
-    EXPECT_EQ(playScreens, 1);
-    director()->step(0);
-    EXPECT_NE(director()->getRunningScene()->getChildByTag(kPlayMarkTag), nullptr);
+    EXPECT_TRUE(playIsRunning());
 }
 
 TEST_F(SelectExSceneTest, PhonesShiftThePhotographsBeforeScalingTheLayer) {
@@ -118,7 +105,7 @@ TEST_F(SelectExSceneTest, BackReturnsToTheTitleEvenDuringTheStamp) {
     EXPECT_NE(director()->getRunningScene()->getChildByTag(TitleScene::kTag), nullptr);
     EXPECT_EQ(audioCount(engine::AudioRequestKind::Music, TitleScene::kMusic), 1u);
     seconds(4);
-    EXPECT_EQ(playScreens, 0);
+    EXPECT_FALSE(playIsRunning());
 
     // Escape is the same sign.
     screen = showScreen();
