@@ -10,6 +10,7 @@
 #include "Data/LocalizationManager.h"
 #include "Data/ScriptManager.h"
 #include "Data/SpriteSheetManager.h"
+#include "Gameplay/Overlay/HUD.h"
 #include "HostEntryHandlers.h"
 #include "JavaCalls.h"
 #include "Menus/Title/TitleScene.h"
@@ -120,6 +121,7 @@ void AppDelegate::loadProgress() {
 // The screens that lead from one to the next without knowing each other's code.
 void AppDelegate::installScreens() {
     SplashScreen::setNextScene(&TitleScene::scene);
+    HUD::install();
 }
 
 void AppDelegate::installHostEntries() {
