@@ -36,6 +36,11 @@ AppDelegate::ForegroundHandler& foregroundHandler() {
     return handler;
 }
 
+AppDelegate::SceneFactory& firstSceneFactory() {
+    static AppDelegate::SceneFactory factory;
+    return factory;
+}
+
 engine::ProgressStore& store() {
     return *engine::ProgressStore::getInstance();
 }
@@ -86,6 +91,16 @@ bool AppDelegate::applicationDidFinishLaunching() {
     BalloonTarget::install();
     ThoughtBubble::install();
 
+    if (firstSceneFactory()) {
+        Constants::initConstants();
+        engine::RefPtr<engine::Scene> first = firstSceneFactory()();
+        if (!first) {
+            ENGINE_LOG_ERROR("Debug: the screen asked to start on could not be built");
+            return false;
+        }
+        director->runWithScene(first.get());
+        return true;
+    }
     director->runWithScene(SplashScreen::scene().get());
     return true;
 }
@@ -168,6 +183,10 @@ void AppDelegate::showPrestitial() {
         return;
     }
     if (auto scene = prestitialFactory()()) engine::Director::getInstance()->pushScene(scene.get());
+}
+
+void AppDelegate::setFirstScene(SceneFactory factory) {
+    firstSceneFactory() = std::move(factory);
 }
 
 void AppDelegate::setPrestitialFactory(SceneFactory factory) {

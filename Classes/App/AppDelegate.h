@@ -38,6 +38,9 @@ public:
     // handler removes it.
     using ForegroundHandler = std::function<void()>;
     static void setForegroundHandler(ForegroundHandler handler);
+    // For development and tests: the screen to start on in place of the splash (which then
+    // does not run; the device-class constants are fixed here instead). Empty: the splash.
+    static void setFirstScene(SceneFactory factory);
 
 private:
     static void loadProgress();

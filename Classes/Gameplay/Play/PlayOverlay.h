@@ -41,6 +41,8 @@ public:
 
     // The node itself: the hint card's shade is added to it.
     virtual engine::Node& overlayNode() = 0;
+    // Scales what the overlay holds for the layout; called once it is on the screen.
+    virtual void setScaleChildren(float scale) = 0;
 
     // --- enabling ---
     virtual void enableDropDown(bool enabled) = 0;
