@@ -10,6 +10,9 @@
 #include "Data/LocalizationManager.h"
 #include "Data/ScriptManager.h"
 #include "Data/SpriteSheetManager.h"
+#include "Gameplay/Balloon/BalloonTarget.h"
+#include "Gameplay/Bubbles/ThoughtBubble.h"
+#include "Gameplay/Effects/WeaponHitEffects.h"
 #include "Gameplay/Overlay/HUD.h"
 #include "HostEntryHandlers.h"
 #include "JavaCalls.h"
@@ -141,6 +144,9 @@ void AppDelegate::installScreens() {
     });
     setPrestitialFactory(&QvPrestitial::scene);
     HUD::install();
+    WeaponHitEffects::install();
+    BalloonTarget::install();
+    ThoughtBubble::install();
 }
 
 void AppDelegate::installHostEntries() {
