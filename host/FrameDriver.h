@@ -16,8 +16,10 @@ class ScriptRunner;
 class FrameDriver {
 public:
     // `afterDraw` runs once each frame is drawn: screenshots, then showing it in the window.
+    // `beforeStep`, when given, runs after the script's commands and before the step (the
+    // autoplay's turn).
     FrameDriver(std::optional<uint64_t> frameLimit, ScriptRunner* script,
-                std::function<void()> afterDraw);
+                std::function<void()> afterDraw, std::function<void()> beforeStep = {});
 
     // One frame of dt seconds; false once the run is over (then nothing more is stepped).
     bool frame(float dt);
@@ -29,6 +31,7 @@ private:
     std::optional<uint64_t> m_frameLimit;
     ScriptRunner* m_script;
     std::function<void()> m_afterDraw;
+    std::function<void()> m_beforeStep;
     bool m_scriptDone = false;
     bool m_over = false;
     uint64_t m_frames = 0;

@@ -400,9 +400,12 @@ std::string GameData::updateAchievement(int achievement, int amount) {
     achievementsPercentage()[static_cast<size_t>(achievement)] = percentageOf(counter, target);
     saveAchievement(achievement);
     if (counter != target) return "";
-    auto name = entry->find("name");
-    auto description = entry->find("description");
-    return "Achievement Unlocked!\n''" +
-           LocalizationManager::getStringForKey(name == entry->end() ? "" : name->second) + "''\n" +
-           (description == entry->end() ? "" : description->second);
+    // The catalogue names both texts by string key; a plain text comes back from the lookup
+    // unchanged, so a catalogue written in words still reads.
+    auto localised = [entry](const char* field) {
+        auto value = entry->find(field);
+        return value == entry->end() ? std::string()
+                                     : LocalizationManager::getStringForKey(value->second);
+    };
+    return "Achievement Unlocked!\n''" + localised("name") + "''\n" + localised("description");
 }

@@ -4,6 +4,7 @@
 #include "App/Constants.h"
 #include "App/GameTypes.h"
 #include "Data/GameData.h"
+#include "Gameplay/Balloon/BalloonHost.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Random.h"
@@ -133,13 +134,18 @@ void BalloonTarget::playPopAnimation() {
     stopAllActions();
     AudioManager::playSoundEffect("BalloonPop.mp3");
     runAction(Sequence::create(CallFunc::create([this] { popAnim(); }),
-                               DelayTime::create(m_pop->getDuration()), CallFunc::create([this] {
-                                   RefPtr<Node> self(this);
-                                   if (m_popped)
-                                       m_popped();
-                                   else
-                                       removeFromParent(true);
-                               })));
+                               DelayTime::create(m_pop->getDuration()),
+                               CallFunc::create([this] { popped(); })));
+}
+
+void BalloonTarget::popped() {
+    RefPtr<Node> self(this);
+    // The play screen takes it away and points the thrower back at the ex; on any other
+    // screen it simply goes.
+    if (BalloonHost* host = BalloonHost::running())
+        host->removeBalloonTarget();
+    else
+        removeFromParent(true);
 }
 
 void BalloonTarget::popAnim() {

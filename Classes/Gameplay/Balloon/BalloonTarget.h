@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-
 #include "Gameplay/Play/PlayBalloon.h"
 #include "Gameplay/Sprites/Collidable.h"
 #include "Gameplay/Sprites/ColliderData.h"
@@ -43,10 +41,6 @@ public:
     void pauseSchedulerAndActions() override;
     void resumeSchedulerAndActions() override;
 
-    // Runs once the pop has played; the play screen takes the balloon away there. Without one
-    // the balloon takes itself off its parent.
-    void setPoppedHandler(std::function<void()> handler) { m_popped = std::move(handler); }
-
     engine::Node& balloonNode() override { return *this; }
     Collidable& balloonCollidable() override { return *this; }
 
@@ -56,10 +50,11 @@ public:
     engine::Vec2 colliderCentre() const;
 
 private:
+    void popped();
+
     engine::RefPtr<QvSprite> m_balloon;
     engine::RefPtr<engine::Animate> m_pop;
     float m_colliderOffsetY = 0;
     float m_heightOffset = 0;
     bool m_popping = false;
-    std::function<void()> m_popped;
 };

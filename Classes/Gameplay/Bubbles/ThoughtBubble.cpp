@@ -79,9 +79,12 @@ void ThoughtBubble::adjustPositions() {
     const Size fillSizes[5] = {{w, c}, {c, h}, {w, h}, {c, h}, {w, c}};
     const Vec2 fillAt[5] = {
         {c - hw, -hh}, {-hw, c - hh}, {c - hw, c - hh}, {w + c - hw, c - hh}, {c - hw, c + h - hh}};
+    // Each fill reaches a little under its neighbours: the bubble is scaled, and fills meeting
+    // edge to edge at fractional pixels leave hairline gaps of the scene showing through.
+    const float b = kSeamBleed;
     for (size_t i = 0; i < m_fills.size(); ++i) {
-        m_fills[i]->setContentSize(fillSizes[i]);
-        m_fills[i]->setPosition(fillAt[i]);
+        m_fills[i]->setContentSize(fillSizes[i] + Size{2 * b, 2 * b});
+        m_fills[i]->setPosition(fillAt[i] - Vec2{b, b});
     }
     struct CornerPlace {
         Vec2 at;

@@ -20,6 +20,8 @@ public:
     // The label's height over the inner height: the box's corners already give that much room.
     static constexpr float kLabelSlack = 37;
     static constexpr float kRestScale = 0.7f;
+    // How far each fill reaches under the pieces next to it.
+    static constexpr float kSeamBleed = 1;
     static constexpr float kAnswerDelay = 2;
     static constexpr int kPopTag = 0x7b;
 

@@ -5,6 +5,8 @@
 
 #include "App/Observable.h"
 #include "App/Observer.h"
+#include "Gameplay/Balloon/BalloonHost.h"
+#include "Gameplay/Bubbles/ThoughtBubbleHost.h"
 #include "Gameplay/Play/GameStates.h"
 #include "Gameplay/Play/PlayField.h"
 #include "engine/base/Geometry.h"
@@ -28,7 +30,12 @@ class QvSprite;
 //
 // Observer comes first among the bases: the bus calls handlers through Observer member
 // pointers, and only a base at the object's start makes that call well-typed.
-class GameScene : public Observer, public engine::Layer, public Observable, public PlayField {
+class GameScene : public Observer,
+                  public engine::Layer,
+                  public Observable,
+                  public PlayField,
+                  public ThoughtBubbleHost,
+                  public BalloonHost {
 public:
     // The running screen: this layer (tag 0) and the overlay's slot (tag 1, z 2).
     static engine::RefPtr<engine::Scene> scene();
@@ -100,10 +107,13 @@ public:
     void showThoughtBubble(bool visible);
     void showHitThoughtBubble();
     void updateThoughtBubblePos(PlayBubble* bubble);
+    // A bubble whose new text moves it asks for its place.
+    void updateThoughtBubblePos(PlayBubble& bubble) override { updateThoughtBubblePos(&bubble); }
 
     // --- the balloon target ---
     void addBalloonTarget();
-    void removeBalloonTarget();
+    // Also what a popped balloon asks for.
+    void removeBalloonTarget() override;
 
     // --- PlayField ---
     engine::Node& playNode() override { return *this; }

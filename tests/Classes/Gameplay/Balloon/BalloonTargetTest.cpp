@@ -2,9 +2,11 @@
 // and that a pause holds it.
 #include <gtest/gtest.h>
 
+#include "Gameplay/Balloon/BalloonHost.h"
 #include "Gameplay/Balloon/BalloonTarget.h"
 #include "engine/platform/AudioEngine.h"
 #include "engine/render/SpriteFrame.h"
+#include "engine/scene/Layer.h"
 #include "helpers/ScriptedRandom.h"
 #include "tests/Classes/Gameplay/Effects/ShippedArtFixture.h"
 
@@ -40,6 +42,13 @@ protected:
     static engine::SpriteFrame* frame(const char* name) {
         return engine::SpriteFrameCache::getInstance()->spriteFrameByName(name);
     }
+};
+
+// A play screen that counts the balloons it is asked to take away.
+class CountingHost : public engine::Layer, public BalloonHost {
+public:
+    void removeBalloonTarget() override { ++asked; }
+    int asked = 0;
 };
 
 }  // namespace
@@ -109,16 +118,16 @@ TEST_F(BalloonTargetTest, AProjectileUpToTenPointsShortOfTheCircleStillPopsIt) {
     }
 }
 
-TEST_F(BalloonTargetTest, APoppingBalloonIsNoTargetAndLeavesThroughItsHandler) {
+TEST_F(BalloonTargetTest, APoppingBalloonIsNoTargetAndTheScreenTakesItAway) {
+    RefPtr<CountingHost> host = engine::makeRef<CountingHost>();
+    scene->addChild(host.get(), 0, 0);
     RefPtr<BalloonTarget> target = balloon();
-    int handled = 0;
-    target->setPoppedHandler([&] { ++handled; });
     Collidable p = projectile(target->colliderCentre(), 8);
     ASSERT_TRUE(target->willCollide(&p));
     EXPECT_FALSE(target->willCollide(&p)) << "one hit per balloon";
     EXPECT_TRUE(GameData::isBalloonHit()) << "the hit it took stands";
     run(0.2f);
-    EXPECT_EQ(handled, 1);
+    EXPECT_EQ(host->asked, 1);
 }
 
 TEST_F(BalloonTargetTest, ItBobsAndAPauseHoldsTheBobbingAndAPop) {

@@ -67,11 +67,14 @@ TEST_F(ThoughtBubbleTest, TheBoxGrowsDownAndUpAroundAWrappedLineWithTheTailOnIts
         const float hh = inner.height / 2 + 40;
         EXPECT_EQ(b->tail()->getPosition(), Vec2(c.tailLeft ? -hw / 2 : hw / 2, -hh));
         EXPECT_EQ(b->tail()->getAnchorPoint(), Vec2(0.5f, 1));
-        // The fills meet edge to edge: bottom, left, centre, right, top.
-        EXPECT_EQ(b->fill(0)->getPosition(), Vec2(40 - hw, -hh));
-        EXPECT_EQ(b->fill(2)->getContentSize(), inner);
-        EXPECT_EQ(b->fill(4)->getPosition(), Vec2(40 - hw, 40 + inner.height - hh));
-        EXPECT_EQ(b->fill(3)->getPosition().x + 40, hw);
+        // The fills meet edge to edge (each reaching a little under its neighbours): bottom,
+        // left, centre, right, top.
+        const float bleed = ThoughtBubble::kSeamBleed;
+        const Vec2 under{bleed, bleed};
+        EXPECT_EQ(b->fill(0)->getPosition() + under, Vec2(40 - hw, -hh));
+        EXPECT_EQ(b->fill(2)->getContentSize(), inner + Size(2 * bleed, 2 * bleed));
+        EXPECT_EQ(b->fill(4)->getPosition() + under, Vec2(40 - hw, 40 + inner.height - hh));
+        EXPECT_EQ(b->fill(3)->getPosition().x + bleed + 40, hw);
         // Corners: bottom-left turned both ways, bottom-right upside down, top-left mirrored.
         EXPECT_EQ(b->corner(0)->getPosition(), Vec2(20 - hw, 20 - hh));
         EXPECT_EQ(Vec2(b->corner(0)->getScaleX(), b->corner(0)->getScaleY()), Vec2(-1, -1));
