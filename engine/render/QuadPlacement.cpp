@@ -117,6 +117,20 @@ void fitCopyBox(QuadPlacement& placed) {
     placed.flipVertical = cross(across, down) < 0;
 }
 
+void snapCopyToPixelEdges(QuadPlacement& placed) {
+    const bool ownFootprint = placed.path == QuadPlacement::Path::Copy ||
+                              (placed.path == QuadPlacement::Path::RotatedCopy &&
+                               (placed.angle == 0 || placed.angle == 180 || placed.angle == -180));
+    if (!ownFootprint || !(std::fabs(placed.x) + std::fabs(placed.w) < 1e6f) ||
+        !(std::fabs(placed.y) + std::fabs(placed.h) < 1e6f))
+        return;
+    const float left = nearestWhole(placed.x), top = nearestWhole(placed.y);
+    placed.w = nearestWhole(placed.x + placed.w) - left;
+    placed.h = nearestWhole(placed.y + placed.h) - top;
+    placed.x = left;
+    placed.y = top;
+}
+
 QuadPlacement placeQuad(const Rect& quad, bool rotated, bool flipX, bool flipY,
                         const AffineTransform& toTarget) {
     QuadPlacement placed = edgesOfQuad(quad, rotated, flipX, flipY, toTarget);

@@ -37,6 +37,10 @@ QuadPlacement placeQuad(const Rect& quad, bool rotated, bool flipX, bool flipY,
 QuadPlacement edgesOfQuad(const Rect& quad, bool rotated, bool flipX, bool flipY,
                           const AffineTransform& toTarget);
 void fitCopyBox(QuadPlacement& placed);
+// For a copy whose footprint is its own box (unturned, or turned half way round, as a mirror
+// draws), moves the box's edges to the nearest pixel edges. SDL truncates a box's origin and
+// size apart, which opens a pixel between pieces that meet off whole pixels.
+void snapCopyToPixelEdges(QuadPlacement& placed);
 // Whether the edges lie along the axes, so a turned copy would turn by whole quarters.
 bool turnsByQuarters(const QuadPlacement& placed);
 

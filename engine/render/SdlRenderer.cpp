@@ -371,6 +371,8 @@ void SdlRenderer::drawQuad(const TexturedQuad& quad, const AffineTransform& worl
         return;
     }
     fitCopyBox(placed);
+    snapCopyToPixelEdges(placed);
+    if (!(placed.w > 0 && placed.h > 0)) return;
 
     submitBatch();
     modulate(*quad.texture, texture, quad.color, blend);
@@ -387,8 +389,8 @@ void SdlRenderer::drawQuad(const TexturedQuad& quad, const AffineTransform& worl
     ++m_counts.rotatedCopies;
 }
 
-void SdlRenderer::queueTriangles(SDL_Texture* texture, const TexturedQuad& quad,
-                                 BlendFunc blend, const QuadPlacement& placed) {
+void SdlRenderer::queueTriangles(SDL_Texture* texture, const TexturedQuad& quad, BlendFunc blend,
+                                 const QuadPlacement& placed) {
     const int mode = blendModeFor(blend, texture);
     if (!m_batch.accepts(quad.texture, mode)) submitBatch();
     if (m_batch.empty()) setBlendMode(*quad.texture, texture, mode);
@@ -436,10 +438,14 @@ void SdlRenderer::drawSolidRect(const Rect& rect, Color4B color, BlendFunc blend
                                static_cast<SDL_BlendMode>(blendModeFor(blend, nullptr)));
     ++m_counts.solids;
     if (t.b == 0 && t.c == 0) {
-        const float x0 = std::fmin(corners[0].x, corners[2].x);
-        const float y0 = std::fmin(corners[0].y, corners[2].y);
-        const SDL_FRect box{x0, y0, std::fabs(corners[2].x - corners[0].x),
-                            std::fabs(corners[2].y - corners[0].y)};
+        // Both edges rounded to whole pixels: SDL truncates a fractional origin and size apart,
+        // which leaves a pixel row open between rectangles that meet (a box built of fills).
+        const float x0 = std::round(std::fmin(corners[0].x, corners[2].x));
+        const float y0 = std::round(std::fmin(corners[0].y, corners[2].y));
+        const float x1 = std::round(std::fmax(corners[0].x, corners[2].x));
+        const float y1 = std::round(std::fmax(corners[0].y, corners[2].y));
+        if (x1 <= x0 || y1 <= y0) return;
+        const SDL_FRect box{x0, y0, x1 - x0, y1 - y0};
         SDL_SetRenderDrawColor(m_renderer, color.r, color.g, color.b, color.a);
         SDL_RenderFillRectF(m_renderer, &box);
         return;

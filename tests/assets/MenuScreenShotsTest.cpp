@@ -146,7 +146,8 @@ TEST_P(MenuScreenShotsTest, ScreensFillTheWindow) {
         tab->setTag(1);
         screen->clickTab(tab.get());
     });
-    shoot(TutorialScene::scene(), "tutorial1");
+    // Past the bubbles' pop, which starts them transparent.
+    shoot(TutorialScene::scene(), "tutorial1", 0.5f);
     shoot(TutorialScene::scene(), "tutorial2", TutorialScene::kPageSeconds + 0.1f);
     for (int page = 1; page <= 3; ++page)
         shoot(MoreGames::scene(), "moregames" + std::to_string(page), 0.5f, [page] {

@@ -126,6 +126,11 @@ bool AchievementScene::init() {
         hsFactor = 5.18f;
         m_panel->setPosition(w / 2, 0.2f * h);
         pp = m_panel->getPosition();
+        // The tabs stand on the panel's top edge wherever the panel goes; left at the tablet's
+        // height they would float above it.
+        const float phoneTabY = pp.y + 0.55f * ps.height;
+        m_achTab->setPositionY(phoneTabY);
+        m_hsTab->setPositionY(phoneTabY);
         m_achTab->setPosition(0.05f * ps.width, m_achTab->getPositionY());
         m_hsTab->setPosition(m_achTab->getPositionX() + m_achTab->getContentSize().width * factor,
                              m_achTab->getPositionY());

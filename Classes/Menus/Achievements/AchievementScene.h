@@ -38,6 +38,8 @@ public:
     void onExit() override;
 
     engine::Menu* getList() const { return m_list.get(); }
+    QvSprite* getPanel() const { return m_panel.get(); }
+    engine::RenderTexture* getWindow() const { return m_window.get(); }
     float getTopLimit() const { return m_topLimit; }
     float getBottomLimit() const { return m_bottomLimit; }
     float getFlingSpeed() const { return m_fling.y; }

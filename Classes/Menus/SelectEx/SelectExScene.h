@@ -39,6 +39,8 @@ public:
     engine::Menu* getExMenu() const { return m_exMenu.get(); }
     engine::MenuItemSprite* getBackItem() const { return m_backItem.get(); }
     QvLabelTTF* getBackCaption() const { return m_backCaption.get(); }
+    // 0: the title on the paper, 1: the line on the ribbon under it.
+    QvLabelTTF* getLabel(int i) const { return m_labels[i == 0 ? 0 : 1].get(); }
 
 private:
     void addExButtons();

@@ -21,20 +21,11 @@ constexpr float kLongPictureScale = 1.200192f;
 // The sample exchange is a girl's throw.
 constexpr int kSampleGender = 2;
 
-TutorialScene::BubbleFactory& bubbleFactory() {
-    static TutorialScene::BubbleFactory factory;
-    return factory;
-}
-
 RefPtr<QvSprite> picture(const std::string& file) {
     if (auto sprite = QvSprite::create(file)) return sprite;
     return QvSprite::create();
 }
 }  // namespace
-
-void TutorialScene::setBubbleFactory(BubbleFactory factory) {
-    bubbleFactory() = std::move(factory);
-}
 
 RefPtr<engine::Scene> TutorialScene::scene() {
     auto scene = engine::Scene::create();
@@ -103,22 +94,24 @@ bool TutorialScene::init() {
 }
 
 void TutorialScene::showSampleExchange() {
-    if (!bubbleFactory()) {
-        ENGINE_LOG_INFO("Debug: no thought bubbles yet; the tutorial shows its pages alone");
-        return;
-    }
     const engine::Size win = engine::Director::getInstance()->getWinSize();
     const float w = win.width, h = win.height;
-    if (auto thrower = bubbleFactory()(m_playerLine, true)) {
-        thrower->setPosition(ISIPAD ? engine::Vec2{0.35f * w, 0.7f * h}
-                                    : engine::Vec2{0.2f * w, 0.8f * h});
-        addChild(thrower.get());
+    // Both speak at once and place themselves here: no answer is handed on, nothing repositions.
+    m_playerBubble = ThoughtBubble::create(true);
+    m_exBubble = ThoughtBubble::create(false);
+    if (!m_playerBubble || !m_exBubble) {
+        ENGINE_LOG_ERROR("Debug: the tutorial's thought bubbles could not be built");
+        m_playerBubble = m_exBubble = nullptr;
+        return;
     }
-    if (auto ex = bubbleFactory()(m_exLine, false)) {
-        ex->setPosition(ISIPAD ? engine::Vec2{0.75f * w, 0.7f * h}
-                               : engine::Vec2{0.99f * w, 0.8f * h});
-        addChild(ex.get());
-    }
+    m_playerBubble->setText(m_playerLine, false, nullptr, "");
+    m_playerBubble->setPosition(ISIPAD ? engine::Vec2{0.35f * w, 0.7f * h}
+                                       : engine::Vec2{0.2f * w, 0.8f * h});
+    addChild(m_playerBubble.get());
+    m_exBubble->setText(m_exLine, false, nullptr, "");
+    m_exBubble->setPosition(ISIPAD ? engine::Vec2{0.75f * w, 0.7f * h}
+                                   : engine::Vec2{0.99f * w, 0.8f * h});
+    addChild(m_exBubble.get());
 }
 
 void TutorialScene::showPage(bool first) {

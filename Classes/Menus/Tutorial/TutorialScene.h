@@ -1,8 +1,8 @@
 #pragma once
 
-#include <functional>
 #include <string>
 
+#include "Gameplay/Bubbles/ThoughtBubble.h"
 #include "Gameplay/Sprites/QvSprite.h"
 #include "engine/menu/MenuItem.h"
 #include "engine/scene/Layer.h"
@@ -24,16 +24,11 @@ public:
     void showPage2();
     void returnCallback(engine::MenuItem* item);
 
-    // Makes a thought bubble showing `text`, its tail on the left (the thrower's) or the right
-    // (the ex's). Installed by the thought bubble's own code; until then the sample exchange is
-    // chosen but not shown.
-    using BubbleFactory =
-        std::function<engine::RefPtr<engine::Node>(const std::string& text, bool tailOnLeft)>;
-    static void setBubbleFactory(BubbleFactory factory);
-
     int getPageShown() const;
     const std::string& getPlayerLine() const { return m_playerLine; }
     const std::string& getExLine() const { return m_exLine; }
+    ThoughtBubble* getPlayerBubble() const { return m_playerBubble.get(); }
+    ThoughtBubble* getExBubble() const { return m_exBubble.get(); }
     engine::LabelTTF* getPageText(int page) const {
         return page == 1 ? m_text1.get() : m_text2.get();
     }
@@ -48,6 +43,8 @@ private:
     engine::RefPtr<QvSprite> m_page2;
     engine::RefPtr<engine::LabelTTF> m_text1;
     engine::RefPtr<engine::LabelTTF> m_text2;
+    engine::RefPtr<ThoughtBubble> m_playerBubble;
+    engine::RefPtr<ThoughtBubble> m_exBubble;
     std::string m_playerLine;
     std::string m_exLine;
     bool m_built = false;
