@@ -3,9 +3,11 @@
 #include <cstdint>
 
 #include "App/HostClasses.h"
+#include "App/Utilities.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/platform/HostBridge.h"
+#include "engine/platform/WebLink.h"
 #include "host/BannerStrip.h"
 #include "host/GameEntries.h"
 #include "host/HostLoop.h"
@@ -19,8 +21,9 @@ struct MethodName {
     const char* signature;
 };
 constexpr MethodName kMethods[] = {
-    {"getScreenWidth", "()I"}, {"getScreenHeight", "()I"}, {"showOffers", "()V"},
-    {"getFreeCoins", "()V"},   {"hideBannerAd", "()V"},    {"showBannerAd", "()V"},
+    {"getScreenWidth", "()I"},   {"getScreenHeight", "()I"}, {"showOffers", "()V"},
+    {"getFreeCoins", "()V"},     {"hideBannerAd", "()V"},    {"showBannerAd", "()V"},
+    {"openProductLink", "(I)V"},
 };
 }  // namespace
 
@@ -54,6 +57,20 @@ void DesktopBridge::registerMethods() {
                                  [this] { hideBanner(); });
     bridge->registerStaticMethod(HostClasses::kMain, "showBannerAd", "()V",
                                  [this] { showBanner(); });
+    bridge->registerStaticMethod(HostClasses::kMain, "openProductLink", "(I)V",
+                                 [](int32_t link) { openProductLink(link); });
+}
+
+void DesktopBridge::openProductLink(int link) {
+    // The link table's rows end in a marker that is no part of the page's address.
+    std::string url = Utilities::getUrl(link);
+    const size_t marker = url.find("/urlChecker");
+    if (marker != std::string::npos) url.resize(marker);
+    if (url.empty()) {
+        ENGINE_LOG_WARN("host: no store page for product %d", link);
+        return;
+    }
+    engine::WebLink::open(url);
 }
 
 void DesktopBridge::showPanel(bool offerWall) {

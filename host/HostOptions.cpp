@@ -5,6 +5,9 @@
 #include <functional>
 #include <limits>
 
+#include "App/GameTypes.h"
+#include "App/Utilities.h"
+
 namespace host {
 
 namespace {
@@ -59,6 +62,38 @@ std::function<std::string(HostOptions&, const std::string&)> setText(
         o.*field = value;
         return {};
     };
+}
+
+std::string setStart(HostOptions& o, const std::string& value) {
+    if (value != "play") return "--start wants 'play', got '" + value + "'";
+    o.startPlay = true;
+    return {};
+}
+
+// girl1..girl3 or boy1..boy3: the ex's gender and look.
+std::string setEx(HostOptions& o, const std::string& value) {
+    const bool girl = value.rfind("girl", 0) == 0;
+    const bool boy = value.rfind("boy", 0) == 0;
+    const std::string digit = value.substr(girl ? 4 : boy ? 3 : value.size());
+    if ((girl || boy) && digit.size() == 1 && digit[0] >= '1' && digit[0] <= '3') {
+        o.exGender = girl ? 2 : 1;
+        o.exLook = digit[0] - '0';
+        return {};
+    }
+    return "--ex wants girl1, girl2, girl3, boy1, boy2 or boy3, got '" + value + "'";
+}
+
+std::string setWeapon(HostOptions& o, const std::string& value) {
+    for (int w = 0; w < kWeaponCount; ++w) {
+        if (Utilities::convertWeaponTypeToString(w) == value) {
+            o.startWeapon = w;
+            return {};
+        }
+    }
+    std::string words;
+    for (int w = 0; w < kWeaponCount; ++w)
+        words += (w ? ", " : "") + Utilities::convertWeaponTypeToString(w);
+    return "--weapon wants one of " + words + "; got '" + value + "'";
 }
 
 using ApplyOne = std::function<std::string(HostOptions&, const std::string&)>;
@@ -134,6 +169,19 @@ const std::vector<OptionRule>& optionRules() {
          }},
         {"--out", "FILE", "with --preview: where the sheet goes (default: the screenshot folder)",
          setText("--out", &HostOptions::previewOut)},
+        {"--start", "play", "start on the play screen instead of the splash", setStart},
+        {"--ex", "NAME",
+         "with --start play: the ex, girl1-3 or boy1-3 (the thrower is of\n"
+         "                          the other gender; default girl1)",
+         setEx},
+        {"--weapon", "WORD",
+         "with --start play: the weapon in hand, by its asset word\n"
+         "                          (arrow, bomb, mudPie, ...; default arrow)",
+         setWeapon},
+        {"--trace", "FILE",
+         "write every event, state change and screen change to FILE, one\n"
+         "                          JSON object a line",
+         setText("--trace", &HostOptions::tracePath)},
         {"--help", nullptr, "show this help",
          [](HostOptions& o, const std::string&) {
              o.showHelp = true;
@@ -186,6 +234,9 @@ HostOptionsResult parseHostOptions(const std::vector<std::string>& args) {
     }
     if (!options.preview && (options.previewColliders || !options.previewOut.empty()))
         return failure("--colliders and --out go with --preview");
+    const bool exOrWeapon =
+        std::find(args.begin(), args.end(), "--ex") != args.end() || options.startWeapon >= 0;
+    if (!options.startPlay && exOrWeapon) return failure("--ex and --weapon go with --start play");
     return {options, {}};
 }
 

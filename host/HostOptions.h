@@ -30,6 +30,12 @@ struct HostOptions {
     std::optional<PreviewRequest> preview;
     bool previewColliders = false;
     std::string previewOut;  // empty: the screenshot folder, named after what is drawn
+    // Straight to the play screen (--start play) with this ex and weapon.
+    bool startPlay = false;
+    int exGender = 2;  // the ex's asset gender: 2 a girl (the thrower is a boy), 1 a boy
+    int exLook = 1;
+    int startWeapon = -1;   // -1: the arrow, as a new play screen has
+    std::string tracePath;  // empty: no event trace
 
     static HostOptions& current();
 };

@@ -17,10 +17,12 @@
 #include "host/FrameDriver.h"
 #include "host/HeadlessLoop.h"
 #include "host/HostOptions.h"
+#include "host/PlayStart.h"
 #include "host/PreviewProgram.h"
 #include "host/ScreenshotWriter.h"
 #include "host/ScriptParser.h"
 #include "host/ScriptRunner.h"
+#include "host/TraceWriter.h"
 #include "host/WindowLoop.h"
 
 namespace host {
@@ -111,6 +113,13 @@ int HostProgram::runGame(HostLoop& loop, std::optional<Script> scriptText) {
     engine::SdlRenderer& renderer = loop.renderer();
     engine::Director::getInstance()->setRenderer(&renderer);
     DesktopBridge bridge(loop, entries);
+    loop.sendKeysTo(entries);
+    std::unique_ptr<TraceWriter> trace;
+    if (!options.tracePath.empty()) {
+        trace = std::make_unique<TraceWriter>(options.tracePath);
+        if (!trace->isOpen()) return kExitFailure;
+    }
+    installPlayStart(options);
     if (!launchGame()) return kExitFailure;
 
     FrameDriver driver(options.frames, script.get(), [&] {

@@ -7,6 +7,8 @@
 #include <set>
 #include <sstream>
 
+#include "host/KeyNames.h"
+
 namespace host {
 
 namespace {
@@ -36,6 +38,7 @@ const CommandRule kCommands[] = {
     {"host addCoins", ScriptOp::AddCoins, "N FLAG", 2},
     {"host setVolume", ScriptOp::SetVolume, "V", 1},
     {"host showPrestitial", ScriptOp::ShowPrestitial, "", 0},
+    {"key", ScriptOp::Key, "NAME", 1},
 };
 
 std::vector<std::string> tokens(std::string_view line) {
@@ -190,6 +193,12 @@ ScriptCommand command(const std::vector<std::string>& words, TouchTracker& touch
         case ScriptOp::SetVolume:
             c.value = int32(words[2], "V");
             break;
+        case ScriptOp::Key: {
+            auto key = keyNamed(words[1]);
+            if (!key) throw LineError{"unknown key '" + words[1] + "' (" + keyNameList() + ")"};
+            c.key = *key;
+            break;
+        }
         case ScriptOp::Quit:
         case ScriptOp::ShowPrestitial:
             break;

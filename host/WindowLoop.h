@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "host/GameEntries.h"
 #include "host/HostLoop.h"
 #include "host/HostOptions.h"
 #include "host/InputMapper.h"
@@ -12,9 +13,9 @@
 namespace host {
 
 // The windowed run: a resizable window showing the frame scaled uniformly with bars around it,
-// input from mouse and fingers, F11 for fullscreen, focus and minimise as background and
-// foreground, one frame per animation interval until the window closes or the driver ends the
-// run.
+// input from mouse and fingers, F11 for fullscreen and the game's keys, focus and minimise as
+// background and foreground, one frame per animation interval until the window closes or the driver
+// ends the run.
 class WindowLoop final : public HostLoop {
 public:
     explicit WindowLoop(const HostOptions& options);
@@ -28,6 +29,7 @@ public:
     void present() override;
     // The window's drawable size, which is larger than its size on high-density screens.
     engine::Size screenPixels() const override;
+    void sendKeysTo(GameEntries& entries) override { m_entries = &entries; }
 
 private:
     // False once the window is closed.
@@ -44,6 +46,7 @@ private:
     std::unique_ptr<engine::SdlRenderer> m_renderer;
     InputMapper m_input;
     LifecycleTracker m_lifecycle;
+    GameEntries* m_entries = nullptr;
 };
 
 }  // namespace host

@@ -10,8 +10,10 @@
 #include "Data/LocalizationManager.h"
 #include "Data/ScriptManager.h"
 #include "Data/SpriteSheetManager.h"
+#include "Gameplay/Overlay/HUD.h"
 #include "HostEntryHandlers.h"
 #include "JavaCalls.h"
+#include "Menus/Title/TitleScene.h"
 #include "SplashScreen.h"
 #include "Utilities.h"
 #include "engine/base/Log.h"
@@ -24,6 +26,11 @@
 namespace {
 
 AppDelegate::SceneFactory& prestitialFactory() {
+    static AppDelegate::SceneFactory factory;
+    return factory;
+}
+
+AppDelegate::SceneFactory& firstSceneFactory() {
     static AppDelegate::SceneFactory factory;
     return factory;
 }
@@ -74,7 +81,18 @@ bool AppDelegate::applicationDidFinishLaunching() {
     loadProgress();
     LocalizationManager::initLocalization();
     installHostEntries();
+    installScreens();
 
+    if (firstSceneFactory()) {
+        Constants::initConstants();
+        engine::RefPtr<engine::Scene> first = firstSceneFactory()();
+        if (!first) {
+            ENGINE_LOG_ERROR("Debug: the screen asked to start on could not be built");
+            return false;
+        }
+        director->runWithScene(first.get());
+        return true;
+    }
     director->runWithScene(SplashScreen::scene().get());
     return true;
 }
@@ -98,6 +116,12 @@ void AppDelegate::loadProgress() {
     }
     store().setBoolForKey("isReady", true);
     store().flush();
+}
+
+// The screens that lead from one to the next without knowing each other's code.
+void AppDelegate::installScreens() {
+    SplashScreen::setNextScene(&TitleScene::scene);
+    HUD::install();
 }
 
 void AppDelegate::installHostEntries() {
@@ -152,6 +176,10 @@ void AppDelegate::showPrestitial() {
         return;
     }
     if (auto scene = prestitialFactory()()) engine::Director::getInstance()->pushScene(scene.get());
+}
+
+void AppDelegate::setFirstScene(SceneFactory factory) {
+    firstSceneFactory() = std::move(factory);
 }
 
 void AppDelegate::setPrestitialFactory(SceneFactory factory) {

@@ -32,8 +32,12 @@ public:
     // Builds the house-ad screen; installed by the screen's own code.
     using SceneFactory = std::function<engine::RefPtr<engine::Scene>()>;
     static void setPrestitialFactory(SceneFactory factory);
+    // For development and tests: the screen to start on in place of the splash (which then
+    // does not run; the device-class constants are fixed here instead). Empty: the splash.
+    static void setFirstScene(SceneFactory factory);
 
 private:
     static void loadProgress();
     static void installHostEntries();
+    static void installScreens();
 };

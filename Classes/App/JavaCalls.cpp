@@ -33,3 +33,7 @@ void JavaCalls::hideBannerAd() {
 void JavaCalls::showBannerAd() {
     command("showBannerAd");
 }
+void JavaCalls::openProductLink(int link) {
+    engine::HostBridge::getInstance()->callStaticVoidMethod(HostClasses::kMain, "openProductLink",
+                                                            link);
+}

@@ -10,4 +10,7 @@ public:
     static void getFreeCoins();
     static void hideBannerAd();
     static void showBannerAd();
+    // The store page of one of our other games, by its row in the link table
+    // (Utilities::getUrl); the host opens it, https links only.
+    static void openProductLink(int link);
 };

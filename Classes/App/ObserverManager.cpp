@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "GameTrace.h"
+
 std::map<int, std::vector<EventHandler>>& ObserverManager::registry() {
     static std::map<int, std::vector<EventHandler>> handlers;
     return handlers;
@@ -21,6 +23,7 @@ void ObserverManager::removeListener(Observer* receiver, Event event) {
 }
 
 void ObserverManager::processEvent(Event event, EventArgument* argument) {
+    GameTrace::eventDispatched(event);
     auto list = registry().find(event);
     if (list == registry().end()) return;
     // A receiver may register or remove handlers, or clear everything, while we walk.

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <typeinfo>
+
+#include "GameTrace.h"
 #include "State.h"
 
 // Holds an owner's current and previous state. The owner owns the machine; the machine only
@@ -21,7 +24,10 @@ public:
         m_previousState = m_currentState;
         if (m_currentState) m_currentState->exitState(m_owner);
         m_currentState = next;
-        if (m_currentState) m_currentState->enterState(m_owner);
+        if (m_currentState) {
+            GameTrace::stateChanged(typeid(Owner), typeid(*m_currentState));
+            m_currentState->enterState(m_owner);
+        }
     }
 
     void update(float dt) {

@@ -4,6 +4,7 @@
 
 #include "Constants.h"
 #include "Data/LocalizationManager.h"
+#include "Gameplay/Projectiles/ProjectileWeapon.h"
 #include "Gameplay/Thrower/FemaleArrowAnimation.h"
 #include "Gameplay/Thrower/FemaleFlamethrower.h"
 #include "Gameplay/Thrower/FemaleThrowAnimation.h"
@@ -138,6 +139,12 @@ std::unique_ptr<StopMotionAnimatable> Utilities::createAnimation(int gender, int
     }
     ENGINE_LOG_WARN("Debug: no thrower animation for weapon %d", weapon);
     return nullptr;
+}
+
+engine::RefPtr<ProjectileWeapon> Utilities::getWeapon(int weapon) {
+    engine::RefPtr<ProjectileWeapon> projectile = ProjectileWeapon::createFor(weapon);
+    if (!projectile) ENGINE_LOG_WARN("Debug: no projectile for weapon %d", weapon);
+    return projectile;
 }
 
 std::string Utilities::generateWeaponAssetName(const std::string& word, int gender, int number) {

@@ -5,7 +5,9 @@
 
 #include "GameTypes.h"
 #include "engine/base/Geometry.h"
+#include "engine/base/Ref.h"
 
+class ProjectileWeapon;
 class StopMotionAnimatable;
 
 // Conversions, classifications and asset names shared by every screen.
@@ -24,6 +26,9 @@ public:
     // asks whether the gender is female, so an unset gender gets a male flamethrower and female
     // bow and throw animations.
     static std::unique_ptr<StopMotionAnimatable> createAnimation(int gender, int weapon);
+    // The flying projectile of a weapon: a Throwable for thrown weapons, an Arrow for the
+    // bow-shot ones; none for a value that is no weapon.
+    static engine::RefPtr<ProjectileWeapon> getWeapon(int weapon);
 
     static std::string generateAssetName(int gender, int number);
     static void generateSkelFilePlistName(int exAssetGender, int character, std::string& plist,

@@ -1,6 +1,7 @@
 #include "GameData.h"
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cmath>
 
@@ -192,6 +193,59 @@ void GameData::setScore(uint32_t value) {
     if (value > best) best = value;
 }
 
+void GameData::addScore(uint32_t amount) {
+    constexpr uint64_t kMostStorable = INT32_MAX;
+    setScore(static_cast<uint32_t>(
+        std::min<uint64_t>(static_cast<uint64_t>(score()) + amount, kMostStorable)));
+}
+
+namespace {
+
+struct HitValue {
+    unsigned score, coins;
+};
+// Near, middle, far, and the bonus added at far on every fifth hit in a row.
+using HitValues = std::array<HitValue, 4>;
+
+const HitValues& hitValuesOf(int weapon) {
+    static constexpr HitValues kStrong = {{{2, 1}, {3, 2}, {4, 3}, {3, 2}}};
+    static constexpr HitValues kArrow = {{{1, 1}, {2, 2}, {3, 3}, {3, 2}}};
+    static constexpr HitValues kMudPie = {{{3, 2}, {4, 3}, {5, 4}, {3, 2}}};
+    static constexpr HitValues kFlat = {{{1, 1}, {1, 1}, {1, 1}, {1, 1}}};
+    switch (weapon) {
+        case kWeaponArrow:
+            return kArrow;
+        case kWeaponMudPie:
+            return kMudPie;
+        case kWeaponCoffeeCup:
+        case kWeaponCrossbow:
+        case kWeaponFartBomb:
+        case kWeaponFlamethrower:
+        case kWeaponMaceBalloon:
+        case kWeaponPiranha:
+        case kWeaponShark:
+            return kFlat;
+        default:
+            return kStrong;
+    }
+}
+
+}  // namespace
+
+void GameData::generateScoreCoins(int position, unsigned* score, unsigned* coins) {
+    const HitValues& values = hitValuesOf(weapon());
+    const int streak = hitStreak();
+    HitValue value;
+    if (position == kExPositionFar && streak != 0 && streak % 5 == 0) {
+        value = {values[2].score + values[3].score, values[2].coins + values[3].coins};
+    } else {
+        const int at = position == kExPositionMiddle ? 1 : position == kExPositionFar ? 2 : 0;
+        value = values[static_cast<size_t>(at)];
+    }
+    if (score) *score = value.score;
+    if (coins) *coins = value.coins;
+}
+
 uint32_t GameData::getScore() {
     return score();
 }
@@ -346,9 +400,12 @@ std::string GameData::updateAchievement(int achievement, int amount) {
     achievementsPercentage()[static_cast<size_t>(achievement)] = percentageOf(counter, target);
     saveAchievement(achievement);
     if (counter != target) return "";
-    auto name = entry->find("name");
-    auto description = entry->find("description");
-    return "Achievement Unlocked!\n''" +
-           LocalizationManager::getStringForKey(name == entry->end() ? "" : name->second) + "''\n" +
-           (description == entry->end() ? "" : description->second);
+    // The catalogue names both texts by string key; a plain text comes back from the lookup
+    // unchanged, so a catalogue written in words still reads.
+    auto localised = [entry](const char* field) {
+        auto value = entry->find(field);
+        return value == entry->end() ? std::string()
+                                     : LocalizationManager::getStringForKey(value->second);
+    };
+    return "Achievement Unlocked!\n''" + localised("name") + "''\n" + localised("description");
 }

@@ -48,6 +48,11 @@ public:
 
     // --- score ---
     static void setScore(uint32_t score);
+    // Adds to the round's score, keeping it within what the store can hold (2147483647).
+    static void addScore(uint32_t amount);
+    // What a hit on the ex standing at `position` is worth with the current weapon; every fifth
+    // hit in a row at the far distance earns a bonus on top.
+    static void generateScoreCoins(int position, unsigned* score, unsigned* coins);
     static uint32_t getScore();
     static uint32_t getWeaponHighScore(int weapon);
 

@@ -41,6 +41,15 @@ float Follow::follow(const Axis& axis, float wanted, float current) {
     return std::clamp(wanted, axis.low, axis.high);
 }
 
+float Follow::clampOn(const Axis& axis, float wanted) {
+    if (axis.fixed) return axis.high;
+    return std::clamp(wanted, axis.low, axis.high);
+}
+
+Vec2 Follow::clampToBoundary(const Vec2& wanted) const {
+    return {clampOn(m_x, wanted.x), clampOn(m_y, wanted.y)};
+}
+
 bool Follow::isDone() const {
     return !m_followed->isRunning();
 }

@@ -21,6 +21,16 @@ public:
 
     Node* getFollowedNode() const { return m_followed.get(); }
 
+protected:
+    // For followers that place the target their own way: whether a boundary was given, whether
+    // it is no larger than the screen on both axes (nothing may move), half the screen, and a
+    // position held inside the boundary (an axis that may not move keeps the boundary's start).
+    bool hasBoundary() const { return m_hasBoundary; }
+    bool boundaryCoversScreen() const { return m_x.fixed && m_y.fixed; }
+    Vec2 halfScreen() const { return m_halfScreen; }
+    Vec2 clampToBoundary(const Vec2& wanted) const;
+    const Rect& boundary() const { return m_boundary; }
+
 private:
     // One axis: the range the target's position may take, and whether it may move at all.
     struct Axis {
@@ -29,6 +39,7 @@ private:
     };
     static Axis axisFor(float boundaryStart, float boundaryLength, float screenLength);
     static float follow(const Axis& axis, float wanted, float current);
+    static float clampOn(const Axis& axis, float wanted);
 
     RefPtr<Node> m_followed;
     Rect m_boundary;

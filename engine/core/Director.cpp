@@ -86,7 +86,13 @@ void Director::applyPendingScene() {
         exitScene(previous, !stillStacked);
     }
     m_runningScene = next;
+    if (m_sceneChangeHook) m_sceneChangeHook(next.get());
     if (next && !next->isRunning()) enterScene(next);
+}
+
+Director::SceneChangeHook Director::setSceneChangeHook(SceneChangeHook hook) {
+    std::swap(hook, m_sceneChangeHook);
+    return hook;
 }
 
 void Director::addOverlay(Node* node) {

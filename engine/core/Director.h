@@ -41,6 +41,11 @@ public:
     // The screen being shown; a change asked for this step shows from the next one.
     Scene* getRunningScene() const { return m_runningScene.get(); }
     size_t sceneStackDepth() const { return m_sceneStack.size(); }
+    // Told of every change of the running screen as it takes effect, before the new screen is
+    // entered (null when nothing is left to show). Traces install one; an empty hook removes
+    // it. Returns the previous hook.
+    using SceneChangeHook = std::function<void(Scene* running)>;
+    SceneChangeHook setSceneChangeHook(SceneChangeHook hook);
 
     // Nodes drawn above every screen (message boxes, host panels); they get onEnter when added.
     void addOverlay(Node* node);
@@ -113,6 +118,7 @@ private:
     RefPtr<Scene> m_nextScene;
     bool m_pendingEmpty = false;
     std::vector<RefPtr<Node>> m_overlays;
+    SceneChangeHook m_sceneChangeHook;
 
     Size m_frameSize{1024, 768};
     Size m_designSize;

@@ -33,6 +33,9 @@ public:
     virtual bool willFollowCamera() const = 0;
     // The camera leaves the thrower.
     virtual void isOnCameraFollow() = 0;
+    // The layer runs its bounded follow of the flying projectile, within (0, 0, limit), under
+    // the thrower's follow tag (Player::kFollowActionTag).
+    virtual void followProjectile(engine::Node& projectile) = 0;
 
     // Trail dots: onto the layer that receives them; clearing the other one; swapping the two.
     virtual void addTrail(QvSprite* dot) = 0;

@@ -41,6 +41,10 @@ public:
     // The sheet the parts are cut from; null when its picture is missing.
     engine::SpriteBatchNode* getBatchNode() const { return m_batch.get(); }
 
+    // The looping flame of the fire arrow, already playing (the flying fire arrow wears it
+    // too).
+    static engine::RefPtr<QvSprite> createArrowFlame();
+
 protected:
     StopMotionAnimatable() = default;
 
@@ -50,8 +54,6 @@ protected:
     engine::Rect pictureRect(const std::string& frame) const;
     // A part showing nothing yet, drawing from the sheet's texture.
     engine::RefPtr<QvSprite> createPart() const;
-    // The looping flame of the fire arrow, already playing.
-    static engine::RefPtr<QvSprite> createArrowFlame();
     static void removePart(QvSprite* part, bool cleanup);
 
     // Looks number the rows of every layout table; anything but 1..3 is logged and drawn as 1.

@@ -1,0 +1,184 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "App/Observable.h"
+#include "App/Observer.h"
+#include "Gameplay/Play/GameStates.h"
+#include "Gameplay/Play/PlayField.h"
+#include "engine/base/Geometry.h"
+#include "engine/base/Ref.h"
+#include "engine/menu/Menu.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/LayerColor.h"
+#include "engine/scene/Scene.h"
+
+class Ex;
+class Player;
+class PlayBalloon;
+class PlayBubble;
+class PlayOverlay;
+class QvSprite;
+
+// The play screen: a layer twice the window wide with the scene picture, the thrower at the
+// left, the ex at one of three distances to the right, the trail layers and the speech
+// bubbles. It runs the round (the game states, the hit and miss chains), turns touches into
+// aiming and throws, moves the camera (its own position) and scores the hits.
+class GameScene : public engine::Layer, public Observer, public Observable, public PlayField {
+public:
+    // The running screen: this layer (tag 0) and the overlay's slot (tag 1, z 2).
+    static engine::RefPtr<engine::Scene> scene();
+    static engine::RefPtr<GameScene> create();
+    GameScene();
+    ~GameScene() override;
+
+    bool init();
+    void onEnter() override;
+    void onExit() override;
+    void update(float dt) override;
+
+    // --- called by the store, the overlay and the game states ---
+    void changeBackground(int scene);
+    void setWeapon(int weapon);
+    void prepareAnimation();
+    void changeStateToPostGame();
+    void onResumeReady();
+    void onAchievementPause();
+    void refreshEx();
+    void setIsPopupActive(bool active) { popupActive = active; }
+    void popupInactive();
+    void showMenu(bool open) { dropDownOpen = open; }
+
+    // --- the retry overlay ---
+    void prepareRetryOverlay();
+    void showRetryOverlay();
+    void cleanOverlayLayer();
+
+    // --- event handlers ---
+    void resetGame(EventArgument* argument);
+    void onPauseGame(EventArgument* argument);
+    void onLocalization(EventArgument* argument);
+    void onGetFreeCoins(EventArgument* argument);
+    void onExHit(EventArgument* argument);
+    void onExDeathAnimDone(EventArgument* argument);
+    void onExBlinkReviveDone(EventArgument* argument);
+    void onExTeleportDone(EventArgument* argument);
+    void onRunPopupDone(EventArgument* argument);
+    void playMissAnimation(EventArgument* argument);
+    void onOutOfBounds(EventArgument* argument);
+
+    // --- hits ---
+    void onHitTextDone();
+    void checkHitBodyPart();
+    void showTargetBodyPart();
+    // The body part a hit counts as: thigh, shoe and leg are all the leg.
+    static int countedBodyPart(int hitBodyPart);
+
+    // --- touches and camera ---
+    void touchesBegan(const std::vector<engine::Touch*>& touches) override;
+    void touchesMoved(const std::vector<engine::Touch*>& touches) override;
+    void touchesEnded(const std::vector<engine::Touch*>& touches) override;
+    void rotatePlayer(const engine::Vec2& touch);
+    void playerView(float delay, float duration);
+    void exView();
+    void resetView();
+    void followExTeleport();
+    // Drag and pinch do not move the view; they are kept as the places they would go.
+    void dragScreen(const engine::Vec2& delta) { (void)delta; }
+    void zoomScreen(const std::vector<engine::Touch*>& touches) { (void)touches; }
+
+    // --- speech bubbles ---
+    void updateThoughtBubbleText(bool throwerOnly);
+    void updateExThoughtBubbleText();
+    void showThoughtBubble(bool visible);
+    void showHitThoughtBubble();
+    void updateThoughtBubblePos(PlayBubble* bubble);
+
+    // --- the balloon target ---
+    void addBalloonTarget();
+    void removeBalloonTarget();
+
+    // --- PlayField ---
+    engine::Node& playNode() override { return *this; }
+    engine::Vec2 getScreenLimit() const override;
+    bool willFollowCamera() const override { return followCamera; }
+    void isOnCameraFollow() override { cameraAtPlayer = false; }
+    void followProjectile(engine::Node& projectile) override;
+    void addTrail(QvSprite* dot) override;
+    void removeTrail() override;
+    void switchTrailLayer() override { trailLayerToggle = !trailLayerToggle; }
+    void setPendingPopup(int popup) override { pendingPopup = popup; }
+    void resetThoughtBubbleTimer() override;
+
+    // --- what tests and the trace read ---
+    PlayOverlay* getOverlay() const;
+    GameStateMachine* getStateMachine() const { return stateMachine.get(); }
+    Player* getPlayer() const { return player.get(); }
+    Ex* getEx() const { return ex.get(); }
+    PlayBalloon* getBalloon() const;
+    QvSprite* getBackground() const { return background.get(); }
+    engine::Menu* getPosterMenu() const { return posterMenu.get(); }
+    engine::Node* getTrailLayer(bool a) const { return a ? trailLayerA.get() : trailLayerB.get(); }
+    engine::Node* getOverlayLayer() const { return overlayLayer.get(); }
+    engine::LayerColor* getShadeLayer() const { return shadeLayer.get(); }
+    bool isAiming() const { return aiming; }
+    bool isCameraAtPlayer() const { return cameraAtPlayer; }
+    bool isTargetHintShowing() const { return targetHintShowing; }
+    bool isOverlayShowing() const { return overlayShowing; }
+    bool isPopupActive() const { return popupActive; }
+    int getPendingPopup() const { return pendingPopup; }
+    float getAimAngle() const { return aimAngle; }
+
+private:
+    void buildPosters(int scene);
+    void openPoster(int link);
+    void startAiming(const engine::Vec2& location);
+    void releaseThrow();
+    void flingView(const engine::Touch& touch);
+    bool canStartAiming(const engine::Vec2& nodePoint) const;
+    void pauseActors(bool pause);
+    // Hit helpers: the weapon's own counters, and the message a hit shows.
+    void advanceHitAchievements();
+    void showHitMessage();
+    bool hitCounts() const;
+    void addBalloonIfWanted();
+    void idleChatter(float dt);
+    void playExVoice(const char* phrase);
+    PlayBubble* bubble(const engine::RefPtr<engine::Node>& node) const;
+
+    engine::RefPtr<QvSprite> background;
+    engine::RefPtr<engine::Menu> posterMenu;
+    engine::RefPtr<Player> player;
+    engine::RefPtr<Ex> ex;
+    engine::RefPtr<engine::Node> balloon;
+    engine::RefPtr<engine::Node> playerBubble, exBubble;
+    engine::RefPtr<engine::Node> trailLayerA, trailLayerB;
+    bool trailLayerToggle = true;
+    engine::RefPtr<engine::LayerColor> shadeLayer;
+    // Holds the retry overlay; put above the overlay while it shows.
+    engine::RefPtr<engine::Node> overlayLayer;
+    std::unique_ptr<GameStateMachine> stateMachine;
+
+    bool aiming = false;
+    float aimAngle = 0;
+    engine::Vec2 lastTouch, touchStart, lastDragPoint;
+    engine::Vec2 layerAtTouchStart;
+    double clockAtTouchStart = 0;
+    engine::Vec2 trackedTouches[2];
+
+    bool followCamera = false;
+    bool followedLastThrow = false;
+    bool cameraAtPlayer = true;
+    bool instantPlayerView = false;
+    int pendingPopup = -1;
+    bool popupActive = false;
+    bool targetHintShowing = false;
+    bool overlayShowing = false;
+    bool dropDownOpen = false;
+
+    float idleTimer = 0;
+    int idleCount = 0;
+    // The ex's answer to the thrower's last line, said when a popup ends.
+    std::string pendingExLine;
+};

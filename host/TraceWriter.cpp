@@ -1,0 +1,84 @@
+#include "host/TraceWriter.h"
+
+#include "Gameplay/Play/PlaySnapshot.h"
+#include "engine/base/Log.h"
+#include "engine/base/TypeName.h"
+#include "engine/scene/Scene.h"
+
+namespace host {
+
+namespace {
+
+// Names come from the code and the asset words, but a string in a trace is quoted safely
+// whatever it holds.
+std::string quoted(const std::string& text) {
+    std::string out = "\"";
+    for (unsigned char ch : text) {
+        if (ch == '"' || ch == '\\') {
+            out += '\\';
+            out += char(ch);
+        } else if (ch < 0x20) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\u%04x", ch);
+            out += escaped;
+        } else {
+            out += char(ch);
+        }
+    }
+    return out + "\"";
+}
+
+std::string snapshotJson(const PlaySnapshot& s) {
+    return "{\"weapon\":" + quoted(s.weapon) + ",\"scene\":" + quoted(s.scene) +
+           ",\"gender\":" + quoted(s.gender) + ",\"look\":" + quoted(s.look) +
+           ",\"distance\":" + quoted(s.distance) + ",\"part\":" + quoted(s.part) +
+           ",\"target\":" + quoted(s.target) + ",\"score\":" + std::to_string(s.score) +
+           ",\"coins\":" + std::to_string(s.coins) + ",\"streak\":" + std::to_string(s.streak) +
+           "}";
+}
+
+// A screen is known by the class of its first layer ("GameScene", "SplashScreen").
+std::string screenName(engine::Scene* scene) {
+    if (!scene) return "none";
+    if (scene->getChildren().empty()) return engine::typeName(typeid(*scene));
+    const engine::Node& first = *scene->getChildren().front();
+    return engine::typeName(typeid(first));
+}
+
+}  // namespace
+
+TraceWriter::TraceWriter(const std::string& path) : m_file(std::fopen(path.c_str(), "w")) {
+    if (!m_file) {
+        ENGINE_LOG_ERROR("host: cannot write the trace to '%s'", path.c_str());
+        return;
+    }
+    m_previousSink = GameTrace::setSink([this](const GameTrace::Record& r) {
+        write(r.kind == GameTrace::Kind::Event ? "event" : "state", r.name, r.machine);
+    });
+    m_previousHook = engine::Director::getInstance()->setSceneChangeHook(
+        [this](engine::Scene* running) { write("screen", screenName(running), {}); });
+}
+
+TraceWriter::~TraceWriter() {
+    if (!m_file) return;
+    GameTrace::setSink(std::move(m_previousSink));
+    engine::Director::getInstance()->setSceneChangeHook(std::move(m_previousHook));
+    std::fclose(m_file);
+}
+
+std::string TraceWriter::line(uint64_t frame, const char* kind, const std::string& name,
+                              const std::string& machine) {
+    std::string text = "{\"frame\":" + std::to_string(frame) + ",\"kind\":" + quoted(kind) +
+                       ",\"event\":" + quoted(name);
+    if (!machine.empty()) text += ",\"machine\":" + quoted(machine);
+    return text + ",\"snapshot\":" + snapshotJson(PlaySnapshot::take()) + "}\n";
+}
+
+void TraceWriter::write(const char* kind, const std::string& name, const std::string& machine) {
+    const std::string text =
+        line(engine::Director::getInstance()->getTotalFrames(), kind, name, machine);
+    std::fputs(text.c_str(), m_file);
+    std::fflush(m_file);
+}
+
+}  // namespace host

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+#include "App/GameTrace.h"
+#include "engine/core/Director.h"
+
+namespace host {
+
+// Writes the game's trace (--trace FILE): one JSON object a line for every event sent on the
+// event bus, every state change of a state machine and every change of the running screen:
+//   {"frame":N,"kind":"event"|"state"|"screen","event":NAME[,"machine":OWNER],"snapshot":{...}}
+// Installed for as long as it lives; the file is flushed line by line, so a run that dies
+// still leaves what it saw.
+class TraceWriter {
+public:
+    explicit TraceWriter(const std::string& path);
+    ~TraceWriter();
+    TraceWriter(const TraceWriter&) = delete;
+    TraceWriter& operator=(const TraceWriter&) = delete;
+
+    bool isOpen() const { return m_file != nullptr; }
+
+    // One line, as written.
+    static std::string line(uint64_t frame, const char* kind, const std::string& name,
+                            const std::string& machine);
+
+private:
+    void write(const char* kind, const std::string& name, const std::string& machine);
+
+    std::FILE* m_file = nullptr;
+    GameTrace::Sink m_previousSink;
+    engine::Director::SceneChangeHook m_previousHook;
+};
+
+}  // namespace host
