@@ -13,6 +13,7 @@
 #include "Gameplay/Overlay/HUD.h"
 #include "HostEntryHandlers.h"
 #include "JavaCalls.h"
+#include "Menus/QvPrestitial/QvPrestitial.h"
 #include "Menus/Title/TitleScene.h"
 #include "SplashScreen.h"
 #include "Utilities.h"
@@ -82,6 +83,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     LocalizationManager::initLocalization();
     installHostEntries();
     installScreens();
+    setPrestitialFactory(&QvPrestitial::scene);
 
     if (firstSceneFactory()) {
         Constants::initConstants();
