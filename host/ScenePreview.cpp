@@ -6,6 +6,7 @@
 #include "App/Constants.h"
 #include "App/GameTypes.h"
 #include "App/Utilities.h"
+#include "Gameplay/Play/AimInput.h"
 #include "Gameplay/Sprites/QvSprite.h"
 #include "engine/base/Log.h"
 #include "host/PreviewRequest.h"
@@ -14,8 +15,6 @@ namespace host {
 
 namespace {
 
-// Where the play screen stands the thrower, in tablet points: its aiming pivot.
-const engine::Vec2 kAimingPivot{0.18f * 1024, 0.28f * 768};
 // The thrower and the ex stand in front of the background.
 constexpr int kCharacterZ = 2;
 constexpr int kFarSlots = 3;
@@ -76,7 +75,7 @@ ScenePreview::ScenePreview(engine::RefPtr<engine::Sprite> background,
     // The ex first, as the play screen adds them: the thrower draws over it where they meet.
     m_ex->stage().setScale(scale);
     stage().addChild(&m_ex->stage(), kCharacterZ);
-    m_thrower->stage().setPosition(kAimingPivot * scale);
+    m_thrower->stage().setPosition(AimInput::aimingPivot(scale));
     m_thrower->stage().setScale(scale);
     stage().addChild(&m_thrower->stage(), kCharacterZ);
 

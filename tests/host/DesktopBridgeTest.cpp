@@ -3,6 +3,7 @@
 #include "App/HostEntryHandlers.h"
 #include "App/JavaCalls.h"
 #include "engine/core/Director.h"
+#include "engine/platform/WebLink.h"
 #include "engine/render/SdlRenderer.h"
 #include "host/BannerStrip.h"
 #include "host/DesktopBridge.h"
@@ -137,6 +138,19 @@ TEST_F(DesktopBridgeTest, PanelDrawsItsButtons) {
     EXPECT_EQ(accept.rgb(), (engine::Color3B{40, 160, 60}));
     const engine::Color4B decline = pixelAt(centre(panel->declineButton()) + engine::Vec2(0, 10));
     EXPECT_EQ(decline.rgb(), (engine::Color3B{170, 50, 50}));
+}
+
+TEST_F(DesktopBridgeTest, AProductLinkOpensItsStorePageWithoutTheMarker) {
+    engine::WebLink::setHeadless(true);
+    engine::WebLink::clearRequests();
+    JavaCalls::openProductLink(14);
+    JavaCalls::openProductLink(16);  // the retired row has no page
+    JavaCalls::openProductLink(-3);
+    const auto& asked = engine::WebLink::requests();
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].url, "https://games.pelorin.example/penguinslide");
+    EXPECT_EQ(asked[0].outcome, engine::LinkOutcome::Recorded);
+    engine::WebLink::clearRequests();
 }
 
 TEST_F(DesktopBridgeTest, BannerShowsAndHides) {

@@ -72,6 +72,27 @@ TEST(HostOptions, GoodArgumentsSetTheirFields) {
     }
 }
 
+TEST(HostOptions, StraightToThePlayScreenWithAnExAndAWeapon) {
+    struct Case {
+        std::vector<std::string> args;
+        int exGender, exLook, weapon;
+    } cases[] = {
+        {{"--start", "play"}, 2, 1, -1},
+        {{"--start", "play", "--ex", "girl3"}, 2, 3, -1},
+        {{"--ex", "boy2", "--start", "play", "--weapon", "mudPie"}, 1, 2, 12},
+        {{"--start", "play", "--weapon", "firearrow"}, 2, 1, 7},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.args));
+        auto result = parseHostOptions(c.args);
+        ASSERT_TRUE(result.options) << result.error;
+        EXPECT_TRUE(result.options->startPlay);
+        EXPECT_EQ(result.options->exGender, c.exGender);
+        EXPECT_EQ(result.options->exLook, c.exLook);
+        EXPECT_EQ(result.options->startWeapon, c.weapon);
+    }
+}
+
 TEST(HostOptions, BadArgumentsAreRefusedWithAMessageNamingThem) {
     const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
         {{"--bogus"}, "unknown option '--bogus'"},
@@ -98,6 +119,14 @@ TEST(HostOptions, BadArgumentsAreRefusedWithAMessageNamingThem) {
         {{"--script", ""}, "--script wants a non-empty value"},
         {{"--screenshot-dir"}, "--screenshot-dir needs a value"},
         {{"--headless", "--frames"}, "--frames needs a value"},
+        {{"--start", "title"}, "--start wants 'play'"},
+        {{"--start", "play", "--ex", "girl4"}, "--ex wants girl1, girl2, girl3, boy1"},
+        {{"--start", "play", "--ex", "guy1"}, "--ex wants"},
+        {{"--start", "play", "--ex", "girl"}, "--ex wants"},
+        {{"--start", "play", "--weapon", "spoon"}, "--weapon wants one of angryCat, arrow"},
+        {{"--ex", "girl2"}, "--ex and --weapon go with --start play"},
+        {{"--weapon", "bomb"}, "--ex and --weapon go with --start play"},
+        {{"--trace", ""}, "--trace wants a non-empty value"},
     };
     for (const auto& [args, message] : cases) {
         SCOPED_TRACE(::testing::PrintToString(args));
@@ -111,7 +140,8 @@ TEST(HostOptions, UsageNamesEveryOption) {
     const std::string usage = host::hostUsage();
     for (const char* name :
          {"--size", "--headless", "--renderer", "--frames", "--script", "--screenshot-dir",
-          "--resources", "--data-dir", "--seed", "--autoplay", "--help", "--version"})
+          "--resources", "--data-dir", "--seed", "--autoplay", "--start", "--ex", "--weapon",
+          "--trace", "--help", "--version"})
         EXPECT_NE(usage.find(name), std::string::npos) << name;
 }
 

@@ -41,9 +41,10 @@ inline constexpr int kExEmitterCount = 11;
 
 // The target: an idle skeleton with five hit parts, a death skeleton per weapon, its own
 // state machine (idle, death, teleport, revive) and the collision query of a projectile.
-// The ends of its animations go to the play screen over the event bus.
-class Ex : public engine::Node,
-           public Observer,
+// The ends of its animations go to the play screen over the event bus. Observer first, as for
+// every receiver of the bus (see Player).
+class Ex : public Observer,
+           public engine::Node,
            public Observable,
            public AnimSkelCallback,
            public Collidable {

@@ -25,7 +25,10 @@ class QvSprite;
 // left, the ex at one of three distances to the right, the trail layers and the speech
 // bubbles. It runs the round (the game states, the hit and miss chains), turns touches into
 // aiming and throws, moves the camera (its own position) and scores the hits.
-class GameScene : public engine::Layer, public Observer, public Observable, public PlayField {
+//
+// Observer comes first among the bases: the bus calls handlers through Observer member
+// pointers, and only a base at the object's start makes that call well-typed.
+class GameScene : public Observer, public engine::Layer, public Observable, public PlayField {
 public:
     // The running screen: this layer (tag 0) and the overlay's slot (tag 1, z 2).
     static engine::RefPtr<engine::Scene> scene();

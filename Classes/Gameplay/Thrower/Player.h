@@ -19,7 +19,10 @@ using PlayerStateMachine = StateMachine<Player>;
 // flamethrower's flame and a three-state machine (idle, aiming, attacking). The play screen
 // feeds it the aim and steps it once a frame; it flies the projectile, tests it against the
 // target and announces a hit with kEventExHit.
-class Player : public engine::Node, public Observer, public Observable {
+//
+// Observer comes first among the bases: the bus calls handlers through Observer member
+// pointers, and only a base at the object's start makes that call well-typed.
+class Player : public Observer, public engine::Node, public Observable {
 public:
     // The play screen runs the projectile-following camera under this tag.
     static constexpr int kFollowActionTag = 20;

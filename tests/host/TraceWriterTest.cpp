@@ -1,0 +1,84 @@
+// The trace: what the game reports reaches the file as one JSON object a line.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "App/ObserverManager.h"
+#include "App/StateMachine.h"
+#include "Data/GameData.h"
+#include "engine/core/Director.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Scene.h"
+#include "helpers/TempDir.h"
+#include "host/TraceWriter.h"
+
+// Named, so the trace shows them by the names the game's own classes would have.
+namespace tracetest {
+struct Owner {};
+struct Quiet : State<Owner> {
+    void enterState(Owner*) override {}
+    void exitState(Owner*) override {}
+    void execute(Owner*, float) override {}
+};
+struct Loud : Quiet {};
+}  // namespace tracetest
+
+namespace {
+
+using tracetest::Loud;
+using tracetest::Owner;
+using tracetest::Quiet;
+
+std::vector<std::string> linesOf(const std::string& path) {
+    std::vector<std::string> lines;
+    std::ifstream in(path);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+TEST(TraceWriter, EventsStatesAndScreensAreWrittenWithTheSnapshot) {
+    TempDir dir;
+    const std::string path = dir.path() + "/trace.jsonl";
+    auto* director = engine::Director::getInstance();
+    director->reset();
+    GameData::initGameData();
+    {
+        host::TraceWriter trace(path);
+        ASSERT_TRUE(trace.isOpen());
+        ObserverManager::processEvent(kEventResetGame, nullptr);  // heard or not, it is sent
+        Owner owner;
+        Quiet quiet;
+        Loud loud;
+        StateMachine<Owner> machine(&owner, &quiet);
+        machine.changeState(&loud);
+        auto screen = engine::Scene::create();
+        screen->addChild(engine::Layer::create().get());
+        director->runWithScene(screen.get());
+        director->step(0);
+    }
+    ObserverManager::processEvent(kEventResetGame, nullptr);  // the writer is gone: not traced
+    director->reset();
+
+    const std::string snapshot =
+        ",\"snapshot\":{\"weapon\":\"arrow\",\"scene\":\"CoffeeShop\",\"gender\":\"kGenderNone\","
+        "\"look\":\"kCharacterNone\",\"distance\":\"kExPositionNear\",\"part\":\"kHitNone\","
+        "\"target\":\"kHitNone\",\"score\":0,\"coins\":300,\"streak\":0}}";
+    const std::vector<std::string> expected = {
+        "{\"frame\":0,\"kind\":\"event\",\"event\":\"kEventResetGame\"" + snapshot,
+        "{\"frame\":0,\"kind\":\"state\",\"event\":\"tracetest::Loud\","
+        "\"machine\":\"tracetest::Owner\"" +
+            snapshot,
+        "{\"frame\":0,\"kind\":\"screen\",\"event\":\"engine::Layer\"" + snapshot,
+    };
+    EXPECT_EQ(linesOf(path), expected);
+}
+
+TEST(TraceWriter, AnUnwritableFileIsReportedAndNothingIsInstalled) {
+    host::TraceWriter trace("/nonexistent-folder/trace.jsonl");
+    EXPECT_FALSE(trace.isOpen());
+    EXPECT_FALSE(GameTrace::isTracing());
+}
+
+}  // namespace
