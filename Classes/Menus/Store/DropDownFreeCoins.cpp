@@ -50,10 +50,21 @@ void DropDownMenu::getFreeCoinsCallBack(engine::MenuItem*) {
     m_freeCoinsOverlay->addChild(board.get());
     const engine::Size b = board->getContentSize();
 
-    auto title = QvLabelTTF::create(LocalizationManager::getStringForKey("GET FREE COINS!"), kFont,
-                                    70, b, QvLabelTTF::HAlign::Center, QvLabelTTF::VAlign::Center);
-    title->setPosition(0.5f * b.width, 0.33f * b.height);
+    // The board is the retry board: the title goes on its band, where the retry board writes
+    // the weapon's name, on one line, smaller when the words are longer than the band; the
+    // oval above holds a coin, as it holds the weapon there. The buttons stand below the band.
+    auto title =
+        QvLabelTTF::create(LocalizationManager::getStringForKey("GET FREE COINS!"), kFont, 70);
+    const float room = 0.9f * b.width;
+    const float titleWidth = title->getContentSize().width;
+    if (titleWidth > room) title->setScale(room / titleWidth);
+    title->setPosition(0.5f * b.width, b.height / 1.7f);
     board->addChild(title.get());
+    if (auto coin = QvSprite::createWithSpriteFrameName("icon_coin.png")) {
+        coin->setScale(1.6f);
+        coin->setPosition(0.5f * b.width, b.height / 1.3f);
+        board->addChild(coin.get());
+    }
 
     m_freeCoinsMenu = engine::Menu::create();
     m_freeCoinsMenu->setPosition(0.5f * b.width, 0.5f * b.height);

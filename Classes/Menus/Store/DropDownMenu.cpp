@@ -20,6 +20,8 @@ constexpr const char* kFont = "fonth.ttf";
 constexpr const char* kTabSound = "shop_inventory_button.mp3";
 constexpr engine::Color3B kTabPressedColor{121, 199, 36};
 constexpr engine::Color3B kDisabledTint{150, 150, 150};
+constexpr float kCoinsScale = 25.0f / 28.0f;
+constexpr float kPriceRoom = 110;
 
 engine::Size winSize() {
     return engine::Director::getInstance()->getWinSize();
@@ -160,9 +162,8 @@ void DropDownMenu::buildDescription() {
     m_coinIcon->setPosition(290, 45);
     m_priceBox->addChild(m_coinIcon.get());
 
-    m_useButton = engine::MenuItemSprite::create(nullptr, nullptr);
-    m_useButton->setPosition(870, ISIPAD ? 600 : 580);
     setUseButtonLook(ItemCell::kLocked);
+    m_useButton->setPosition(870, ISIPAD ? 600 : 580);
 }
 
 void DropDownMenu::buildBackgroundAndStrip() {
@@ -217,21 +218,16 @@ void DropDownMenu::buildBar() {
     m_bar->addChild(money.get());
     m_coinsLabel =
         engine::LabelBMFont::create("0", "fonth_small.fnt", 25, engine::TextHAlignment::Left);
-    m_coinsLabel->setScale(0.45f);
+    // Our bitmap font is drawn at 28 pixels: the coins read as large as the points beside them.
+    m_coinsLabel->setScale(kCoinsScale);
     m_coinsLabel->setPosition(90, 45);
     money->addChild(m_coinsLabel.get());
     updateCoinsText();
     updatePointsText();
 
-    // The caption shares the button with its coin picture on the right: it keeps to the part
-    // left of the coin, on one line, at a size that fits "FREE COINS" in every language.
     auto freeUp = Button::create("btn_freecoins.png", "tab_getFreeCoin", kFont, 22);
     auto freeDown = Button::create("btn_freecoins_hot.png", "tab_getFreeCoin", kFont, 25);
     if (freeUp && freeDown) {
-        for (Button* b : {freeUp.get(), freeDown.get()}) {
-            const engine::Size s = b->getContentSize();
-            b->setTextContentSize({s.width * 0.3f, s.height * 0.5f});
-        }
         freeUp->setTextPosition({-30, 3});
         freeDown->setTextPosition({-40, -3});
     }
@@ -240,6 +236,7 @@ void DropDownMenu::buildBar() {
     m_freeCoinsButton->setTag(kFreeCoins);
     m_freeCoinsButton->setScale(engineScale());
     m_freeCoinsButton->setPosition(772, 480);
+    fitFreeCoinsCaption();
 
     m_trophyButton = frameItem("btn_trophy.png", "btn_trophy_hot.png", false,
                                [this](engine::MenuItem* i) { achievementCallBack(i); });
@@ -250,6 +247,22 @@ void DropDownMenu::buildBar() {
                               [this](engine::MenuItem* i) { pauseCallBack(i); });
     m_pauseButton->setTag(kPauseButton);
     m_pauseButton->setPosition(982, 480);
+}
+
+// The bar's free-coins caption shares its button with the coin picture on the right: it stays
+// on one line in the part left of the coin (0.6 of the width about the caption's middle), drawn
+// smaller when the words would not fit, whatever the language.
+void DropDownMenu::fitFreeCoinsCaption() {
+    for (engine::Node* image :
+         {m_freeCoinsButton->getNormalImage(), m_freeCoinsButton->getSelectedImage()}) {
+        auto* button = dynamic_cast<Button*>(image);
+        if (!button || !button->getCaption()) continue;
+        QvLabelTTF* caption = button->getCaption();
+        caption->setDimensions({0, 0});
+        const float room = 0.6f * button->getContentSize().width;
+        const float width = caption->getContentSize().width;
+        caption->setScale(width > room ? room / width : 1);
+    }
 }
 
 engine::RefPtr<engine::MenuItemSprite> DropDownMenu::makeTab(int tag, const char* key) {
@@ -517,6 +530,10 @@ void DropDownMenu::updateDescription(EventArgument*) {
         m_coinIcon->initWithSpriteFrame(frame);
     m_priceLabel->setString(cell->getPrice() == 0 ? LocalizationManager::getStringForKey("FREE")
                                                   : std::to_string(cell->getPrice()));
+    // Between the coin and the box's rounded end there is room for four digits; a longer word
+    // ("GRATIS") is drawn smaller rather than over the edge.
+    const float width = m_priceLabel->getContentSize().width;
+    m_priceLabel->setScale(width > kPriceRoom ? kPriceRoom / width : 1);
     m_useButton->setCallback([this](engine::MenuItem* i) { useItemCallBack(i); });
     const std::string word =
         m_activeTab == kTabWeapons
@@ -539,6 +556,10 @@ void DropDownMenu::setUseButtonLook(int state) {
     auto pressed = frameButton(down, key, 33);
     for (Button* b : {normal.get(), pressed.get()})
         if (b->getCaption()) b->setTextPosition({0, 5});
+    if (!m_useButton) {
+        m_useButton = engine::MenuItemSprite::create(normal.get(), pressed.get());
+        return;
+    }
     m_useButton->setNormalImage(normal.get());
     m_useButton->setSelectedImage(pressed.get());
 }

@@ -117,6 +117,7 @@ private:
     void buildMenus();
     void buildOptions();
     void placeClosed();
+    void fitFreeCoinsCaption();
     engine::RefPtr<engine::MenuItemSprite> makeSwitch(const char* frame, const char* key, int tag);
     void setUseButtonLook(int state);
     void showMenuBody(bool open);

@@ -117,5 +117,6 @@ void DropDownMenu::onLocalizationChanged(EventArgument*) {
     for (engine::MenuItemSprite* item :
          {m_freeCoinsButton.get(), m_useButton.get(), m_soundSwitch.get(), m_musicSwitch.get()})
         retextItem(item);
+    fitFreeCoinsCaption();
     updateDescription();
 }

@@ -13,10 +13,11 @@ constexpr const char* kFont = "fonth.ttf";
 constexpr float kPictureScale = 0.9f;
 
 // The cell's art was laid out around its picture: the name 75 points under the picture's middle,
-// the star at its upper right, the lock at its right. The picture sits where that column fills
-// the strip's 195 points without leaving it: its middle 110 points above the strip's bottom,
-// which is 19.5 points above the cell's own (the cells stand at 0.4 of the strip's height).
-const engine::Vec2 kPictureAt{ItemCell::kWidth / 2, 129.5f};
+// the star at its upper right, the lock at its right. The picture sits where that column stands
+// inside the selector's ring and the strip's 195 points: its middle 100 points above the strip's
+// bottom, which is 19.5 points above the cell's own (the cells stand at 0.4 of the strip's
+// height).
+const engine::Vec2 kPictureAt{ItemCell::kWidth / 2, 119.5f};
 const engine::Vec2 kNameAt = kPictureAt + engine::Vec2{0, -75};
 const engine::Vec2 kStarAt = kPictureAt + engine::Vec2{54, 50};
 const engine::Vec2 kLockAt = kPictureAt + engine::Vec2{64, -20};

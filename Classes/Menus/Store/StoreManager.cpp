@@ -70,6 +70,7 @@ engine::RefPtr<StoreManager> StoreManager::create() {
 
 bool StoreManager::init() {
     m_shownScene = GameData::scene();
+    m_onScreenScene = GameData::scene();
     m_itemMenu = engine::Menu::create();
     m_itemMenu->setPosition(0, 0);
     addChild(m_itemMenu.get());
@@ -145,6 +146,14 @@ void StoreManager::populateMenu(int kind) {
     if (cells.size() > kVisibleCells) m_fifthSlot = cells[kVisibleCells]->getPosition();
     m_selector->stopAllActions();
     m_selector->setPosition(m_firstSlot);
+    takeTouchesInView();
+}
+
+// Cells paged out of the window take no touches, so a tap beside the strip (on a page arrow)
+// reaches what is drawn there.
+void StoreManager::takeTouchesInView() {
+    for (engine::MenuItemSprite* item : items())
+        item->setEnabled(m_stripRect.containsPoint(item->getPosition()));
 }
 
 // Leaves no page move half done: the cells that would have ended it are gone.
@@ -200,11 +209,9 @@ void StoreManager::changeActiveItemCallback(engine::MenuItem* item) {
     if (!item || !m_stripRect.containsPoint(item->getPosition())) return;
     if (!m_keepSelector) moveSelect(item->getPosition());
     if (m_kind == kScenes) {
-        if (item->getTag() != m_shownScene) {
-            // The play screen shows the scene at once; closing the panel unused takes it back.
-            if (GameScene* play = playLayer()) play->changeBackground(item->getTag());
-            m_shownScene = item->getTag();
-        }
+        // The play screen shows the scene at once; closing the panel unused takes it back.
+        if (item->getTag() != m_onScreenScene) showOnPlayScreen(item->getTag());
+        m_shownScene = item->getTag();
     } else {
         m_selectedWeapon = item->getTag();
     }
@@ -247,6 +254,7 @@ int StoreManager::moveMenutoRight(bool forward) {
 void StoreManager::doneMoving() {
     m_moving = false;
     m_itemMenu->setEnabled(true);
+    takeTouchesInView();
     if (!m_selectAfterMove) return;
     m_selectAfterMove = false;
     selectNeighbour();
@@ -329,7 +337,7 @@ void StoreManager::applyWeapon(GameScene* play) {
 
 void StoreManager::applyScene(GameScene* play) {
     const int scene = GameData::scene();
-    if (play) play->changeBackground(scene);
+    if (play) showOnPlayScreen(scene);
     m_shownScene = m_appliedScene = scene;
     if (m_kind != kScenes) return;
     for (engine::MenuItemSprite* item : items()) {
@@ -341,6 +349,13 @@ void StoreManager::applyScene(GameScene* play) {
             cell->equipItem(ItemCell::kInUse);
     }
     changeActiveItemCallback(itemFor(scene));
+}
+
+void StoreManager::showOnPlayScreen(int scene) {
+    GameScene* play = playLayer();
+    if (!play) return;
+    play->changeBackground(scene);
+    m_onScreenScene = scene;
 }
 
 void StoreManager::updateBalloon(GameScene* play) const {
@@ -355,11 +370,12 @@ void StoreManager::retrieveData() {
     GameScene* play = playLayer();
     updateBalloon(play);
     if (GameData::scene() != m_shownScene) {
-        // A previewed scene goes back to the one in use.
         m_appliedScene = m_shownScene;
         m_shownScene = GameData::scene();
-        if (play) play->changeBackground(GameData::scene());
     }
+    // A previewed scene goes back to the one in use, and a scene just put in use shows (the
+    // selection alone does not say what the play screen shows: a tab change resets it).
+    if (GameData::scene() != m_onScreenScene) showOnPlayScreen(GameData::scene());
     GameData::willRemoveBalloonTarget() = false;
     if (!play) return;
     if (GameData::weapon() == m_weaponAtOpening)

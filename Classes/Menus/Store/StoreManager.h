@@ -61,6 +61,7 @@ public:
     int getSelectedWeapon() const { return m_selectedWeapon; }
     int getAppliedWeapon() const { return m_appliedWeapon; }
     int getAppliedScene() const { return m_appliedScene; }
+    int getOnScreenScene() const { return m_onScreenScene; }
     int getWeaponAtOpening() const { return m_weaponAtOpening; }
     bool isMoving() const { return m_moving; }
     bool isRendering() const { return m_rendering; }
@@ -84,10 +85,12 @@ private:
     static GameScene* playLayer();
     static ItemCell* cellOf(const engine::MenuItem* item);
     void drawStrip();
+    void takeTouchesInView();
     void applyWeapon(GameScene* play);
     void applyScene(GameScene* play);
     void updateBalloon(GameScene* play) const;
     void selectNeighbour();
+    void showOnPlayScreen(int scene);
 
     int m_kind = kWeapons;
     engine::RefPtr<engine::Menu> m_itemMenu;
@@ -97,6 +100,8 @@ private:
     engine::RefPtr<QvSprite> m_selector;
     int m_selectedWeapon = 1;
     int m_shownScene = 0;
+    // What the play screen shows: the scene in use or a preview.
+    int m_onScreenScene = 0;
     int m_appliedWeapon = -1;
     int m_appliedScene = -1;
     int m_weaponAtOpening = -1;
