@@ -43,7 +43,9 @@ TEST(HouseAdScenario, EveryCallShowsTheNextAdAndItsBackButtonReturns) {
     const bool moreGames = output.find("more games next") != std::string::npos;
     ASSERT_EQ(ads.size() + (moreGames ? 1u : 0u), 5u) << output;
     for (size_t i = 1; i < ads.size(); ++i)
-        if (ads[i - 1] != 13 && !moreGames) EXPECT_EQ(ads[i], ads[i - 1] + 1) << output;
+        if (ads[i - 1] != 13 && !moreGames) {
+            EXPECT_EQ(ads[i], ads[i - 1] + 1) << output;
+        }
     for (int i = 0; i < 5; ++i)
         EXPECT_TRUE(std::filesystem::exists(shots.file("housead" + std::to_string(i) + ".png")))
             << output;

@@ -22,7 +22,8 @@ class LocalizationMenu;
 // slides the panel down over the game, with tabs for weapons and scenes (a strip of cells, the
 // selected item's description and price, and one button to buy or use it), free coins, and
 // options (sound, music, language). The HUD makes it and forwards enabling and opening to it.
-class DropDownMenu : public engine::Node, public Observer, public Observable {
+// The bus calls its handlers through its first base.
+class DropDownMenu : public Observer, public engine::Node, public Observable {
 public:
     // Tags of the tabs and buttons inside their menus.
     enum Tag {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "Classes/Menus/MenuScreenFixture.h"
 #include "Menus/Achievements/AchievementCell.h"
 #include "Menus/Achievements/AchievementScene.h"
@@ -17,11 +19,14 @@ protected:
         auto* item = static_cast<engine::MenuItemSprite*>(screen.getList()->getChildren()[i].get());
         return static_cast<AchievementCell*>(item->getNormalImage());
     }
-    static engine::MenuItem* tab(int tag) {
+    // The tab items live as long as the test, as the scene's own do.
+    engine::MenuItem* tab(int tag) {
         auto item = engine::MenuItem::create();
         item->setTag(tag);
+        tabs.push_back(item);
         return item.get();
     }
+    std::vector<engine::RefPtr<engine::MenuItem>> tabs;
 };
 
 }  // namespace
