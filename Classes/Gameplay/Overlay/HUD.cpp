@@ -58,6 +58,7 @@ void HUD::install() {
 bool HUD::init() {
     buildPanButtons();
     buildMeter();
+    buildDropDown();
     buildPause();
     buildPopUps();
     if (!ISIPAD) applyPhoneLayout();
@@ -102,6 +103,14 @@ void HUD::buildMeter() {
     addChild(m_meterBody.get());
     m_meterShown = m_meterBody->getPosition();
     m_meterHidden = m_meterShown - engine::Vec2(body.width, 0);
+}
+
+void HUD::buildDropDown() {
+    m_dropDown = DropDownMenu::create();
+    // The long phones centre the panel's 1024 points, shown at the phones' scale.
+    if (ISLONG)
+        m_dropDown->setPositionX(winSize().width / 2 - m_dropDown->getContentSize().width / 4.25f);
+    addChild(m_dropDown.get());
 }
 
 void HUD::buildPause() {
@@ -162,6 +171,7 @@ void HUD::buildPopUps() {
 // of the window, so its items are put out beyond the corners for the scaling to bring back.
 void HUD::applyPhoneLayout() {
     const engine::Size win = winSize();
+    m_dropDown->setScale(g_contentScaleFactor);
     m_pauseTitle->setScale(0.6f);
     m_pausePanel->setAnchorPoint({1, 0});
     m_pausePanel->setScale(g_contentScaleFactor);
@@ -181,17 +191,18 @@ void HUD::applyPhoneLayout() {
 
 // --- enabling and pause ----------------------------------------------------------------------
 
-// The store drop-down is what this scales; until the overlay carries one there is nothing.
 void HUD::setScaleChildren(float scale) {
-    (void)scale;
+    m_dropDown->setScale(scale);
 }
 
 void HUD::enableDropDown(bool enabled) {
+    m_dropDown->enableDropDownMenu(enabled);
     m_panMenu->setEnabled(enabled);
 }
 
 void HUD::enablePause(bool enabled) {
     m_pauseEnabled = enabled;
+    m_dropDown->enablePauseMenu(enabled);
     m_panMenu->setEnabled(enabled);
 }
 
@@ -309,11 +320,11 @@ void HUD::resetMeter() {
 // --- the store drop-down -------------------------------------------------------------------------
 
 void HUD::showDropDown() {
-    ENGINE_LOG_INFO("Debug: the overlay carries no store menu to open");
+    m_dropDown->showMenuBodyCallBack();
 }
 
 bool HUD::dropDownIsShowing() const {
-    return false;
+    return m_dropDown->isShowing();
 }
 
 // --- popups --------------------------------------------------------------------------------------
@@ -424,6 +435,7 @@ void HUD::checkAchievements() {
 
 void HUD::addCoins(int32_t amount) {
     GameData::creditCoins(amount);
+    m_dropDown->updateCoinsText();
     dispatch(kEventCoinsChanged, nullptr);
     GameData::saveData();
 }

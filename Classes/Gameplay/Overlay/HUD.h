@@ -9,6 +9,7 @@
 #include "Gameplay/Play/PlayOverlay.h"
 #include "Gameplay/QvLabelTTF.h"
 #include "Gameplay/Sprites/QvSprite.h"
+#include "Menus/Store/DropDownMenu.h"
 #include "engine/actions/Action.h"
 #include "engine/menu/Menu.h"
 #include "engine/scene/Layer.h"
@@ -16,8 +17,9 @@
 
 // The layer over the play screen: the pan buttons, the power meter, the pause shade, title and
 // side panel, the message popup and the achievement popup, and the retry board it builds for
-// the play screen. The store drop-down (coin and point counters, the pause button) is not part
-// of it yet: pausing is reached through the keys, which honour the same enabling.
+// the play screen, and the store drop-down (coin and point counters, the store, free-coins,
+// achievements and pause buttons) to which it forwards enabling and opening. The keys reach
+// the pause as the bar's pause button does, and honour the same enabling.
 class HUD : public engine::Layer,
             public Observable,
             public PlayOverlay,
@@ -73,6 +75,7 @@ public:
     engine::LayerColor* getPausePanel() const { return m_pausePanel.get(); }
     engine::LayerColor* getPauseShade() const { return m_pauseShade.get(); }
     QvLabelTTF* getPauseTitle() const { return m_pauseTitle.get(); }
+    DropDownMenu* getDropDown() const { return m_dropDown.get(); }
     QvSprite* getPopUp() const { return m_popUp.get(); }
     QvSprite* getAchievementPopUp() const { return m_achievementPopUp.get(); }
     QvSprite* getMeterBody() const { return m_meterBody.get(); }
@@ -87,6 +90,7 @@ public:
 private:
     void buildPanButtons();
     void buildMeter();
+    void buildDropDown();
     void buildPause();
     void buildPopUps();
     void applyPhoneLayout();
@@ -100,6 +104,7 @@ private:
     engine::RefPtr<QvSprite> m_meterBody;
     engine::RefPtr<QvSprite> m_meterCover;
     engine::Vec2 m_meterShown, m_meterHidden;
+    engine::RefPtr<DropDownMenu> m_dropDown;
     float m_coverTextureHeight = 0;
     engine::RefPtr<engine::LayerColor> m_pauseShade;
     engine::RefPtr<QvLabelTTF> m_pauseTitle;

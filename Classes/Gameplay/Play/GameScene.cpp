@@ -388,6 +388,16 @@ void GameScene::onLocalization(EventArgument*) {
 
 void GameScene::onGetFreeCoins(EventArgument*) {
     overlayShowing = !overlayShowing;
+    updatePosterTouches();
+}
+
+void GameScene::showMenu(bool open) {
+    dropDownOpen = open;
+    updatePosterTouches();
+}
+
+void GameScene::updatePosterTouches() {
+    posterMenu->setEnabled(!dropDownOpen && !overlayShowing);
 }
 
 void GameScene::onExBlinkReviveDone(EventArgument*) {

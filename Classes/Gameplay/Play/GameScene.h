@@ -58,7 +58,7 @@ public:
     void refreshEx();
     void setIsPopupActive(bool active) { popupActive = active; }
     void popupInactive();
-    void showMenu(bool open) { dropDownOpen = open; }
+    void showMenu(bool open);
 
     // --- the retry overlay ---
     void prepareRetryOverlay();
@@ -148,6 +148,9 @@ public:
 
 private:
     void buildPosters(int scene);
+    // The posters lie under the store panel and the free-coins offer, whose buttons take the
+    // taps there.
+    void updatePosterTouches();
     void openPoster(int link);
     void startAiming(const engine::Vec2& location);
     void releaseThrow();

@@ -13,7 +13,8 @@ class Button;
 
 // The main menu: the title picture and eight buttons (play, tutorial, achievements, more
 // games, two share links, the privacy policy and the language chooser).
-class TitleScene : public engine::Layer, public Observer, public ActivatableMenu {
+// The bus calls its handlers through its first base.
+class TitleScene : public Observer, public engine::Layer, public ActivatableMenu {
 public:
     static constexpr int kTag = 2;
     // Button tags, which are also the rows of the button table.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "Classes/Menus/MenuScreenFixture.h"
 #include "Menus/Achievements/AchievementCell.h"
 #include "Menus/Achievements/AchievementScene.h"
@@ -17,11 +19,14 @@ protected:
         auto* item = static_cast<engine::MenuItemSprite*>(screen.getList()->getChildren()[i].get());
         return static_cast<AchievementCell*>(item->getNormalImage());
     }
-    static engine::RefPtr<engine::MenuItem> tab(int tag) {
+    // The tab items live as long as the test, as the scene's own do.
+    engine::MenuItem* tab(int tag) {
         auto item = engine::MenuItem::create();
         item->setTag(tag);
-        return item;
+        tabs.push_back(item);
+        return item.get();
     }
+    std::vector<engine::RefPtr<engine::MenuItem>> tabs;
 };
 
 }  // namespace
@@ -90,13 +95,13 @@ TEST_F(AchievementSceneTest, SwitchingTabsRebuildsTheListAndKeepsItsPlace) {
     screen->getList()->setPositionY(screen->getTopLimit() + 500);
     const float y = screen->getList()->getPositionY();
     const float achievementsBottom = screen->getBottomLimit();
-    screen->clickTab(tab(1).get());
+    screen->clickTab(tab(1));
     EXPECT_EQ(screen->getList()->getChildrenCount(), 18u);
     EXPECT_EQ(screen->getList()->getPositionY(), y);
     EXPECT_LT(screen->getBottomLimit(), achievementsBottom);
     EXPECT_EQ(screen->getCaption(1)->getColor(), engine::Color3B(255, 255, 255));
     EXPECT_EQ(screen->getCaption(0)->getColor(), engine::Color3B(41, 41, 41));
-    screen->clickTab(tab(0).get());
+    screen->clickTab(tab(0));
     EXPECT_EQ(screen->getList()->getPositionY(), y);
     EXPECT_EQ(screen->getBottomLimit(), achievementsBottom);
     EXPECT_EQ(row(*screen, 0)->getPercent()->getString(), "50%");
