@@ -6,8 +6,7 @@ namespace engine {
 
 namespace {
 
-// Below this many pixels of error over the whole quad a cheaper path is indistinguishable.
-constexpr float kExactness = 1e-3f;
+constexpr float kExactness = QuadPlacement::kExactness;
 
 float cross(Vec2 a, Vec2 b) {
     return a.x * b.y - a.y * b.x;
@@ -56,42 +55,6 @@ double snappedAngle(float degrees) {
 }
 
 }  // namespace
-
-QuadPlacement edgesOfQuad(const Rect& quad, bool rotated, bool flipX, bool flipY,
-                          const AffineTransform& toTarget) {
-    QuadPlacement placed;
-    // The upright picture's top-left corner in node space and its steps to the right and down
-    // (node y runs up); flips start from the other side and step back.
-    const float w = quad.size.width, h = quad.size.height;
-    const Vec2 topLeft{flipX ? quad.getMaxX() : quad.getMinX(),
-                       flipY ? quad.getMinY() : quad.getMaxY()};
-    const float stepRight = flipX ? -w : w;
-    const float stepDown = flipY ? h : -h;
-    // Region rows run along the picture's rows, or up its columns when the packer turned it.
-    const Vec2 origin = rotated ? Vec2{topLeft.x, topLeft.y + stepDown} : topLeft;
-    placed.origin = toTarget.apply(origin);
-    if (rotated) {
-        placed.across = {toTarget.c * -stepDown, toTarget.d * -stepDown};
-        placed.down = {toTarget.a * stepRight, toTarget.b * stepRight};
-    } else {
-        placed.across = {toTarget.a * stepRight, toTarget.b * stepRight};
-        placed.down = {toTarget.c * stepDown, toTarget.d * stepDown};
-    }
-
-    const Vec2 across = placed.across, down = placed.down;
-    if (!(std::fabs(cross(across, down)) > 0)) return placed;  // nothing visible (also NaN)
-    if (std::fabs(across.y) + std::fabs(down.x) <= kExactness && across.x > 0 && down.y > 0) {
-        placed.path = QuadPlacement::Path::Copy;
-        return placed;
-    }
-    // How far the far corner strays from where a perpendicular edge would put it:
-    // |across . down| / |across|, compared squared to spare a root and a division.
-    const float dot = across.dot(down);
-    placed.path = dot * dot <= kExactness * kExactness * across.lengthSquared()
-                      ? QuadPlacement::Path::RotatedCopy
-                      : QuadPlacement::Path::Geometry;
-    return placed;
-}
 
 bool turnsByQuarters(const QuadPlacement& placed) {
     const Vec2 across = placed.across;

@@ -294,8 +294,7 @@ void SdlRenderer::prepareTexture(Texture2D& texture) {
 
 // --- drawing -----------------------------------------------------------------------------------
 
-int SdlRenderer::blendModeFor(BlendFunc blend, SDL_Texture* texture) {
-    if (m_lastBlendMode >= 0 && blend == m_lastBlend) return m_lastBlendMode;
+int SdlRenderer::lookUpBlendMode(BlendFunc blend, SDL_Texture* texture) {
     const uint64_t key = blendKey(blend);
     if (auto it = m_blendModes.find(key); it != m_blendModes.end()) {
         m_lastBlend = blend;
@@ -405,16 +404,11 @@ void SdlRenderer::queueTriangles(SDL_Texture* texture, const TexturedQuad& quad,
     corners[3] = {sdlPoint(placed.origin + placed.down), color, {span.u0, span.v1}};
 }
 
-const SdlRenderer::TextureSpan& SdlRenderer::textureSpanOf(const Texture2D& texture,
-                                                           const Rect& region) {
-    // Runs of quads show the same picture, and four divisions a quad add up. The span
-    // depends on nothing but the region and the texture's size, so those are what is compared.
-    const float textureW = static_cast<float>(texture.getPixelsWide());
-    const float textureH = static_cast<float>(texture.getPixelsHigh());
+// The span depends on nothing but the region and the texture's size, so those are what the
+// inline check compares; four divisions a quad would add up.
+const SdlRenderer::TextureSpan& SdlRenderer::newTextureSpan(const Rect& region, float textureW,
+                                                            float textureH) {
     TextureSpan& last = m_lastSpan;
-    if (last.known && last.region == region && last.textureW == textureW &&
-        last.textureH == textureH)
-        return last;
     last = {true,
             region,
             textureW,

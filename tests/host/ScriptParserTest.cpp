@@ -126,6 +126,11 @@ TEST(ScriptParser, MistakesStopWithTheirLineNumber) {
         {"host showPrestitial now\n", "s:1: host showPrestitial takes 0 arguments, got 1"},
         {"key\n", "s:1: key takes 1 argument (NAME), got 0"},
         {"key f11\n", "s:1: unknown key 'f11' (return, space, escape, p)"},
+        // Words are echoed cut short and without what a terminal would act on.
+        {"tap 1 \x1b[31mred\n", "s:1: bad number '?[31mred' for Y"},
+        {"\x1b]0;title\x07 1\n", "s:1: unknown command '?]0;title?'"},
+        {"wait " + std::string(1 << 20, '9') + "x\n",
+         "s:1: bad number '" + std::string(40, '9') + "...' for SECONDS"},
     };
     for (const auto& [text, message] : cases) {
         SCOPED_TRACE(text);
