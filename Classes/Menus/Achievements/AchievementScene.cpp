@@ -192,7 +192,8 @@ void AchievementScene::populateAchievements() {
     const auto& counters = GameData::achievements();
     const Catalogue list = AchievementManager::getAchievementList();
     size_t i = 0;
-    for (const auto& [key, entry] : list) {
+    for (const auto& row : list) {
+        const auto& entry = row.second;
         auto field = [&entry](const char* name) {
             auto it = entry.find(name);
             return it == entry.end() ? std::string() : it->second;
