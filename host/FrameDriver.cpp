@@ -15,7 +15,9 @@ bool FrameDriver::frame(float dt) {
         return false;
     }
     const bool last = scriptEndsRun();
-    engine::Director::getInstance()->step(dt);
+    engine::Director* director = engine::Director::getInstance();
+    if (m_drawFrame) director->setDrawing(m_drawFrame());
+    director->step(dt);
     ++m_frames;
     if (m_afterDraw) m_afterDraw();
     m_over = last || (m_frameLimit && m_frames >= *m_frameLimit);

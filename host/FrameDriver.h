@@ -19,6 +19,10 @@ public:
     FrameDriver(std::optional<uint64_t> frameLimit, ScriptRunner* script,
                 std::function<void()> afterDraw);
 
+    // Asked before each step, once the script has had its say: false skips drawing that frame
+    // (--no-draw draws only the frames a screenshot wants). Unset: every frame is drawn.
+    void setDrawFilter(std::function<bool()> drawFrame) { m_drawFrame = std::move(drawFrame); }
+
     // One frame of dt seconds; false once the run is over (then nothing more is stepped).
     bool frame(float dt);
     uint64_t framesRun() const { return m_frames; }
@@ -29,6 +33,7 @@ private:
     std::optional<uint64_t> m_frameLimit;
     ScriptRunner* m_script;
     std::function<void()> m_afterDraw;
+    std::function<bool()> m_drawFrame;
     bool m_scriptDone = false;
     bool m_over = false;
     uint64_t m_frames = 0;

@@ -162,6 +162,7 @@ int HostProgram::runGame(HostLoop& loop, std::optional<Script> scriptText) {
             [&renderer](const std::string& path) { return renderer.saveScreenshot(path); });
         loop.present();
     });
+    if (options.noDraw) driver.setDrawFilter([&screenshots] { return screenshots.hasPending(); });
     loop.run(driver);
     return screenshots.anyFailed() ? kExitFailure : 0;
 }
