@@ -1,11 +1,11 @@
 #include "host/FrameDriver.h"
 
 #include "engine/core/Director.h"
-#include "host/ScriptRunner.h"
+#include "host/FrameInput.h"
 
 namespace host {
 
-FrameDriver::FrameDriver(std::optional<uint64_t> frameLimit, ScriptRunner* script,
+FrameDriver::FrameDriver(std::optional<uint64_t> frameLimit, FrameInput* script,
                          std::function<void()> afterDraw)
     : m_frameLimit(frameLimit), m_script(script), m_afterDraw(std::move(afterDraw)) {}
 
@@ -27,10 +27,10 @@ bool FrameDriver::frame(float dt) {
 // Plays the script's commands due at this boundary; true when this frame is the run's last.
 bool FrameDriver::scriptEndsRun() {
     if (!m_script || m_scriptDone) return false;
-    const ScriptRunner::Status status = m_script->advance();
-    if (status == ScriptRunner::Status::Running) return false;
+    const FrameInput::Status status = m_script->advance();
+    if (status == FrameInput::Status::Running) return false;
     m_scriptDone = true;
-    return status == ScriptRunner::Status::Quit || !m_frameLimit;
+    return status == FrameInput::Status::Quit || !m_frameLimit;
 }
 
 }  // namespace host

@@ -6,7 +6,7 @@
 
 namespace host {
 
-class ScriptRunner;
+class FrameInput;
 
 // The part of every frame that both loops share: the script's work at the frame boundary, the
 // director's step, what the host does with the drawn frame, and the decision whether the run
@@ -16,7 +16,7 @@ class ScriptRunner;
 class FrameDriver {
 public:
     // `afterDraw` runs once each frame is drawn: screenshots, then showing it in the window.
-    FrameDriver(std::optional<uint64_t> frameLimit, ScriptRunner* script,
+    FrameDriver(std::optional<uint64_t> frameLimit, FrameInput* script,
                 std::function<void()> afterDraw);
 
     // Asked before each step, once the script has had its say: false skips drawing that frame
@@ -31,7 +31,7 @@ private:
     bool scriptEndsRun();
 
     std::optional<uint64_t> m_frameLimit;
-    ScriptRunner* m_script;
+    FrameInput* m_script;
     std::function<void()> m_afterDraw;
     std::function<bool()> m_drawFrame;
     bool m_scriptDone = false;

@@ -41,6 +41,7 @@ struct HostOptions {
     int exLook = 1;
     int startWeapon = -1;   // -1: the arrow, as a new play screen has
     std::string tracePath;  // empty: no event trace
+    bool tour = false;      // play the tour instead of a script
 
     static HostOptions& current();
 };

@@ -148,6 +148,8 @@ TEST(HostOptions, BadArgumentsAreRefusedWithAMessageNamingThem) {
         {{"--weapon", "bomb"}, "--ex and --weapon go with --start play"},
         {{"--trace", ""}, "--trace wants a non-empty value"},
         {{"--no-draw"}, "--no-draw goes with --headless"},
+        {{"--tour", "--script", "a.txt"}, "--tour plays its own game"},
+        {{"--tour", "--start", "play"}, "--tour plays its own game"},
     };
     for (const auto& [args, message] : cases) {
         SCOPED_TRACE(::testing::PrintToString(args));
