@@ -4,16 +4,23 @@
 // sprite nodes turned by a scheduled update and drawn by Director::step. The raw side keeps the
 // same positions and angles in flat arrays and draws them the two ways SDL2 offers for a turned
 // quad: one SDL_RenderCopyExF per quad, and one SDL_RenderGeometry call for all of them with the
-// corners worked out on the CPU. Which is faster depends on the driver (and on the measure), so
-// every ratio is taken against the faster raw way for that measure. All sides run interleaved
-// frame by frame in this process, on one renderer, with one texture.
+// corners worked out on the CPU. All sides run interleaved frame by frame in this process, on
+// one renderer, with one texture.
 //
 // Whole frame: update, traversal, submission and rasterising, up to a one-pixel read-back that
-// waits for the driver to finish. CPU side: the same frame up to the moment SDL would start
-// drawing the queued batch, on renderers that batch (the software driver on a hidden window and
-// opengles2): update + traversal + submission without the rasteriser.
+// waits for the driver to finish; taken against the faster raw way, whichever it is there.
+// CPU side: the same frame up to the moment SDL would start drawing the queued batch, on
+// renderers that batch (the software driver on a hidden window and opengles2): update +
+// traversal + submission without the rasteriser. It is taken against the raw way that submits
+// the quads as the engine did (its frame counts say which), since SDL's own cost of queueing
+// differs several times between the two ways: a copy is queued as a box and an angle, and only
+// turned into pixels later, while geometry is converted vertex by vertex when it is queued.
 //
 // Usage: render_bench [--quick]   (--quick: 0.2 s warm-up and short repetitions, for smoke runs)
+//        render_bench --instructions   (kInstructionFrames whole frames each of the engine and
+//        of raw SDL_RenderGeometry, N=1000, software on a hidden window, for
+//        valgrind --tool=callgrind --toggle-collect='*CpuSide*': the inclusive counts of
+//        engineCpuSide and rawCpuSide over that many frames are the two CPU sides)
 
 #include <SDL.h>
 
@@ -48,6 +55,7 @@ constexpr int kHeight = 768;
 constexpr float kSide = 32;
 constexpr float kStep = 1.0f / 60;
 constexpr int kRepetitions = 5;
+constexpr int kInstructionFrames = 20;
 
 struct Timing {
     double warmUpSeconds = 2.0;
@@ -174,6 +182,22 @@ private:
     std::vector<int> m_indices;
 };
 
+// The CPU sides, out of line so that callgrind can count each (--toggle-collect='*cpuSide*').
+// Director::step, split where the batch goes to the driver.
+__attribute__((noinline)) void engineCpuSide(SdlRenderer& renderer) {
+    Director* director = Director::getInstance();
+    director->getScheduler()->update(kStep);
+    director->getActionManager()->update(kStep);
+    renderer.beginFrame({0, 0, 0, 255});
+    director->getRunningScene()->visit(renderer, director->designToFrameTransform());
+    renderer.submitBatch();
+}
+
+__attribute__((noinline)) void rawCpuSide(RawSprites& raw, SDL_Renderer* renderer) {
+    raw.update(kStep);
+    raw.submit(renderer);
+}
+
 // Waits for the driver to finish the frame: reading a pixel back cannot happen before.
 void finishFrame(SDL_Renderer* renderer) {
     SDL_RenderFlush(renderer);
@@ -218,6 +242,10 @@ public:
         Director::getInstance()->setRenderer(nullptr);
     }
 
+    // The raw side that submits the quads the way the engine's last frame did; -1 when the
+    // engine mixed ways.
+    int engineWay() const { return m_engineWay; }
+
     FrameTimes frame(Side side) {
         switch (side) {
             case Engine:
@@ -231,26 +259,24 @@ public:
 
 private:
     FrameTimes engineFrame() {
-        Director* director = Director::getInstance();
         const auto start = Clock::now();
-        // Director::step, split where the batch goes to the driver.
-        director->getScheduler()->update(kStep);
-        director->getActionManager()->update(kStep);
-        m_renderer.beginFrame({0, 0, 0, 255});
-        director->getRunningScene()->visit(m_renderer, director->designToFrameTransform());
-        m_renderer.submitBatch();
+        engineCpuSide(m_renderer);
         FrameTimes t;
         t.cpu = secondsSince(start);
         m_renderer.endFrame();
         finishFrame(m_renderer.getSdlRenderer());
         t.whole = secondsSince(start);
+        const SdlRenderer::Counts& counts = m_renderer.frameCounts();
+        const int n = static_cast<int>(m_layout.x.size());
+        m_engineWay = counts.geometry == n        ? RawGeometry
+                      : counts.rotatedCopies == n ? RawCopyEx
+                                                  : -1;
         return t;
     }
 
     FrameTimes rawFrame(RawSprites& raw) {
         const auto start = Clock::now();
-        raw.update(kStep);
-        raw.submit(m_renderer.getSdlRenderer());
+        rawCpuSide(raw, m_renderer.getSdlRenderer());
         FrameTimes t;
         t.cpu = secondsSince(start);
         finishFrame(m_renderer.getSdlRenderer());
@@ -263,6 +289,7 @@ private:
     RawSprites m_copies;
     RawSprites m_geometry;
     RefPtr<SpinLayer> m_layer;
+    int m_engineWay = -1;
 };
 
 struct Result {
@@ -287,9 +314,10 @@ struct Totals {
     int frames = 0;
 };
 
-// The median over repetitions of engine time / the faster raw way's time, for one measure.
-Result measure(const std::vector<Totals>& reps, double FrameTimes::*field,
-               const std::string& label) {
+// The median over repetitions of engine time / a raw way's time, for one measure: the faster raw
+// way in each repetition, or always `way` when one is given.
+Result measure(const std::vector<Totals>& reps, double FrameTimes::*field, const std::string& label,
+               int way = -1) {
     Result result;
     result.label = label;
     std::vector<double> ratio, engine, raw;
@@ -297,8 +325,11 @@ Result measure(const std::vector<Totals>& reps, double FrameTimes::*field,
     for (const Totals& rep : reps) {
         const double copies = rep.sum[Comparison::RawCopyEx].*field;
         const double geometry = rep.sum[Comparison::RawGeometry].*field;
-        const double fastest = std::min(copies, geometry);
-        fasterWay.push_back(copies <= geometry ? Comparison::RawCopyEx : Comparison::RawGeometry);
+        const int taken = way >= 0             ? way
+                          : copies <= geometry ? Comparison::RawCopyEx
+                                               : Comparison::RawGeometry;
+        const double fastest = taken == Comparison::RawCopyEx ? copies : geometry;
+        fasterWay.push_back(taken);
         ratio.push_back(rep.sum[Comparison::Engine].*field / fastest);
         engine.push_back(rep.sum[Comparison::Engine].*field * 1e3 / rep.frames);
         raw.push_back(fastest * 1e3 / rep.frames);
@@ -342,7 +373,11 @@ std::vector<Result> compare(SdlRenderer& renderer, int n, Texture2D& texture, co
     const std::string size = " N=" + std::to_string(n);
     std::vector<Result> results{measure(reps, &FrameTimes::whole, label + size + " whole frame")};
     if (withCpu) {
-        results.push_back(measure(reps, &FrameTimes::cpu, label + size + " CPU side"));
+        const int way = comparison.engineWay();
+        if (way < 0)
+            std::printf("%s%s: the engine mixed ways; CPU side against the faster\n", label.c_str(),
+                        size.c_str());
+        results.push_back(measure(reps, &FrameTimes::cpu, label + size + " CPU side", way));
         results.back().cpuSide = true;
     }
     for (const Result& result : results)
@@ -373,12 +408,31 @@ std::unique_ptr<SdlRenderer> headlessOn(const char* videoDriver, const char* ren
     return SdlRenderer::createHeadless(kWidth, kHeight, renderDriver);
 }
 
+// Frames for callgrind to count, without timing or warm-up beyond the first frame.
+void countInstructions() {
+    std::unique_ptr<SdlRenderer> renderer = headlessOn("dummy", "software");
+    if (!renderer) return;
+    RefPtr<Texture2D> texture = makeSpriteTexture();
+    Comparison comparison(*renderer, 1000, *texture);
+    for (int i = 0; i <= kInstructionFrames; ++i) {
+        comparison.frame(Comparison::Engine);
+        comparison.frame(Comparison::RawGeometry);
+    }
+    std::printf("%d frames each (and one before), N=1000; the engine submitted as %s\n",
+                kInstructionFrames,
+                comparison.engineWay() < 0 ? "mixed ways" : rawWayName(comparison.engineWay()));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     Timing timing;
     if (argc > 1 && std::strcmp(argv[1], "--quick") == 0) timing = {0.2, 0.1};
     setMinimumLogLevel(LogLevel::Warning);
+    if (argc > 1 && std::strcmp(argv[1], "--instructions") == 0) {
+        countInstructions();
+        return 0;
+    }
     std::printf(
         "N rotating alpha-blended 32x32 sprites at %dx%d, engine vs raw SDL2, "
         "median of %d repetitions\n",
@@ -392,7 +446,10 @@ int main(int argc, char** argv) {
 
     std::printf("\nratios engine/raw (median of the repetitions' ratios):\n");
     for (const Result& result : all)
-        bench::printRatio(result.label, result.ratio, "raw " + result.rawWay,
-                          result.cpuSide ? 1.30 : 1.10);
+        bench::printRatio(
+            result.label, result.ratio,
+            "raw " + result.rawWay +
+                (result.cpuSide ? ", the way the engine submits" : ", the faster way"),
+            result.cpuSide ? 1.30 : 1.10);
     return 0;
 }

@@ -17,4 +17,8 @@ void ExportedGameEntries::showPrestitial() {
     Java_com_ruvuzedideza_pelorin_InterstitialAdManager_showPrestitial(nullptr, nullptr);
 }
 
+void ExportedGameEntries::pressKey(GameKey key) {
+    GameKeys::press(key);
+}
+
 }  // namespace host

@@ -13,6 +13,7 @@ public:
     void addCoins(int32_t amount, bool showPrompt) override;
     void setVolume(int32_t level) override;
     void showPrestitial() override;
+    void pressKey(GameKey key) override;
 };
 
 }  // namespace host

@@ -6,8 +6,11 @@
 namespace host {
 
 FrameDriver::FrameDriver(std::optional<uint64_t> frameLimit, FrameInput* script,
-                         std::function<void()> afterDraw)
-    : m_frameLimit(frameLimit), m_script(script), m_afterDraw(std::move(afterDraw)) {}
+                         std::function<void()> afterDraw, std::function<void()> beforeStep)
+    : m_frameLimit(frameLimit),
+      m_script(script),
+      m_afterDraw(std::move(afterDraw)),
+      m_beforeStep(std::move(beforeStep)) {}
 
 bool FrameDriver::frame(float dt) {
     if (m_over || (m_frameLimit && m_frames >= *m_frameLimit)) {
@@ -15,6 +18,7 @@ bool FrameDriver::frame(float dt) {
         return false;
     }
     const bool last = scriptEndsRun();
+    if (m_beforeStep) m_beforeStep();
     engine::Director* director = engine::Director::getInstance();
     if (m_drawFrame) director->setDrawing(m_drawFrame());
     director->step(dt);

@@ -9,6 +9,7 @@ class SdlRenderer;
 namespace host {
 
 class FrameDriver;
+class GameEntries;
 
 // What the program runs the game in: a window, or a picture in memory. It owns the renderer
 // the director draws through.
@@ -26,6 +27,8 @@ public:
     virtual void present() = 0;
     // The screen as the host reports it to the game, in pixels.
     virtual engine::Size screenPixels() const = 0;
+    // Where the player's keys go; only a window has a keyboard.
+    virtual void sendKeysTo(GameEntries& entries) { (void)entries; }
 };
 
 }  // namespace host

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <random>
 
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
@@ -14,6 +15,7 @@
 #include "engine/platform/Random.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/scene/Scene.h"
+#include "host/Autoplay.h"
 #include "host/DesktopBridge.h"
 #include "host/ExportedGameEntries.h"
 #include "host/FrameDriver.h"
@@ -152,6 +154,7 @@ int HostProgram::runGame(HostLoop& loop, std::optional<Script> scriptText) {
     engine::SdlRenderer& renderer = loop.renderer();
     engine::Director::getInstance()->setRenderer(&renderer);
     DesktopBridge bridge(loop, entries);
+    loop.sendKeysTo(entries);
     std::unique_ptr<TraceWriter> trace;
     if (!options.tracePath.empty()) {
         trace = std::make_unique<TraceWriter>(options.tracePath);
@@ -160,11 +163,20 @@ int HostProgram::runGame(HostLoop& loop, std::optional<Script> scriptText) {
     installPlayStart(options);
     if (!launchGame()) return kExitFailure;
 
-    FrameDriver driver(options.frames, script.get(), [&] {
-        screenshots.writePending(
-            [&renderer](const std::string& path) { return renderer.saveScreenshot(path); });
-        loop.present();
-    });
+    std::unique_ptr<Autoplay> autoplay;
+    if (options.autoplay)
+        autoplay = std::make_unique<Autoplay>(options.seed ? *options.seed : std::random_device{}(),
+                                              directorTouchSink(), entries);
+    FrameDriver driver(
+        options.frames, script.get(),
+        [&] {
+            screenshots.writePending(
+                [&renderer](const std::string& path) { return renderer.saveScreenshot(path); });
+            loop.present();
+        },
+        [&autoplay] {
+            if (autoplay) autoplay->advance();
+        });
     if (options.noDraw) driver.setDrawFilter([&screenshots] { return screenshots.hasPending(); });
     loop.run(driver);
     return screenshots.anyFailed() ? kExitFailure : 0;

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <vector>
 
 #include "App/AppDelegate.h"
@@ -27,11 +28,9 @@ const engine::Color4B kBackground{235, 235, 235, 255};
 const engine::Color4B kOutline{230, 30, 30, 255};
 const engine::Color3B kLabelColour{40, 40, 40};
 constexpr float kLabelFontSize = 16;
-// A subject that draws nothing still gets a cell, so the sheet shows the numbers.
-const engine::Rect kEmptyContent{0, 0, 64, 64};
-
-// The box every frame of the subject fits in, found by playing it through once.
-engine::Rect contentBounds(PreviewSubject& subject, int cells) {
+// The box every frame of the subject fits in, found by playing it through once; none when no
+// frame shows anything.
+std::optional<engine::Rect> contentBounds(PreviewSubject& subject, int cells) {
     std::optional<engine::Rect> all;
     subject.restart();
     for (int i = 0; i < cells; ++i) {
@@ -43,7 +42,7 @@ engine::Rect contentBounds(PreviewSubject& subject, int cells) {
                 all = all ? all->unionWithRect(point) : point;
             }
     }
-    return all.value_or(kEmptyContent);
+    return all;
 }
 
 // The device constants of a screen size, as start-up and the splash screen set them, for the
@@ -104,7 +103,7 @@ int PreviewProgram::run() {
     std::string error;
     std::unique_ptr<PreviewSubject> subject = makeSubject(error);
     if (!subject) {
-        std::fprintf(stderr, "pelorin: preview: %s\n", error.c_str());
+        ENGINE_LOG_ERROR("preview: %s", error.c_str());
         director->reset();
         return kExitFailure;
     }
@@ -114,7 +113,12 @@ int PreviewProgram::run() {
         ENGINE_LOG_WARN("preview: %d frames; the sheet shows the first %d", cells, kMaxCells);
         cells = kMaxCells;
     }
-    const bool written = drawSheet(*subject, cells);
+    // A sheet of empty cells would look like a written preview and hide the broken art.
+    const std::optional<engine::Rect> content = contentBounds(*subject, cells);
+    if (!content) {
+        ENGINE_LOG_ERROR("preview: nothing to draw: %s", subject->whyNothingShows().c_str());
+    }
+    const bool written = content && drawSheet(*subject, cells, *content);
     subject.reset();
     director->reset();
     director->setRenderer(nullptr);
@@ -123,8 +127,8 @@ int PreviewProgram::run() {
     return 0;
 }
 
-bool PreviewProgram::drawSheet(PreviewSubject& subject, int cells) {
-    const ContactSheet sheet(cells, contentBounds(subject, cells));
+bool PreviewProgram::drawSheet(PreviewSubject& subject, int cells, const engine::Rect& content) {
+    const ContactSheet sheet(cells, content);
     auto renderer = engine::SdlRenderer::createHeadless(sheet.pixelWidth(), sheet.pixelHeight());
     if (!renderer) return false;
     engine::Director* director = engine::Director::getInstance();

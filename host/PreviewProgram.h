@@ -30,7 +30,7 @@ public:
 
 private:
     std::unique_ptr<PreviewSubject> makeSubject(std::string& error) const;
-    bool drawSheet(PreviewSubject& subject, int cells);
+    bool drawSheet(PreviewSubject& subject, int cells, const engine::Rect& content);
 
     PreviewRequest m_request;
     bool m_colliders;

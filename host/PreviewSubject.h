@@ -25,6 +25,9 @@ public:
     // Closed outlines of the colliders as the game tests them, in the stage's space.
     virtual std::vector<std::vector<engine::Vec2>> colliderOutlines() const { return {}; }
 
+    // Why no frame showed anything, for the line that says the preview has nothing to draw.
+    virtual std::string whyNothingShows() const { return "no frame shows a picture"; }
+
 private:
     engine::RefPtr<engine::Node> m_stage = engine::Node::create();
 };

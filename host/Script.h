@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "App/GameKeys.h"
 #include "engine/base/Geometry.h"
 
 namespace host {
@@ -20,6 +21,7 @@ enum class ScriptOp {
     AddCoins,        // host addCoins N FLAG
     SetVolume,       // host setVolume V
     ShowPrestitial,  // host showPrestitial
+    Key,             // key NAME
 };
 
 // One line of an input script, already checked. Points are design points.
@@ -33,6 +35,7 @@ struct ScriptCommand {
     std::string name;     // screenshot name
     int32_t value = 0;    // coins for addCoins, the level for setVolume
     bool flag = false;    // addCoins: show the received-coins message
+    GameKey key = kKeyConfirm;
 };
 
 struct Script {

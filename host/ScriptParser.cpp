@@ -8,6 +8,9 @@
 #include <set>
 #include <sstream>
 
+#include "engine/data/QuotedText.h"
+#include "host/KeyNames.h"
+
 namespace host {
 
 namespace {
@@ -37,6 +40,7 @@ const CommandRule kCommands[] = {
     {"host addCoins", ScriptOp::AddCoins, "N FLAG", 2},
     {"host setVolume", ScriptOp::SetVolume, "V", 1},
     {"host showPrestitial", ScriptOp::ShowPrestitial, "", 0},
+    {"key", ScriptOp::Key, "NAME", 1},
 };
 
 std::vector<std::string> tokens(std::string_view line) {
@@ -45,6 +49,12 @@ std::vector<std::string> tokens(std::string_view line) {
     std::istringstream in{std::string(line)};
     for (std::string word; in >> word;) out.push_back(word);
     return out;
+}
+
+// A word of the script as an error message shows it: a word can be megabytes long or hold
+// terminal escapes.
+std::string shown(const std::string& word) {
+    return engine::quotedForLog(word, '\'');
 }
 
 // Thrown inside one line's parsing only, turned into "FILE:LINE: message" by the loop.
@@ -57,7 +67,7 @@ double number(const std::string& text, const char* what) {
     const char* end = text.data() + text.size();
     auto [ptr, ec] = std::from_chars(text.data(), end, value);
     if (ec != std::errc() || ptr != end || !std::isfinite(value))
-        throw LineError{std::string("bad number '") + text + "' for " + what};
+        throw LineError{"bad number " + shown(text) + " for " + what};
     return value;
 }
 
@@ -65,7 +75,7 @@ double seconds(const std::string& text) {
     double s = number(text, "SECONDS");
     if (s < 0 || s > kMaxSeconds)
         throw LineError{"SECONDS must be from 0 to " + std::to_string(int(kMaxSeconds)) + ", got " +
-                        text};
+                        shown(text)};
     return s;
 }
 
@@ -74,7 +84,7 @@ int touchId(const std::string& text) {
     const char* end = text.data() + text.size();
     auto [ptr, ec] = std::from_chars(text.data(), end, id);
     if (ec != std::errc() || ptr != end || id < 0 || id > kMaxTouchId)
-        throw LineError{"bad touch ID '" + text + "' (a whole number from 0 to " +
+        throw LineError{"bad touch ID " + shown(text) + " (a whole number from 0 to " +
                         std::to_string(kMaxTouchId) + ")"};
     return id;
 }
@@ -85,7 +95,7 @@ int32_t int32(const std::string& text, const char* what) {
     const char* end = text.data() + text.size();
     auto [ptr, ec] = std::from_chars(text.data(), end, value);
     if (ec != std::errc() || ptr != end)
-        throw LineError{std::string("bad number '") + text + "' for " + what +
+        throw LineError{"bad number " + shown(text) + " for " + what +
                         " (a whole number that fits in 32 bits)"};
     return value;
 }
@@ -93,14 +103,14 @@ int32_t int32(const std::string& text, const char* what) {
 bool flag(const std::string& text) {
     if (text == "1") return true;
     if (text == "0") return false;
-    throw LineError{"bad FLAG '" + text + "' (0 or 1)"};
+    throw LineError{"bad FLAG " + shown(text) + " (0 or 1)"};
 }
 
 float coordinate(const std::string& text, const char* what) {
     double v = number(text, what);
     if (std::abs(v) > kMaxCoordinate)
         throw LineError{std::string(what) + " must be within +-" +
-                        std::to_string(int(kMaxCoordinate)) + ", got " + text};
+                        std::to_string(int(kMaxCoordinate)) + ", got " + shown(text)};
     return float(v);
 }
 
@@ -116,8 +126,8 @@ void checkScreenshotName(const std::string& name) {
         ok = ok && ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
                     c == '_' || c == '-' || c == '.');
     if (!ok)
-        throw LineError{"bad screenshot name '" + name +
-                        "' (letters, digits, '_', '-' and '.', not first)"};
+        throw LineError{"bad screenshot name " + shown(name) +
+                        " (letters, digits, '_', '-' and '.', not first)"};
 }
 
 class TouchTracker {
@@ -150,7 +160,7 @@ ScriptCommand command(const std::vector<std::string>& words, TouchTracker& touch
     const CommandRule* rule = nullptr;
     for (const auto& s : kCommands)
         if (word == s.word) rule = &s;
-    if (!rule) throw LineError{"unknown command '" + word + "'"};
+    if (!rule) throw LineError{"unknown command " + shown(word)};
     if (given != rule->argCount)
         throw LineError{std::string(rule->word) + " takes " + std::to_string(rule->argCount) +
                         " argument" + (rule->argCount == 1 ? "" : "s") +
@@ -191,6 +201,13 @@ ScriptCommand command(const std::vector<std::string>& words, TouchTracker& touch
         case ScriptOp::SetVolume:
             c.value = int32(words[2], "V");
             break;
+        case ScriptOp::Key: {
+            auto key = keyNamed(words[1]);
+            if (!key)
+                throw LineError{"unknown key " + shown(words[1]) + " (" + keyNameList() + ")"};
+            c.key = *key;
+            break;
+        }
         case ScriptOp::Quit:
         case ScriptOp::ShowPrestitial:
             break;

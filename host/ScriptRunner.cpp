@@ -87,6 +87,9 @@ bool ScriptRunner::execute(const ScriptCommand& c) {
         case ScriptOp::ShowPrestitial:
             m_entries.showPrestitial();
             return true;
+        case ScriptOp::Key:
+            m_entries.pressKey(c.key);
+            return true;
     }
     return true;
 }

@@ -26,6 +26,12 @@ void ThrowerPreview::restart() {
     m_animation->reset();
 }
 
+std::string ThrowerPreview::whyNothingShows() const {
+    const std::string sheet = "'" + m_animation->getSheetName() + "'";
+    if (!m_animation->getBatchNode()) return "the thrower's picture " + sheet + " is missing";
+    return "SpriteSheets.xml gives none of the thrower's parts in " + sheet;
+}
+
 void ThrowerPreview::showFrame(int index) {
     const int family =
         m_animation->weaponCategory == kWeaponCategoryBow ? kAnimationBow : kAnimationThrow;

@@ -19,6 +19,8 @@ public:
     // is sure to be at rest: the girl's reset leaves her arm where the release swung it.
     void restart() override;
     void showFrame(int index) override;
+    // What is missing: the sheet's picture, or the catalogue's frames for the parts.
+    std::string whyNothingShows() const override;
 
 private:
     void build();

@@ -162,6 +162,10 @@ FrameInput::Status Tour::advance() {
     switch (m_phase) {
         case Phase::NewScreen:
             if (m_current >= m_matchUps.size()) {
+                // The house ad last: it leaves the play screen for screens of its own.
+                std::printf("tour: host showPrestitial\n");
+                m_entries.showPrestitial();
+                m_screenshots("house-ad");
                 std::printf("tour: done\n");
                 m_phase = Phase::Done;
                 return Status::Finished;
@@ -171,7 +175,10 @@ FrameInput::Status Tour::advance() {
             m_waitFrames = 30;
             return Status::Running;
         case Phase::Play:
-            if (scene) play(*scene);
+            if (scene)
+                play(*scene);
+            else if (++m_stalledFrames > kStallFrames)
+                nextMatchUp();  // off the play screen with no way back: the next one starts anew
             return Status::Running;
         case Phase::Aim:
             if (!scene || !scene->isAiming()) {
@@ -339,8 +346,6 @@ void Tour::hostCalls() {
     m_entries.setVolume(0);
     std::printf("tour: host setVolume 1\n");
     m_entries.setVolume(1);
-    std::printf("tour: host showPrestitial\n");
-    m_entries.showPrestitial();
 }
 
 }  // namespace host

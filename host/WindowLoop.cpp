@@ -10,6 +10,7 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/render/SdlRenderer.h"
 #include "host/FrameDriver.h"
+#include "host/KeyNames.h"
 #include "host/Letterbox.h"
 
 namespace host {
@@ -111,7 +112,12 @@ bool WindowLoop::pollEvents() {
                 m_input.handleEvent(e);
                 break;
             case SDL_KEYDOWN:
-                if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat) toggleFullscreen();
+                if (e.key.repeat) break;
+                if (e.key.keysym.sym == SDLK_F11) {
+                    toggleFullscreen();
+                } else if (auto key = keyForKeycode(e.key.keysym.sym); key && m_entries) {
+                    m_entries->pressKey(*key);
+                }
                 break;
             case SDL_RENDER_TARGETS_RESET:
             case SDL_RENDER_DEVICE_RESET:

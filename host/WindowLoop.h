@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "host/GameEntries.h"
 #include "host/HostLoop.h"
 #include "host/HostOptions.h"
 #include "host/InputMapper.h"
@@ -14,8 +15,8 @@ namespace host {
 
 // The windowed run: a resizable window titled "Pelorin" with the game's icon, showing the frame
 // scaled uniformly with bars around it, input from mouse and fingers, a pointing hand over what
-// can be pressed, F11 for fullscreen, focus and minimise as background and foreground, one frame
-// per animation interval until the window closes or the driver ends the run.
+// can be pressed, F11 for fullscreen and the game's keys, focus and minimise as background and
+// foreground, one frame per animation interval until the window closes or the driver ends the run.
 class WindowLoop final : public HostLoop {
 public:
     // The picture the window shows as its icon, a resource drawn from the game's art.
@@ -32,6 +33,7 @@ public:
     void present() override;
     // The frame: the game's screen, letterboxed into the window.
     engine::Size screenPixels() const override;
+    void sendKeysTo(GameEntries& entries) override { m_entries = &entries; }
 
 private:
     // False once the window is closed.
@@ -53,6 +55,7 @@ private:
     // Its cursors must go before the video subsystem does.
     std::unique_ptr<PointerCursor> m_cursor;
     LifecycleTracker m_lifecycle;
+    GameEntries* m_entries = nullptr;
 };
 
 }  // namespace host

@@ -10,8 +10,18 @@
 #include "Data/LocalizationManager.h"
 #include "Data/ScriptManager.h"
 #include "Data/SpriteSheetManager.h"
+#include "Gameplay/Balloon/BalloonTarget.h"
+#include "Gameplay/Bubbles/ThoughtBubble.h"
+#include "Gameplay/Effects/WeaponHitEffects.h"
+#include "Gameplay/Overlay/HUD.h"
 #include "HostEntryHandlers.h"
 #include "JavaCalls.h"
+#include "Menus/Achievements/AchievementScene.h"
+#include "Menus/LocalizationMenu/LocalizationMenu.h"
+#include "Menus/MoreGames/MoreGames.h"
+#include "Menus/QvPrestitial/QvPrestitial.h"
+#include "Menus/Title/TitleScene.h"
+#include "Menus/Tutorial/TutorialScene.h"
 #include "SplashScreen.h"
 #include "Utilities.h"
 #include "engine/base/Log.h"
@@ -84,6 +94,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     loadProgress();
     LocalizationManager::initLocalization();
     installHostEntries();
+    installScreens();
 
     if (firstSceneFactory()) {
         Constants::initConstants();
@@ -118,6 +129,24 @@ void AppDelegate::loadProgress() {
     }
     store().setBoolForKey("isReady", true);
     store().flush();
+}
+
+// The screens that lead from one to the next without knowing each other's code.
+void AppDelegate::installScreens() {
+    SplashScreen::setNextScene(&TitleScene::scene);
+    TitleScene::setPushedScreen(TitleScene::kButtonTutorial, &TutorialScene::scene);
+    TitleScene::setPushedScreen(TitleScene::kButtonAchievements, &AchievementScene::scene);
+    TitleScene::setPushedScreen(TitleScene::kButtonMoreGames, &MoreGames::scene);
+    TitleScene::setLanguageWindow([]() -> engine::RefPtr<engine::Node> {
+        engine::RefPtr<LocalizationMenu> window = LocalizationMenu::create();
+        if (window) window->initTitleSceneMenu();
+        return window;
+    });
+    setPrestitialFactory(&QvPrestitial::scene);
+    HUD::install();
+    WeaponHitEffects::install();
+    BalloonTarget::install();
+    ThoughtBubble::install();
 }
 
 void AppDelegate::installHostEntries() {

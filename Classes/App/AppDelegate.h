@@ -45,4 +45,5 @@ public:
 private:
     static void loadProgress();
     static void installHostEntries();
+    static void installScreens();
 };

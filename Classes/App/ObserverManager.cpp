@@ -10,7 +10,11 @@ std::map<int, std::vector<EventHandler>>& ObserverManager::registry() {
 }
 
 void ObserverManager::addListener(Observer* receiver, EventHandlerFunction function, Event event) {
-    registry()[event].push_back({receiver, function});
+    registry()[event].push_back({receiver, function, {}});
+}
+
+void ObserverManager::add(EventHandler handler, Event event) {
+    registry()[event].push_back(std::move(handler));
 }
 
 void ObserverManager::removeListener(Observer* receiver, Event event) {
@@ -28,7 +32,12 @@ void ObserverManager::processEvent(Event event, EventArgument* argument) {
     if (list == registry().end()) return;
     // A receiver may register or remove handlers, or clear everything, while we walk.
     const std::vector<EventHandler> handlers = list->second;
-    for (const EventHandler& h : handlers) (h.receiver->*h.function)(argument);
+    for (const EventHandler& h : handlers) {
+        if (h.call)
+            h.call(argument);
+        else
+            (h.receiver->*h.function)(argument);
+    }
 }
 
 void ObserverManager::clearListeners() {

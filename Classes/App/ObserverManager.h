@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -11,6 +12,9 @@
 struct EventHandler {
     Observer* receiver = nullptr;
     EventHandlerFunction function = nullptr;
+    // Calls the handler on the receiver as its own class. A member function of a subclass
+    // whose Observer base is not its first may not be called through an Observer pointer.
+    std::function<void(EventArgument*)> call;
 };
 
 // The process-wide event registry. Receivers are not owned: they must be removed, or the
@@ -21,7 +25,9 @@ public:
     static void addListener(Observer* receiver, EventHandlerFunction function, Event event);
     template <typename T>
     static void addListener(T* receiver, void (T::*fn)(EventArgument*), Event event) {
-        addListener(static_cast<Observer*>(receiver), eventHandler(fn), event);
+        add({static_cast<Observer*>(receiver), eventHandler(fn),
+             [receiver, fn](EventArgument* argument) { (receiver->*fn)(argument); }},
+            event);
     }
     // Removes the receiver's earliest registration for the event, whatever function it holds.
     static void removeListener(Observer* receiver, Event event);
@@ -34,5 +40,6 @@ public:
     static size_t listenerCount(Event event);
 
 private:
+    static void add(EventHandler handler, Event event);
     static std::map<int, std::vector<EventHandler>>& registry();
 };

@@ -8,6 +8,7 @@
 #include "AchievementManager.h"
 #include "App/Utilities.h"
 #include "LocalizationManager.h"
+#include "engine/base/Log.h"
 #include "engine/platform/ProgressStore.h"
 
 namespace {
@@ -17,13 +18,18 @@ engine::ProgressStore& store() {
 }
 
 // The store holds signed 32-bit integers: larger values are kept at the largest it can hold
-// rather than wrapping to a negative number, and a negative stored value reads as 0.
+// rather than wrapping to a negative number.
 int32_t asStored(uint32_t value) {
     return static_cast<int32_t>(std::min<uint32_t>(value, INT32_MAX));
 }
 
-uint32_t fromStored(int32_t value) {
-    return value < 0 ? 0u : static_cast<uint32_t>(value);
+// The stored count under `key`; a negative one, which the game never writes, reads as 0 and
+// says so, since the next save writes the 0 over it.
+uint32_t loadCount(const std::string& key) {
+    const int32_t value = store().getIntegerForKey(key, 0);
+    if (value >= 0) return static_cast<uint32_t>(value);
+    ENGINE_LOG_WARN("GameData: stored %s is %d, below 0; it counts as 0", key.c_str(), value);
+    return 0;
 }
 
 bool isWeapon(int weapon) {
@@ -147,10 +153,9 @@ void GameData::saveData() {
 
 void GameData::loadData() {
     firstTimeUsingBalloonTarget() = store().getIntegerForKey("firstTimeUsingBalloonTarget", 0) != 0;
-    coin() = fromStored(store().getIntegerForKey("coins", 0));
+    coin() = loadCount("coins");
     for (int w = 0; w < kWeaponCount; ++w) {
-        highScores()[static_cast<size_t>(w)] =
-            fromStored(store().getIntegerForKey(Utilities::convertWeaponTypeToString(w), 0));
+        highScores()[static_cast<size_t>(w)] = loadCount(Utilities::convertWeaponTypeToString(w));
     }
     ownedWeapons() = store().getStringForKey("weapons", "");
     ownedScenes() = store().getStringForKey("scenes", "");
@@ -400,9 +405,12 @@ std::string GameData::updateAchievement(int achievement, int amount) {
     achievementsPercentage()[static_cast<size_t>(achievement)] = percentageOf(counter, target);
     saveAchievement(achievement);
     if (counter != target) return "";
-    auto name = entry->find("name");
-    auto description = entry->find("description");
-    return "Achievement Unlocked!\n''" +
-           LocalizationManager::getStringForKey(name == entry->end() ? "" : name->second) + "''\n" +
-           (description == entry->end() ? "" : description->second);
+    // The catalogue names both texts by string key; a plain text comes back from the lookup
+    // unchanged, so a catalogue written in words still reads.
+    auto localised = [entry](const char* field) {
+        auto value = entry->find(field);
+        return value == entry->end() ? std::string()
+                                     : LocalizationManager::getStringForKey(value->second);
+    };
+    return "Achievement Unlocked!\n''" + localised("name") + "''\n" + localised("description");
 }

@@ -3,6 +3,7 @@
 #include "App/GameTypes.h"
 #include "engine/base/Log.h"
 #include "engine/data/PropertyList.h"
+#include "engine/data/QuotedText.h"
 #include "engine/text/TextLabel.h"
 
 namespace {
@@ -100,7 +101,8 @@ std::string LocalizationManager::getLocalization() {
 
 void LocalizationManager::addTranslateable(const std::string& key, engine::Node* label) {
     if (dynamic_cast<engine::TextLabel*>(label) == nullptr) {
-        ENGINE_LOG_WARN("Localization: \"%s\" registered without a text label", key.c_str());
+        ENGINE_LOG_WARN("Localization: %s registered without a text label",
+                        engine::quotedForLog(key).c_str());
         return;
     }
     registry()[key + "--" + std::to_string(serial())] = engine::RefPtr<engine::Node>(label);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/base/Log.h"
+#include "engine/base/PrintableText.h"
 #include "engine/platform/FileUtils.h"
 
 void XMLReader::openFile(const std::string& path, const Visitor& visitor) {
@@ -22,10 +23,7 @@ std::string faultText(const xmlParserCtxt* context) {
     const char* message = context->lastError.message;
     std::string text = message ? message : "not well-formed XML";
     while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) text.pop_back();
-    for (char& c : text)
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = ' ';
-    if (text.size() > kLongest) text = text.substr(0, kLongest) + "...";
-    return text;
+    return engine::printableForLog(text, kLongest);
 }
 
 // Faults libxml2 reports to its generic handler rather than the parser context (a failed

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <vector>
 
+#include "engine/base/PrintableText.h"
+
 namespace engine {
 
 namespace {
@@ -19,21 +21,29 @@ LogLevel& minimumLevel() {
 
 const char* logLevelName(LogLevel level) {
     switch (level) {
-        case LogLevel::Debug: return "debug";
-        case LogLevel::Info: return "info";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
+        case LogLevel::Debug:
+            return "debug";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
     }
     return "?";
 }
 
 void logLine(LogLevel level, const std::string& text) {
     if (level < minimumLevel()) return;
+    // Each message is one line of the log whatever it carries: the call sites quote the outside
+    // text they echo, and this catches what the libraries' own messages bring along.
+    constexpr size_t kLongestLine = 2000;
+    const std::string line = printableForLog(text, kLongestLine);
     if (sink()) {
-        sink()(level, text);
+        sink()(level, line);
         return;
     }
-    std::fprintf(stderr, "[%s] %s\n", logLevelName(level), text.c_str());
+    std::fprintf(stderr, "[%s] %s\n", logLevelName(level), line.c_str());
 }
 
 void logMessage(LogLevel level, const char* format, ...) {
@@ -60,6 +70,8 @@ LogSink setLogSink(LogSink s) {
     return previous;
 }
 
-void setMinimumLogLevel(LogLevel level) { minimumLevel() = level; }
+void setMinimumLogLevel(LogLevel level) {
+    minimumLevel() = level;
+}
 
 }  // namespace engine

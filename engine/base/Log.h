@@ -7,7 +7,8 @@ namespace engine {
 
 enum class LogLevel { Debug, Info, Warning, Error };
 
-// printf-style logging to stderr, or to a sink a test installs to read what was said.
+// printf-style logging to stderr, or to a sink a test installs to read what was said. Every
+// message is one line: controls in it become '?' and it is cut at 2000 bytes (printableForLog).
 void logMessage(LogLevel level, const char* format, ...) __attribute__((format(printf, 2, 3)));
 void logLine(LogLevel level, const std::string& text);
 

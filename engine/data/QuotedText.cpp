@@ -1,14 +1,16 @@
 #include "engine/data/QuotedText.h"
 
+#include "engine/base/PrintableText.h"
+
 namespace engine {
 
 std::string quotedForLog(std::string_view text) {
+    return quotedForLog(text, '"');
+}
+
+std::string quotedForLog(std::string_view text, char quote) {
     constexpr size_t kLongest = 40;
-    std::string out = "\"";
-    for (char c : text.substr(0, kLongest)) {
-        out += static_cast<unsigned char>(c) < 0x20 ? '?' : c;
-    }
-    return out + (text.size() > kLongest ? "...\"" : "\"");
+    return quote + printableForLog(text, kLongest) + quote;
 }
 
 }  // namespace engine

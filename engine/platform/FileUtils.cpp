@@ -13,6 +13,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/data/PropertyList.h"
+#include "engine/data/QuotedText.h"
 
 namespace engine {
 
@@ -36,19 +37,6 @@ const char* refusalReason(std::string_view name) {
         start = end + 1;
     }
     return nullptr;
-}
-
-// Shows a name in a log line without letting control bytes (a NUL included) through.
-std::string printable(std::string_view name) {
-    std::string out;
-    for (char c : name) {
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) {
-            out += '?';
-        } else {
-            out += c;
-        }
-    }
-    return out;
 }
 
 std::string defaultResourceRoot() {
@@ -107,7 +95,7 @@ void FileUtils::setResourceRoot(const std::string& dir) {
 
 std::string FileUtils::fullPath(const std::string& name) const {
     if (const char* reason = refusalReason(name)) {
-        ENGINE_LOG_ERROR("FileUtils: refused resource name \"%s\": %s", printable(name).c_str(),
+        ENGINE_LOG_ERROR("FileUtils: refused resource name %s: %s", quotedForLog(name).c_str(),
                          reason);
         return {};
     }

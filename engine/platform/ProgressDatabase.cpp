@@ -13,6 +13,8 @@
 #include <string_view>
 
 #include "engine/base/Log.h"
+#include "engine/base/PrintableText.h"
+#include "engine/data/QuotedText.h"
 
 namespace engine {
 
@@ -68,26 +70,55 @@ bool pathExists(const std::string& path) {
     return ::lstat(path.c_str(), &info) == 0;
 }
 
-// A file left by an older build may be looser; the companions follow the main file's mode.
+// A file left by an older build may be looser; the companions follow the main file's mode. Only
+// what others may do is taken away: a player who made the file stricter keeps it so.
 void makeOwnerOnly(const std::string& path) {
     for (const char* suffix : {"", "-wal", "-shm"}) {
         std::string file = path + suffix;
         struct stat info {};
         if (::lstat(file.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
-            (info.st_mode & 0777) != 0600) {
-            ::chmod(file.c_str(), 0600);
+            (info.st_mode & 077) != 0) {
+            ::chmod(file.c_str(), info.st_mode & 0700);
         }
     }
 }
 
-// Keys come from the game, but a damaged file may hold anything: keep log lines readable.
-std::string printable(std::string_view text) {
-    std::string out;
-    for (char c : text.substr(0, 64)) {
-        bool control = static_cast<unsigned char>(c) < 0x20 || c == 0x7f;
-        out += control ? '?' : c;
+// SQLite's words and a damaged file's contents may hold line breaks: one line, of sane length.
+std::string oneLine(std::string_view text) {
+    constexpr size_t kLongest = 200;
+    return printableForLog(text, kLongest);
+}
+
+const char* kindName(sqlite3_int64 kind) {
+    switch (kind) {
+        case static_cast<int>(StoredKind::Bool):
+            return "boolean";
+        case static_cast<int>(StoredKind::Integer):
+            return "integer";
+        case static_cast<int>(StoredKind::Text):
+            return "text";
+        default:
+            return "unknown";
     }
-    return out;
+}
+
+// The stored value of a row that does not fit its kind, as a log line shows it.
+std::string describeColumn(sqlite3_stmt* statement, int column) {
+    switch (sqlite3_column_type(statement, column)) {
+        case SQLITE_INTEGER:
+            return "the number " + std::to_string(sqlite3_column_int64(statement, column));
+        case SQLITE_FLOAT: {
+            char text[32];
+            std::snprintf(text, sizeof text, "%g", sqlite3_column_double(statement, column));
+            return std::string("the number ") + text;
+        }
+        case SQLITE_TEXT:
+            return "the text " + quotedForLog(columnString(statement, column));
+        case SQLITE_BLOB:
+            return std::to_string(sqlite3_column_bytes(statement, column)) + " bytes of data";
+        default:
+            return "nothing";
+    }
 }
 
 std::string utcStamp() {
@@ -111,6 +142,18 @@ bool renameWithoutReplacing(const std::string& from, const std::string& to) {
         return false;
     }
     return std::rename(from.c_str(), to.c_str()) == 0;
+}
+
+// An empty owner-only file beside `path` named "<path><tag><UTC time>", "-2", "-3"... when the
+// name is taken; "" when none could be made.
+std::string createBeside(const std::string& path, const std::string& tag, std::string& reason) {
+    const std::string stamped = path + tag + utcStamp();
+    std::string target = stamped;
+    for (int n = 2; !createOwnerOnly(target, reason); ++n) {
+        if (errno != EEXIST || n > 1000) return {};
+        target = stamped + "-" + std::to_string(n);
+    }
+    return target;
 }
 
 // Moves a damaged file (and its log) out of the way, keeping it for whoever wants to look at
@@ -152,14 +195,14 @@ std::unique_ptr<ProgressDatabase> ProgressDatabase::open(const std::string& path
         if (attempt.outcome == Outcome::Ready) return std::move(attempt.database);
         if (attempt.outcome == Outcome::Unavailable) {
             ENGINE_LOG_ERROR("progress store: cannot use %s (%s); progress will not be saved",
-                             path.c_str(), attempt.reason.c_str());
+                             path.c_str(), oneLine(attempt.reason).c_str());
             break;
         }
         attempt.database.reset();  // close before moving the file
         std::string moved = setAside(path);
         if (moved.empty()) break;
         ENGINE_LOG_ERROR("progress store: %s is damaged (%s); kept as %s, starting afresh",
-                         path.c_str(), attempt.reason.c_str(), moved.c_str());
+                         path.c_str(), oneLine(attempt.reason).c_str(), moved.c_str());
     }
     values.clear();
     return nullptr;
@@ -178,7 +221,7 @@ ProgressDatabase::Attempt ProgressDatabase::tryOpen(const std::string& path, Val
         sqlite3_close(raw);
         return {nullptr, existed ? outcomeOf(code) : Outcome::Unavailable, reason};
     }
-    std::unique_ptr<ProgressDatabase> database(new ProgressDatabase(raw));
+    std::unique_ptr<ProgressDatabase> database(new ProgressDatabase(raw, path));
     Outcome outcome = database->setUp(values, reason);
     // A file made just now that fails is no damaged file of the player's: nothing to set aside.
     if (outcome == Outcome::Damaged && !existed) outcome = Outcome::Unavailable;
@@ -193,7 +236,8 @@ void ProgressDatabase::keepFileAsItIs() {
     sqlite3_db_config(m_db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
 }
 
-ProgressDatabase::ProgressDatabase(sqlite3* db) : m_db(db) {}
+ProgressDatabase::ProgressDatabase(sqlite3* db, std::string path)
+    : m_db(db), m_path(std::move(path)) {}
 
 ProgressDatabase::~ProgressDatabase() {
     for (sqlite3_stmt* statement : {m_begin, m_upsert, m_commit, m_rollback}) {
@@ -235,6 +279,15 @@ ProgressDatabase::Outcome ProgressDatabase::setUp(Values& values, std::string& r
     if (code == SQLITE_OK) code = run(kCountTables, &tables, reason);
     if (code != SQLITE_OK) return outcomeOf(code);
     const bool hasTable = tables != "0";
+    if (!hasTable) {
+        // A file of ours gets its table on first use; one with pages but no table is not empty
+        // of its own accord.
+        std::string pages;
+        if (run("PRAGMA page_count", &pages, reason) == SQLITE_OK && pages != "0") {
+            ENGINE_LOG_WARN("progress store: %s has no progress table; starting with nothing saved",
+                            m_path.c_str());
+        }
+    }
     Outcome outcome = hasTable ? prepareStatements(reason) : Outcome::Ready;
     if (outcome == Outcome::Ready && hasTable) outcome = load(values, reason);
     if (outcome != Outcome::Ready) return outcome;
@@ -293,8 +346,12 @@ ProgressDatabase::Outcome ProgressDatabase::load(Values& values, std::string& re
         } else if (kind == static_cast<int>(StoredKind::Text) && type == SQLITE_TEXT) {
             values[key] = columnString(select, 2);
         } else {
-            ENGINE_LOG_WARN("progress store: ignoring \"%s\": kind %lld does not fit its value",
-                            printable(key).c_str(), static_cast<long long>(kind));
+            ENGINE_LOG_WARN(
+                "progress store: ignoring %s: %s does not fit its kind %lld (%s); the file is "
+                "copied aside before the key is saved again",
+                quotedForLog(key).c_str(), describeColumn(select, 2).c_str(),
+                static_cast<long long>(kind), kindName(kind));
+            m_unfitKeys.insert(std::move(key));
         }
     }
     if (code != SQLITE_DONE) reason = sqlite3_errmsg(m_db);
@@ -303,6 +360,7 @@ ProgressDatabase::Outcome ProgressDatabase::load(Values& values, std::string& re
 }
 
 bool ProgressDatabase::commit(const std::vector<Change>& changes) {
+    if (!keepCopyBeforeReplacing(changes)) return false;
     bool ok = step(m_begin);
     for (size_t i = 0; ok && i < changes.size(); ++i) ok = bindChange(changes[i]) && step(m_upsert);
     if (ok) ok = step(m_commit);
@@ -312,6 +370,42 @@ bool ProgressDatabase::commit(const std::vector<Change>& changes) {
         sqlite3_reset(m_rollback);
     }
     return ok;
+}
+
+// A row that did not fit its kind was read as missing; the game's first write to that key would
+// replace the only record of it, so the whole file is copied aside first, once.
+bool ProgressDatabase::keepCopyBeforeReplacing(const std::vector<Change>& changes) {
+    if (m_keptCopy || m_unfitKeys.empty()) return true;
+    const std::string* replaced = nullptr;
+    for (const Change& change : changes)
+        if (m_unfitKeys.count(*change.key)) replaced = change.key;
+    if (!replaced) return true;
+
+    std::string reason;
+    const std::string copy = createBeside(m_path, ".kept-", reason);
+    if (!copy.empty()) reason = copyInto(copy);
+    if (!reason.empty()) {
+        if (!copy.empty()) ::unlink(copy.c_str());
+        m_lastError = "cannot copy the file aside before replacing " + quotedForLog(*replaced) +
+                      ": " + oneLine(reason);
+        return false;
+    }
+    m_keptCopy = true;
+    ENGINE_LOG_WARN("progress store: kept a copy of %s as %s before replacing %s", m_path.c_str(),
+                    copy.c_str(), quotedForLog(*replaced).c_str());
+    return true;
+}
+
+std::string ProgressDatabase::copyInto(const std::string& emptyFile) {
+    // VACUUM INTO writes a consistent copy, the log folded in, into an empty file it is given.
+    sqlite3_stmt* statement = nullptr;
+    int code = sqlite3_prepare_v2(m_db, "VACUUM INTO ?1", -1, &statement, nullptr);
+    if (code == SQLITE_OK)
+        code = sqlite3_bind_text(statement, 1, emptyFile.c_str(), -1, SQLITE_TRANSIENT);
+    if (code == SQLITE_OK) code = sqlite3_step(statement);
+    std::string reason = code == SQLITE_DONE ? "" : sqlite3_errmsg(m_db);
+    sqlite3_finalize(statement);
+    return reason;
 }
 
 bool ProgressDatabase::bindChange(const Change& change) {
@@ -330,14 +424,14 @@ bool ProgressDatabase::bindChange(const Change& change) {
             code = sqlite3_bind_int(m_upsert, 3, std::get<int32_t>(value));
         }
     }
-    if (code != SQLITE_OK) m_lastError = sqlite3_errmsg(m_db);
+    if (code != SQLITE_OK) m_lastError = oneLine(sqlite3_errmsg(m_db));
     return code == SQLITE_OK;
 }
 
 bool ProgressDatabase::step(sqlite3_stmt* statement) {
     int code = sqlite3_step(statement);
     bool ok = code == SQLITE_DONE || code == SQLITE_ROW;
-    if (!ok) m_lastError = sqlite3_errmsg(m_db);
+    if (!ok) m_lastError = oneLine(sqlite3_errmsg(m_db));
     sqlite3_reset(statement);
     return ok;
 }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/platform/StoredValue.h"
@@ -27,13 +28,16 @@ public:
     // `values`. A file that is not a database, fails its check or cannot be opened is renamed to
     // "<path>.damaged-<UTC time>" (never over an existing name) and a fresh file begins. Null,
     // with a log line, when no file can be used at all (a busy or unwritable file is left alone).
+    // A row whose value does not fit its kind is logged and left out of `values`; before a
+    // commit first replaces such a row, the file is copied to "<path>.kept-<UTC time>".
     static std::unique_ptr<ProgressDatabase> open(const std::string& path, Values& values);
     ~ProgressDatabase();
     ProgressDatabase(const ProgressDatabase&) = delete;
     ProgressDatabase& operator=(const ProgressDatabase&) = delete;
 
     // Writes all changes in one transaction. False when it failed (disk full, I/O error, file
-    // busy): then none of them is written and lastError() says why.
+    // busy, no copy could be kept of a row about to be replaced): then none of them is written
+    // and lastError() says why, on one line.
     bool commit(const std::vector<Change>& changes);
     const std::string& lastError() const { return m_lastError; }
 
@@ -41,7 +45,7 @@ private:
     enum class Outcome { Ready, Damaged, Unavailable };
     struct Attempt;
 
-    explicit ProgressDatabase(sqlite3* db);
+    ProgressDatabase(sqlite3* db, std::string path);
     static Attempt tryOpen(const std::string& path, Values& values);
     static Outcome outcomeOf(int code);
     int run(const char* sql, std::string* answer, std::string& reason);
@@ -49,10 +53,17 @@ private:
     Outcome load(Values& values, std::string& reason);
     Outcome prepareStatements(std::string& reason);
     void keepFileAsItIs();
+    bool keepCopyBeforeReplacing(const std::vector<Change>& changes);
+    // "" when the copy was written, else SQLite's reason.
+    std::string copyInto(const std::string& emptyFile);
     bool bindChange(const Change& change);
     bool step(sqlite3_stmt* statement);
 
     sqlite3* m_db;
+    std::string m_path;
+    // Keys of rows that did not fit their kind, still as they were found in the file.
+    std::unordered_set<std::string> m_unfitKeys;
+    bool m_keptCopy = false;
     sqlite3_stmt* m_begin = nullptr;
     sqlite3_stmt* m_upsert = nullptr;
     sqlite3_stmt* m_commit = nullptr;

@@ -6,8 +6,7 @@ namespace engine {
 
 namespace {
 
-// Below this many pixels of error over the whole quad a cheaper path is indistinguishable.
-constexpr float kExactness = 1e-3f;
+constexpr float kExactness = QuadPlacement::kExactness;
 
 float cross(Vec2 a, Vec2 b) {
     return a.x * b.y - a.y * b.x;
@@ -57,42 +56,6 @@ double snappedAngle(float degrees) {
 
 }  // namespace
 
-QuadPlacement edgesOfQuad(const Rect& quad, bool rotated, bool flipX, bool flipY,
-                          const AffineTransform& toTarget) {
-    QuadPlacement placed;
-    // The upright picture's top-left corner in node space and its steps to the right and down
-    // (node y runs up); flips start from the other side and step back.
-    const float w = quad.size.width, h = quad.size.height;
-    const Vec2 topLeft{flipX ? quad.getMaxX() : quad.getMinX(),
-                       flipY ? quad.getMinY() : quad.getMaxY()};
-    const float stepRight = flipX ? -w : w;
-    const float stepDown = flipY ? h : -h;
-    // Region rows run along the picture's rows, or up its columns when the packer turned it.
-    const Vec2 origin = rotated ? Vec2{topLeft.x, topLeft.y + stepDown} : topLeft;
-    placed.origin = toTarget.apply(origin);
-    if (rotated) {
-        placed.across = {toTarget.c * -stepDown, toTarget.d * -stepDown};
-        placed.down = {toTarget.a * stepRight, toTarget.b * stepRight};
-    } else {
-        placed.across = {toTarget.a * stepRight, toTarget.b * stepRight};
-        placed.down = {toTarget.c * stepDown, toTarget.d * stepDown};
-    }
-
-    const Vec2 across = placed.across, down = placed.down;
-    if (!(std::fabs(cross(across, down)) > 0)) return placed;  // nothing visible (also NaN)
-    if (std::fabs(across.y) + std::fabs(down.x) <= kExactness && across.x > 0 && down.y > 0) {
-        placed.path = QuadPlacement::Path::Copy;
-        return placed;
-    }
-    // How far the far corner strays from where a perpendicular edge would put it:
-    // |across . down| / |across|, compared squared to spare a root and a division.
-    const float dot = across.dot(down);
-    placed.path = dot * dot <= kExactness * kExactness * across.lengthSquared()
-                      ? QuadPlacement::Path::RotatedCopy
-                      : QuadPlacement::Path::Geometry;
-    return placed;
-}
-
 bool turnsByQuarters(const QuadPlacement& placed) {
     const Vec2 across = placed.across;
     return std::fabs(across.x) <= kExactness || std::fabs(across.y) <= kExactness;
@@ -115,6 +78,20 @@ void fitCopyBox(QuadPlacement& placed) {
     placed.y = snapped(centre.y - placed.h * 0.5f);
     placed.angle = snappedAngle(radiansToDegrees(fastAtan2(across.y, across.x)));
     placed.flipVertical = cross(across, down) < 0;
+}
+
+void snapCopyToPixelEdges(QuadPlacement& placed) {
+    const bool ownFootprint = placed.path == QuadPlacement::Path::Copy ||
+                              (placed.path == QuadPlacement::Path::RotatedCopy &&
+                               (placed.angle == 0 || placed.angle == 180 || placed.angle == -180));
+    if (!ownFootprint || !(std::fabs(placed.x) + std::fabs(placed.w) < 1e6f) ||
+        !(std::fabs(placed.y) + std::fabs(placed.h) < 1e6f))
+        return;
+    const float left = nearestWhole(placed.x), top = nearestWhole(placed.y);
+    placed.w = nearestWhole(placed.x + placed.w) - left;
+    placed.h = nearestWhole(placed.y + placed.h) - top;
+    placed.x = left;
+    placed.y = top;
 }
 
 QuadPlacement placeQuad(const Rect& quad, bool rotated, bool flipX, bool flipY,

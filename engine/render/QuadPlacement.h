@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cmath>
+
 #include "engine/base/Geometry.h"
 
 namespace engine {
@@ -25,6 +27,9 @@ struct QuadPlacement {
     bool flipVertical = false;
 
     Vec2 corner(float u, float v) const { return origin + across * u + down * v; }
+
+    // Below this many pixels of error over the whole quad a cheaper path is indistinguishable.
+    static constexpr float kExactness = 1e-3f;
 };
 
 // `quad` is the picture's rectangle in node space (y up), `rotated` says the region holds the
@@ -34,9 +39,51 @@ QuadPlacement placeQuad(const Rect& quad, bool rotated, bool flipX, bool flipY,
 
 // placeQuad in two steps, for a renderer that may draw the quad as triangles and then needs no
 // box: the corner and edges with the path, then the copy's box and turn.
-QuadPlacement edgesOfQuad(const Rect& quad, bool rotated, bool flipX, bool flipY,
-                          const AffineTransform& toTarget);
+// Inline: every quad drawn takes this step.
+inline QuadPlacement edgesOfQuad(const Rect& quad, bool rotated, bool flipX, bool flipY,
+                                 const AffineTransform& toTarget) {
+    QuadPlacement placed;
+    // The upright picture's top-left corner in node space and its steps to the right and down
+    // (node y runs up); flips start from the other side and step back.
+    const float w = quad.size.width, h = quad.size.height;
+    const Vec2 topLeft{flipX ? quad.getMaxX() : quad.getMinX(),
+                       flipY ? quad.getMinY() : quad.getMaxY()};
+    const float stepRight = flipX ? -w : w;
+    const float stepDown = flipY ? h : -h;
+    // Region rows run along the picture's rows, or up its columns when the packer turned it.
+    const Vec2 origin = rotated ? Vec2{topLeft.x, topLeft.y + stepDown} : topLeft;
+    placed.origin = toTarget.apply(origin);
+    if (rotated) {
+        placed.across = {toTarget.c * -stepDown, toTarget.d * -stepDown};
+        placed.down = {toTarget.a * stepRight, toTarget.b * stepRight};
+    } else {
+        placed.across = {toTarget.a * stepRight, toTarget.b * stepRight};
+        placed.down = {toTarget.c * stepDown, toTarget.d * stepDown};
+    }
+
+    const Vec2 across = placed.across, down = placed.down;
+    if (!(std::fabs(across.x * down.y - across.y * down.x) > 0))
+        return placed;  // nothing visible (also NaN)
+    if (std::fabs(across.y) + std::fabs(down.x) <= QuadPlacement::kExactness && across.x > 0 &&
+        down.y > 0) {
+        placed.path = QuadPlacement::Path::Copy;
+        return placed;
+    }
+    // How far the far corner strays from where a perpendicular edge would put it:
+    // |across . down| / |across|, compared squared to spare a root and a division.
+    const float dot = across.dot(down);
+    placed.path =
+        dot * dot <= QuadPlacement::kExactness * QuadPlacement::kExactness * across.lengthSquared()
+            ? QuadPlacement::Path::RotatedCopy
+            : QuadPlacement::Path::Geometry;
+    return placed;
+}
+
 void fitCopyBox(QuadPlacement& placed);
+// For a copy whose footprint is its own box (unturned, or turned half way round, as a mirror
+// draws), moves the box's edges to the nearest pixel edges. SDL truncates a box's origin and
+// size apart, which opens a pixel between pieces that meet off whole pixels.
+void snapCopyToPixelEdges(QuadPlacement& placed);
 // Whether the edges lie along the axes, so a turned copy would turn by whole quarters.
 bool turnsByQuarters(const QuadPlacement& placed);
 

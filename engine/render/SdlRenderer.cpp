@@ -294,8 +294,7 @@ void SdlRenderer::prepareTexture(Texture2D& texture) {
 
 // --- drawing -----------------------------------------------------------------------------------
 
-int SdlRenderer::blendModeFor(BlendFunc blend, SDL_Texture* texture) {
-    if (m_lastBlendMode >= 0 && blend == m_lastBlend) return m_lastBlendMode;
+int SdlRenderer::lookUpBlendMode(BlendFunc blend, SDL_Texture* texture) {
     const uint64_t key = blendKey(blend);
     if (auto it = m_blendModes.find(key); it != m_blendModes.end()) {
         m_lastBlend = blend;
@@ -371,6 +370,8 @@ void SdlRenderer::drawQuad(const TexturedQuad& quad, const AffineTransform& worl
         return;
     }
     fitCopyBox(placed);
+    snapCopyToPixelEdges(placed);
+    if (!(placed.w > 0 && placed.h > 0)) return;
 
     submitBatch();
     modulate(*quad.texture, texture, quad.color, blend);
@@ -387,8 +388,8 @@ void SdlRenderer::drawQuad(const TexturedQuad& quad, const AffineTransform& worl
     ++m_counts.rotatedCopies;
 }
 
-void SdlRenderer::queueTriangles(SDL_Texture* texture, const TexturedQuad& quad,
-                                 BlendFunc blend, const QuadPlacement& placed) {
+void SdlRenderer::queueTriangles(SDL_Texture* texture, const TexturedQuad& quad, BlendFunc blend,
+                                 const QuadPlacement& placed) {
     const int mode = blendModeFor(blend, texture);
     if (!m_batch.accepts(quad.texture, mode)) submitBatch();
     if (m_batch.empty()) setBlendMode(*quad.texture, texture, mode);
@@ -403,16 +404,11 @@ void SdlRenderer::queueTriangles(SDL_Texture* texture, const TexturedQuad& quad,
     corners[3] = {sdlPoint(placed.origin + placed.down), color, {span.u0, span.v1}};
 }
 
-const SdlRenderer::TextureSpan& SdlRenderer::textureSpanOf(const Texture2D& texture,
-                                                           const Rect& region) {
-    // Runs of quads show the same picture, and four divisions a quad add up. The span
-    // depends on nothing but the region and the texture's size, so those are what is compared.
-    const float textureW = static_cast<float>(texture.getPixelsWide());
-    const float textureH = static_cast<float>(texture.getPixelsHigh());
+// The span depends on nothing but the region and the texture's size, so those are what the
+// inline check compares; four divisions a quad would add up.
+const SdlRenderer::TextureSpan& SdlRenderer::newTextureSpan(const Rect& region, float textureW,
+                                                            float textureH) {
     TextureSpan& last = m_lastSpan;
-    if (last.known && last.region == region && last.textureW == textureW &&
-        last.textureH == textureH)
-        return last;
     last = {true,
             region,
             textureW,
@@ -436,10 +432,14 @@ void SdlRenderer::drawSolidRect(const Rect& rect, Color4B color, BlendFunc blend
                                static_cast<SDL_BlendMode>(blendModeFor(blend, nullptr)));
     ++m_counts.solids;
     if (t.b == 0 && t.c == 0) {
-        const float x0 = std::fmin(corners[0].x, corners[2].x);
-        const float y0 = std::fmin(corners[0].y, corners[2].y);
-        const SDL_FRect box{x0, y0, std::fabs(corners[2].x - corners[0].x),
-                            std::fabs(corners[2].y - corners[0].y)};
+        // Both edges rounded to whole pixels: SDL truncates a fractional origin and size apart,
+        // which leaves a pixel row open between rectangles that meet (a box built of fills).
+        const float x0 = std::round(std::fmin(corners[0].x, corners[2].x));
+        const float y0 = std::round(std::fmin(corners[0].y, corners[2].y));
+        const float x1 = std::round(std::fmax(corners[0].x, corners[2].x));
+        const float y1 = std::round(std::fmax(corners[0].y, corners[2].y));
+        if (x1 <= x0 || y1 <= y0) return;
+        const SDL_FRect box{x0, y0, x1 - x0, y1 - y0};
         SDL_SetRenderDrawColor(m_renderer, color.r, color.g, color.b, color.a);
         SDL_RenderFillRectF(m_renderer, &box);
         return;

@@ -108,7 +108,12 @@ private:
     };
     PixelBox outputBox() const;
     bool coversTarget() const;
-    int blendModeFor(BlendFunc blend, SDL_Texture* texture);
+    // Inline for the hit: nearly every quad of a frame uses the last blend.
+    int blendModeFor(BlendFunc blend, SDL_Texture* texture) {
+        if (m_lastBlendMode >= 0 && blend == m_lastBlend) return m_lastBlendMode;
+        return lookUpBlendMode(blend, texture);
+    }
+    int lookUpBlendMode(BlendFunc blend, SDL_Texture* texture);
     void modulate(Texture2D& texture, SDL_Texture* device, Color4B color, BlendFunc blend);
     // Whether a quad goes to SDL as triangles rather than by the placement's copy.
     bool drawsAsTriangles(const TexturedQuad& quad, const QuadPlacement& placed) const;
@@ -121,7 +126,16 @@ private:
         float textureW = 0, textureH = 0;
         float u0 = 0, u1 = 0, v0 = 0, v1 = 0;
     };
-    const TextureSpan& textureSpanOf(const Texture2D& texture, const Rect& region);
+    // Inline for the hit: runs of quads show the same picture.
+    const TextureSpan& textureSpanOf(const Texture2D& texture, const Rect& region) {
+        const float textureW = static_cast<float>(texture.getPixelsWide());
+        const float textureH = static_cast<float>(texture.getPixelsHigh());
+        if (m_lastSpan.known && m_lastSpan.region == region && m_lastSpan.textureW == textureW &&
+            m_lastSpan.textureH == textureH)
+            return m_lastSpan;
+        return newTextureSpan(region, textureW, textureH);
+    }
+    const TextureSpan& newTextureSpan(const Rect& region, float textureW, float textureH);
     void setBlendMode(Texture2D& texture, SDL_Texture* device, int mode);
     void fillCorners(const Vec2 corners[4], Color4B color);
 

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "engine/base/Log.h"
+#include "engine/data/QuotedText.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/render/Texture2D.h"
 
@@ -18,7 +19,8 @@ SDL_Surface* decodePicture(const std::string& bytes, const std::string& file) {
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     SDL_Surface* surface = stream ? IMG_Load_RW(stream, 1) : nullptr;
     if (!surface)
-        ENGINE_LOG_ERROR("TextureCache: '%s' is not a picture: %s", file.c_str(), IMG_GetError());
+        ENGINE_LOG_ERROR("TextureCache: %s is not a picture: %s", quotedForLog(file, '\'').c_str(),
+                         IMG_GetError());
     return surface;
 }
 
@@ -47,12 +49,13 @@ Texture2D* TextureCache::addImage(const std::string& file) {
     // A missing picture is asked for again and again (every sprite made from it): say so once.
     if (!FileUtils::getInstance()->isFileExist(file)) {
         if (m_reportedMissing.insert(key).second)
-            ENGINE_LOG_ERROR("TextureCache: no picture '%s'", file.c_str());
+            ENGINE_LOG_ERROR("TextureCache: no picture %s", quotedForLog(file, '\'').c_str());
         return nullptr;
     }
     const std::string bytes = FileUtils::getInstance()->getFileData(file);
     if (bytes.empty()) {
-        ENGINE_LOG_ERROR("TextureCache: picture '%s' could not be read", file.c_str());
+        ENGINE_LOG_ERROR("TextureCache: picture %s could not be read",
+                         quotedForLog(file, '\'').c_str());
         return nullptr;
     }
     RefPtr<Texture2D> texture = Texture2D::createWithSurface(decodePicture(bytes, file));

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/base/Log.h"
+#include "engine/data/QuotedText.h"
 #include "engine/platform/FileUtils.h"
 
 namespace engine {
@@ -67,8 +68,8 @@ const std::string& FontCache::resolve(const std::string& name) {
         }
     }
     if (found.empty())
-        ENGINE_LOG_WARN("FontCache: no font \"%s\" among the resources; using %s", name.c_str(),
-                        kDefaultFont);
+        ENGINE_LOG_WARN("FontCache: no font %s among the resources; using %s",
+                        quotedForLog(name).c_str(), kDefaultFont);
     return m_resolved.emplace(name, std::move(found)).first->second;
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/base/Log.h"
+#include "engine/data/QuotedText.h"
 
 namespace engine {
 
@@ -18,7 +19,8 @@ constexpr SDL_Color kWhite{255, 255, 255, 255};
 SDL_Surface* renderLine(TTF_Font* font, std::string_view text) {
     const std::string line(text);
     SDL_Surface* surface = TTF_RenderUTF8_Blended(font, line.c_str(), kWhite);
-    if (!surface) ENGINE_LOG_ERROR("Text: cannot draw \"%s\": %s", line.c_str(), TTF_GetError());
+    if (!surface)
+        ENGINE_LOG_ERROR("Text: cannot draw %s: %s", quotedForLog(line).c_str(), TTF_GetError());
     return surface;
 }
 

@@ -1,8 +1,8 @@
-// Lays the built interface pictures out where the screens put them (the positions, scales and
-// turns the screens use, in tablet points) and checks that they fit: captions land on their
-// buttons, texts land on backgrounds of the contrast they are written in, pictures stay in the
-// window and out of each other's way. Each layout is also written to
-// build/test-output/layout-*.png to look at.
+// Checks that the built interface pictures fit where the screens put them: captions land on
+// their buttons, texts land on backgrounds of the contrast they are written in, pictures stay in
+// the window and out of each other's way. The choose-your-ex screen is the real one, built by
+// its scene(); the store and HUD pieces are laid out here in the screens' tablet points, each
+// written to build/test-output/layout-*.png to look at.
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -15,6 +15,11 @@
 #include <tuple>
 #include <vector>
 
+#include "App/Constants.h"
+#include "Data/LocalizationManager.h"
+#include "Gameplay/QvLabelTTF.h"
+#include "Menus/SelectEx/SelectExScene.h"
+#include "engine/core/Director.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/SpriteFrame.h"
@@ -25,6 +30,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/text/LabelBMFont.h"
 #include "engine/text/LabelTTF.h"
+#include "engine/ui/MessageBox.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -71,6 +77,14 @@ protected:
             ASSERT_TRUE(SpriteFrameCache::getInstance()->addSpriteFramesWithFile(plist)) << plist;
     }
     void TearDown() override {
+        // The real screens' tests leave the director and the layout constants as they found them.
+        auto* director = Director::getInstance();
+        director->reset();
+        director->setRenderer(nullptr);
+        director->setDesignResolutionSize(1024, 768, ResolutionPolicy::ExactFit);
+        director->setFrameSize({1024, 768});
+        Constants::initConstants();
+        engine::MessageBox::reset();
         SpriteFrameCache::getInstance()->removeSpriteFrames();
         TextureCache::getInstance()->removeAllTextures();
         FileUtils::getInstance()->setResourceRoot(m_savedRoot);
@@ -119,47 +133,30 @@ protected:
 
 // --- choose your ex ------------------------------------------------------------------------
 
-struct Photo {
-    const char* frame;
-    Vec2 at;  // fractions of 1024 x 768
-    float turn;
-};
-const Photo kPhotos[] = {
-    {"sel_boy1", {0.75f, 0.745f}, 8.5f}, {"sel_boy3", {0.52f, 0.7f}, 2.9f},
-    {"sel_boy2", {0.3f, 0.7f}, 0.f},     {"sel_girl2", {0.78f, 0.35f}, 0.f},
-    {"sel_girl1", {0.32f, 0.35f}, 6.1f}, {"sel_girl3", {0.55f, 0.32f}, -8.3f},
-};
-
 struct Window {
     const char* name;
     float width, height;
-    bool pad, isLong;
 };
-const Window kWindows[] = {
-    {"choose-your-ex-1024x768.png", 1024, 768, true, false},
-    {"choose-your-ex-480x320.png", 480, 320, false, false},
-    {"choose-your-ex-568x320.png", 568, 320, false, true},
-};
+const Window kWindows[] = {{"1024x768", 1024, 768}, {"480x320", 480, 320}, {"568x320", 568, 320}};
 
 // The share of a picture's opaque pixels, drawn by `sprite`, that fall on one of the cards
 // (the photographs without their 10-point margin of shadow and tape), however they are turned.
-float coveredPixels(Node& sprite, const std::string& file,
-                    const std::vector<RefPtr<Sprite>>& cards) {
+float coveredPixels(Node& sprite, const std::string& file, const std::vector<Node*>& cards) {
     SDL_Surface* loaded = IMG_Load((fs::path(PELORIN_RESOURCES_DIR) / file).string().c_str());
     EXPECT_TRUE(loaded) << file;
     if (!loaded) return 1;
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(loaded);
     int opaque = 0, covered = 0;
-    const AffineTransform toLayer = sprite.nodeToParentTransform();
+    const AffineTransform toWindow = sprite.nodeToWorldTransform();
     for (int y = 0; y < rgba->h; y += 2) {
         const auto* row = static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch;
         for (int x = 0; x < rgba->w; x += 2) {
             if (row[4 * x + 3] < 128) continue;
             ++opaque;
-            const Vec2 at = toLayer.apply(Vec2{float(x), float(rgba->h - 1 - y)});
-            for (const RefPtr<Sprite>& card : cards) {
-                const Vec2 local = card->nodeToParentTransform().invert().apply(at);
+            const Vec2 at = toWindow.apply(Vec2{float(x), float(rgba->h - 1 - y)});
+            for (Node* card : cards) {
+                const Vec2 local = card->worldToNodeTransform().apply(at);
                 const Size size = card->getContentSize();
                 if (local.x > 10 && local.y > 10 && local.x < size.width - 10 &&
                     local.y < size.height - 10) {
@@ -173,92 +170,71 @@ float coveredPixels(Node& sprite, const std::string& file,
     return opaque ? float(covered) / float(opaque) : 1;
 }
 
-struct ExScreen {
-    RefPtr<Node> root;
-    RefPtr<Node> layer;
-    std::vector<RefPtr<Sprite>> photos;
-    RefPtr<Sprite> back;
-    RefPtr<LabelTTF> backCaption, title, subtitle;
-};
-
+// The real screen, built by its own scene() on each window, with the game's data in English.
 TEST_F(ScreenLayoutTest, ChooseYourExPhotographsBackSignAndCaptionsFitEachWindow) {
+    auto* director = Director::getInstance();
     for (const Window& w : kWindows) {
         SCOPED_TRACE(w.name);
         startWindow(int(w.width), int(w.height));
-        ExScreen s;
-        s.root = Node::create();
-        s.layer = Node::create();
-        s.layer->setContentSize({w.width, w.height});
-        s.layer->setAnchorPoint({0.5f, 0.5f});
-        s.layer->setPosition(w.width / 2, w.height / 2);
-        s.root->addChild(s.layer.get());
-        auto bg = file(w.isLong ? "bg_selectyourex_iphone5.png" : "bg.png", *s.layer,
-                       {w.width / 2, w.height / 2});
-        const Vec2 shift = w.pad ? Vec2{0, 0} : w.isLong ? Vec2{-228, -225} : Vec2{-270, -225};
-        for (const Photo& p : kPhotos) {
-            auto photo =
-                frame(p.frame, *s.layer, {p.at.x * 1024 + shift.x, p.at.y * 768 + shift.y});
-            photo->setRotation(p.turn);
-            s.photos.push_back(photo);
-        }
-        Vec2 backAt{0.86f * w.width, 0.916f * w.height};
-        if (!w.pad) backAt = backAt + (w.isLong ? Vec2{300, 185} : Vec2{225, 185});
-        s.back = file("btn_back_top.png", *s.layer, backAt);
-        s.back->setAnchorPoint({0.5f, 0.5f});
-        s.backCaption = text("BACK", 44, kBlack, *s.back, {85, 60});
-        Vec2 titleAt{0.157f * w.width, 0.98f * w.height},
-            subAt{0.157f * w.width, 0.939f * w.height};
-        if (!w.pad) {
-            titleAt = {w.isLong ? -120.f : -100.f, 525};
-            subAt = {w.isLong ? -120.f : -100.f, 498};
-        }
-        // The stamp as it ends on the last photograph.
-        auto stamp =
-            file("select_stamp.png", *s.layer, s.photos.back()->getPosition() + Vec2{50, -50});
-        if (!w.pad) {
-            s.layer->setScale(0.4166f);
-            if (w.isLong) bg->setScale(1.200192f);
-        }
+        director->reset();
+        director->setFrameSize({w.width, w.height});
+        director->setDesignResolutionSize(w.width, w.height, ResolutionPolicy::ExactFit);
+        director->setRenderer(m_renderer.get());
+        Constants::initConstants();
+        LocalizationManager::initLocalization();
+        director->runWithScene(SelectExScene::scene().get());
+        director->step(0);
+        auto* screen = dynamic_cast<SelectExScene*>(
+            director->getRunningScene()->getChildByTag(SelectExScene::kTag));
+        ASSERT_NE(screen, nullptr);
+        std::vector<Node*> photos;
+        for (const auto& item : screen->getExMenu()->getChildren()) photos.push_back(item.get());
+        ASSERT_EQ(photos.size(), 6u);
+        ASSERT_NE(screen->getBackItem(), nullptr);
 
-        // The captions' backgrounds, read before the texts are drawn over them.
-        SdlRenderer& plain = draw(*s.root, std::string("plain-") + w.name);
-        auto onScreen = [&](Vec2 layerPoint) {
-            return s.layer->nodeToParentTransform().apply(layerPoint);
-        };
-        const Vec2 t = onScreen(titleAt), u = onScreen(subAt);
-        EXPECT_GT(luminance(plain.readPixel(int(t.x), int(t.y))), 180) << "black title on paper";
-        EXPECT_LT(luminance(plain.readPixel(int(u.x), int(u.y))), 110) << "white line on ribbon";
-        for (int dx : {-90, 90}) {
-            const Vec2 a = onScreen(titleAt + Vec2{float(dx), 0});
-            EXPECT_GT(luminance(plain.readPixel(int(a.x), int(a.y))), 180) << dx;
-            const Vec2 b = onScreen(subAt + Vec2{float(dx), 0});
-            EXPECT_LT(luminance(plain.readPixel(int(b.x), int(b.y))), 110) << dx;
+        // The captions' backgrounds, read before the texts are drawn over them: the black title
+        // on paper, the white line on the ribbon, at their middles and 90 points either side.
+        // The hate-your-ex box the screen opens with, answered.
+        while (engine::MessageBox::isShowing()) engine::MessageBox::dismiss();
+        QvLabelTTF* title = screen->getLabel(0);
+        QvLabelTTF* subtitle = screen->getLabel(1);
+        title->setVisible(false);
+        subtitle->setVisible(false);
+        director->step(0);
+        const AffineTransform toScreen = screen->nodeToWorldTransform();
+        for (int dx : {0, -90, 90}) {
+            const Vec2 t = toScreen.apply(title->getPosition() + Vec2{float(dx), 0});
+            EXPECT_GT(luminance(m_renderer->readPixel(int(t.x), int(t.y))), 180)
+                << "black title on paper, " << dx;
+            const Vec2 u = toScreen.apply(subtitle->getPosition() + Vec2{float(dx), 0});
+            EXPECT_LT(luminance(m_renderer->readPixel(int(u.x), int(u.y))), 110)
+                << "white line on ribbon, " << dx;
         }
-
-        s.title = text("Choose your ex!", 24, kBlack, *s.layer, titleAt);
-        s.subtitle = text("Who broke your heart?", 24, kWhite, *s.layer, subAt);
-        (void)stamp;
-        draw(*s.root, w.name);
+        title->setVisible(true);
+        subtitle->setVisible(true);
 
         // The window, with a little slack for the photographs' shadows.
         const Rect window{-3, -3, w.width + 6, w.height + 6};
-        const AffineTransform toScreen = s.layer->nodeToParentTransform();
-        for (size_t i = 0; i < s.photos.size(); ++i) {
-            const Rect a = s.photos[i]->boundingBox();
-            EXPECT_TRUE(inside(toScreen.apply(a), window)) << kPhotos[i].frame;
-            for (size_t j = i + 1; j < s.photos.size(); ++j) {
+        for (size_t i = 0; i < photos.size(); ++i) {
+            const Rect a = photos[i]->boundingBox();
+            EXPECT_TRUE(inside(toScreen.apply(a), window)) << "photograph " << photos[i]->getTag();
+            for (size_t j = i + 1; j < photos.size(); ++j) {
                 // Tilted photographs may touch at their corners, never cover each other.
-                const float shared = overlapArea(a, s.photos[j]->boundingBox());
+                const float shared = overlapArea(a, photos[j]->boundingBox());
                 EXPECT_LT(shared, 0.04f * a.size.width * a.size.height)
-                    << kPhotos[i].frame << " and " << kPhotos[j].frame;
+                    << photos[i]->getTag() << " and " << photos[j]->getTag();
             }
         }
-        EXPECT_LT(coveredPixels(*s.back, "btn_back_top.png", s.photos), 0.01f)
+        EXPECT_LT(
+            coveredPixels(*screen->getBackItem()->getNormalImage(), "btn_back_top.png", photos),
+            0.01f)
             << "the back sign covers a photograph";
-        EXPECT_TRUE(contains(s.back->getContentSize(), s.backCaption->getPosition()));
-        const Rect caption = s.backCaption->boundingBox();
-        EXPECT_TRUE(inside(
-            caption, {0, 0, s.back->getContentSize().width, s.back->getContentSize().height}));
+        const Size back = screen->getBackItem()->getContentSize();
+        EXPECT_TRUE(contains(back, screen->getBackCaption()->getPosition()));
+        EXPECT_TRUE(
+            inside(screen->getBackCaption()->boundingBox(), {0, 0, back.width, back.height}));
+        director->reset();
+        director->setRenderer(nullptr);
     }
 }
 

@@ -232,6 +232,43 @@ TEST_F(PreviewRunTest, NothingToDrawFailsWithoutASheet) {
               1);
 }
 
+TEST_F(PreviewRunTest, ThrowerWithBrokenSheetsFailsNamingWhatIsMissing) {
+    const std::string catalogue =
+        "<SpriteSheets>\n<guy2_throw.png>\n<legs>0,0,20,30,0,20,30,0,0</legs>"
+        "<torso>0,0,20,40,0,20,40,0,0</torso></guy2_throw.png>\n</SpriteSheets>";
+    struct Case {
+        const char* name;
+        bool picture;
+        std::string sheets;  // SpriteSheets.xml, none when empty
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"no catalogue", true, "",
+         "SpriteSheets.xml gives none of the thrower's parts in 'guy2_throw.png'"},
+        {"no picture", false, catalogue, "the thrower's picture 'guy2_throw.png' is missing"},
+        {"other parts only", true,
+         "<SpriteSheets>\n<guy2_throw.png>\n<hat>0,0,20,30,0,20,30,0,0</hat>"
+         "</guy2_throw.png>\n</SpriteSheets>",
+         "SpriteSheets.xml gives none of the thrower's parts in 'guy2_throw.png'"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SpriteSheetManager::clear();
+        engine::TextureCache::getInstance()->removeAllTextures();
+        fs::remove(dir.file("SpriteSheets.xml"));
+        fs::remove(dir.file("guy2_throw.png"));
+        if (!c.sheets.empty()) write("SpriteSheets.xml", c.sheets);
+        if (c.picture)
+            writePicture(dir.file("guy2_throw.png"), 40, 40, [](int, int) { return kHeadBlue; });
+        log.clear();
+        const std::string out = dir.file("thrower.png");
+        EXPECT_EQ(preview({"--preview", "thrower", "male", "2", "mudPie", "--out", out}), 1);
+        EXPECT_FALSE(fs::exists(out));
+        EXPECT_EQ(log.countContaining(std::string("preview: nothing to draw: ") + c.reason), 1u)
+            << testing::PrintToString(log.lines());
+    }
+}
+
 TEST_F(PreviewRunTest, SceneShowsTheExAtEachStandingPointForTheDevice) {
     // A male thrower of look 1 faces the girl ex of look 1, built from girl_idle.skel.
     std::string idle = kSkeleton;

@@ -6,7 +6,7 @@
 #include "host/GameEntries.h"
 
 // Writes down every call the host makes into the game, as short text: "addCoins 50 1",
-// "setVolume 0", "showPrestitial".
+// "setVolume 0", "showPrestitial", "key 1".
 class RecordingGameEntries final : public host::GameEntries {
 public:
     void addCoins(int32_t amount, bool showPrompt) override {
@@ -16,6 +16,7 @@ public:
         calls.push_back("setVolume " + std::to_string(level));
     }
     void showPrestitial() override { calls.push_back("showPrestitial"); }
+    void pressKey(GameKey key) override { calls.push_back("key " + std::to_string(key)); }
 
     std::vector<std::string> calls;
 };

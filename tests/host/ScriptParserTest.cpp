@@ -24,11 +24,15 @@ TEST(ScriptParser, ReadsEveryCommandWithItsLine) {
         "host addCoins -7 0\n"
         "host setVolume 0\n"
         "host showPrestitial\n"
+        "key Return\n"
+        "key space\n"
+        "key ESCAPE\n"
+        "key p\n"
         "quit\n";
     auto result = ScriptParser::parse(text, "s.txt");
     ASSERT_TRUE(result.script) << result.error;
     const auto& c = result.script->commands;
-    ASSERT_EQ(c.size(), 12u);
+    ASSERT_EQ(c.size(), 16u);
 
     EXPECT_EQ(c[0].op, ScriptOp::Wait);
     EXPECT_EQ(c[0].line, 2);
@@ -61,8 +65,13 @@ TEST(ScriptParser, ReadsEveryCommandWithItsLine) {
     EXPECT_EQ(c[9].op, ScriptOp::SetVolume);
     EXPECT_EQ(c[9].value, 0);
     EXPECT_EQ(c[10].op, ScriptOp::ShowPrestitial);
-    EXPECT_EQ(c[11].op, ScriptOp::Quit);
-    EXPECT_EQ(c[11].line, 14);
+    EXPECT_EQ(c[11].op, ScriptOp::Key);
+    EXPECT_EQ(c[11].key, kKeyConfirm);
+    EXPECT_EQ(c[12].key, kKeyConfirm);
+    EXPECT_EQ(c[13].key, kKeyBack);
+    EXPECT_EQ(c[14].key, kKeyPause);
+    EXPECT_EQ(c[15].op, ScriptOp::Quit);
+    EXPECT_EQ(c[15].line, 18);
 }
 
 TEST(ScriptParser, EmptyScriptIsFine) {
@@ -115,6 +124,13 @@ TEST(ScriptParser, MistakesStopWithTheirLineNumber) {
         {"host setVolume\n", "s:1: host setVolume takes 1 argument (V), got 0"},
         {"host setVolume 0.5\n", "s:1: bad number '0.5' for V"},
         {"host showPrestitial now\n", "s:1: host showPrestitial takes 0 arguments, got 1"},
+        {"key\n", "s:1: key takes 1 argument (NAME), got 0"},
+        {"key f11\n", "s:1: unknown key 'f11' (return, space, escape, p)"},
+        // Words are echoed cut short and without what a terminal would act on.
+        {"tap 1 \x1b[31mred\n", "s:1: bad number '?[31mred' for Y"},
+        {"\x1b]0;title\x07 1\n", "s:1: unknown command '?]0;title?'"},
+        {"wait " + std::string(1 << 20, '9') + "x\n",
+         "s:1: bad number '" + std::string(40, '9') + "...' for SECONDS"},
     };
     for (const auto& [text, message] : cases) {
         SCOPED_TRACE(text);

@@ -66,7 +66,8 @@ TEST_F(ScriptRunnerTest, CommandsHappenAtTheirFrameBoundaries) {
         "screenshot dragged\n"
         "host addCoins 5 1\n"
         "host setVolume 1\n"
-        "host showPrestitial\n");
+        "host showPrestitial\n"
+        "key escape\n");
     EXPECT_EQ(runAll(*r), ScriptRunner::Status::Finished);
     const std::vector<std::string> expected = {
         "0 began 0 10,20",
@@ -74,6 +75,7 @@ TEST_F(ScriptRunnerTest, CommandsHappenAtTheirFrameBoundaries) {
         "4 began 0 0,0",   "5 moved 0 10,20", "6 moved 0 20,40",
         "7 moved 0 30,60", "7 ended 0 30,60", "7 screenshot dragged",
         "7 addCoins 5 1",  "7 setVolume 1",   "7 showPrestitial",
+        "7 key 1",
     };
     EXPECT_EQ(log, expected);
 }

@@ -85,15 +85,18 @@ TEST_F(PlayScenario, AnArrowThrownAtTheNearExHitsHerAndPays) {
     ASSERT_EQ(hits.size(), 1u) << run.output;
     // The ex has named the part before the hit is sent; the points come with the next event.
     EXPECT_NE(hits[0].find("\"part\":\"kHitHeart\""), std::string::npos) << hits[0];
+    // The hit pays 1 and 1; the heart-shot message then adds its 5 and 5.
     const auto points = run.named("kEventPointsChanged");
-    ASSERT_EQ(points.size(), 1u);
+    ASSERT_EQ(points.size(), 2u);
     EXPECT_NE(points[0].find("\"score\":1,\"coins\":301,\"streak\":1"), std::string::npos)
         << points[0];
+    EXPECT_NE(points[1].find("\"score\":6,\"coins\":306,\"streak\":1"), std::string::npos)
+        << points[1];
     EXPECT_EQ(run.named("ExDeath").size(), 1u);
 
     engine::ProgressStore store;
     ASSERT_TRUE(store.open(dir.path() + "/run"));
-    EXPECT_EQ(store.getIntegerForKey("coins", -1), 301);
+    EXPECT_EQ(store.getIntegerForKey("coins", -1), 306);
     EXPECT_EQ(store.getIntegerForKey("ach00_hit1", -1), 1);
 }
 

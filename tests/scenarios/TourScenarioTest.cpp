@@ -25,7 +25,7 @@ namespace {
 
 // Changing what the game does changes this hash. When the change is meant, run the tour as the
 // failure message says and pin the new value.
-constexpr uint64_t kTourTraceHash = 0xa91f45d8c8d81832;
+constexpr uint64_t kTourTraceHash = 0x1e49df6668df679f;
 
 struct Line {
     std::string text;
@@ -190,7 +190,10 @@ TEST_F(TourScenario, ScoreCoinsStreakAndHighScoresFollowTheRules) {
     ASSERT_EQ(run().status, 0) << run().output;
     long score = 0, coins = -1, streak = 0;
     std::map<std::string, long> highScores;
-    bool pending = false;
+    // After the table's pay, a praise message may add its bonus: 10 for a head shot, 5 for a
+    // heart shot, to both, only nearer than far.
+    int pointsSinceHit = 2;
+    std::string hitPart, hitDistance, weapon;
     const std::regex credit("tour: host addCoins (\\d+)");
     long credits = 0;
     for (std::sregex_iterator it(run().output.begin(), run().output.end(), credit), end; it != end;
@@ -205,11 +208,25 @@ TEST_F(TourScenario, ScoreCoinsStreakAndHighScoresFollowTheRules) {
             const bool bonus = d == 2 && streak % 5 == 0;
             score += pay.score[d] + (bonus ? pay.bonusScore : 0);
             coins += pay.coins[d] + (bonus ? pay.bonusCoins : 0);
-            long& high = highScores[line.field("weapon")];
+            weapon = line.field("weapon");
+            long& high = highScores[weapon];
             high = std::max(high, score);
-            pending = true;
-        } else if (line.is("kEventPointsChanged") && pending) {
-            pending = false;
+            pointsSinceHit = 0;
+            hitPart = line.field("part");
+            hitDistance = line.field("distance");
+        } else if (line.is("kEventPointsChanged") && pointsSinceHit < 2) {
+            if (pointsSinceHit++ == 1) {
+                const long bonus = line.number("score") - score;
+                EXPECT_EQ(bonus, hitPart == "kHitHead"    ? 10
+                                 : hitPart == "kHitHeart" ? 5
+                                                          : -1)
+                    << line.text;
+                EXPECT_NE(hitDistance, "kExPositionFar") << line.text;
+                score += bonus;
+                coins += bonus;
+                long& high = highScores[weapon];
+                high = std::max(high, score);
+            }
             EXPECT_EQ(line.number("score"), score) << line.text;
             EXPECT_EQ(line.number("coins"), coins) << line.text;
             EXPECT_EQ(line.number("streak"), streak) << line.text;
@@ -222,8 +239,8 @@ TEST_F(TourScenario, ScoreCoinsStreakAndHighScoresFollowTheRules) {
     engine::ProgressStore store;
     ASSERT_TRUE(store.open(data()));
     EXPECT_EQ(store.getIntegerForKey("coins", -1), coins);
-    for (const auto& [weapon, high] : highScores)
-        EXPECT_EQ(store.getIntegerForKey(weapon.c_str(), -1), high) << weapon;
+    for (const auto& [word, high] : highScores)
+        EXPECT_EQ(store.getIntegerForKey(word.c_str(), -1), high) << word;
 }
 
 TEST_F(TourScenario, AchievementCountersCountTheirEvents) {
@@ -237,7 +254,8 @@ TEST_F(TourScenario, AchievementCountersCountTheirEvents) {
                 for (int c : it->second) ++counted[c];
         } else if (line.is("kEventOutOfBounds")) {
             for (int c : {3, 4, 5, 6}) ++counted[c];
-        } else if (line.is("GameAttacking") && line.field("weapon") == "arrow") {
+        } else if (line.is("PlayerAttack") && line.field("weapon") == "arrow") {
+            // An arrow let go (the game's attacking state also comes back after a popup).
             for (int c : {7, 8, 9}) ++counted[c];
         }
     }

@@ -1,5 +1,6 @@
 #include "Gameplay/Play/GameScene.h"
 
+#include "App/AppDelegate.h"
 #include "App/AudioManager.h"
 #include "App/Constants.h"
 #include "App/ObserverManager.h"
@@ -176,9 +177,11 @@ void GameScene::onEnter() {
     ObserverManager::addListener(this, &GameScene::onExHit, kEventExHit);
     ObserverManager::addListener(this, &GameScene::onPauseGame, kEventPauseGame);
     ObserverManager::addListener(this, &GameScene::onGetFreeCoins, kEventGetFreeCoins);
+    AppDelegate::setForegroundHandler([this] { onReturnToForeground(); });
 }
 
 void GameScene::onExit() {
+    AppDelegate::setForegroundHandler({});
     ObserverManager::clearListeners();
     GameData::scene() = kSceneCoffeeShop;
     engine::Layer::onExit();
@@ -362,6 +365,10 @@ void GameScene::onPauseGame(EventArgument*) {
     pauseActors(true);
 }
 
+void GameScene::onReturnToForeground() {
+    if (!stateMachine->isInState(GamePause::instance())) onPauseGame(nullptr);
+}
+
 void GameScene::pauseActors(bool pause) {
     for (engine::Node* node :
          {static_cast<engine::Node*>(this), static_cast<engine::Node*>(ex.get()),
@@ -381,6 +388,16 @@ void GameScene::onLocalization(EventArgument*) {
 
 void GameScene::onGetFreeCoins(EventArgument*) {
     overlayShowing = !overlayShowing;
+    updatePosterTouches();
+}
+
+void GameScene::showMenu(bool open) {
+    dropDownOpen = open;
+    updatePosterTouches();
+}
+
+void GameScene::updatePosterTouches() {
+    posterMenu->setEnabled(!dropDownOpen && !overlayShowing);
 }
 
 void GameScene::onExBlinkReviveDone(EventArgument*) {

@@ -5,6 +5,8 @@
 
 #include "App/Observable.h"
 #include "App/Observer.h"
+#include "Gameplay/Balloon/BalloonHost.h"
+#include "Gameplay/Bubbles/ThoughtBubbleHost.h"
 #include "Gameplay/Play/GameStates.h"
 #include "Gameplay/Play/PlayField.h"
 #include "engine/base/Geometry.h"
@@ -28,7 +30,12 @@ class QvSprite;
 //
 // Observer comes first among the bases: the bus calls handlers through Observer member
 // pointers, and only a base at the object's start makes that call well-typed.
-class GameScene : public Observer, public engine::Layer, public Observable, public PlayField {
+class GameScene : public Observer,
+                  public engine::Layer,
+                  public Observable,
+                  public PlayField,
+                  public ThoughtBubbleHost,
+                  public BalloonHost {
 public:
     // The running screen: this layer (tag 0) and the overlay's slot (tag 1, z 2).
     static engine::RefPtr<engine::Scene> scene();
@@ -51,7 +58,7 @@ public:
     void refreshEx();
     void setIsPopupActive(bool active) { popupActive = active; }
     void popupInactive();
-    void showMenu(bool open) { dropDownOpen = open; }
+    void showMenu(bool open);
 
     // --- the retry overlay ---
     void prepareRetryOverlay();
@@ -61,6 +68,9 @@ public:
     // --- event handlers ---
     void resetGame(EventArgument* argument);
     void onPauseGame(EventArgument* argument);
+    // Back from the background (another window took the focus): a round that was running is
+    // paused with its panel up, so it never goes on before the player is looking.
+    void onReturnToForeground();
     void onLocalization(EventArgument* argument);
     void onGetFreeCoins(EventArgument* argument);
     void onExHit(EventArgument* argument);
@@ -97,10 +107,13 @@ public:
     void showThoughtBubble(bool visible);
     void showHitThoughtBubble();
     void updateThoughtBubblePos(PlayBubble* bubble);
+    // A bubble whose new text moves it asks for its place.
+    void updateThoughtBubblePos(PlayBubble& bubble) override { updateThoughtBubblePos(&bubble); }
 
     // --- the balloon target ---
     void addBalloonTarget();
-    void removeBalloonTarget();
+    // Also what a popped balloon asks for.
+    void removeBalloonTarget() override;
 
     // --- PlayField ---
     engine::Node& playNode() override { return *this; }
@@ -135,6 +148,9 @@ public:
 
 private:
     void buildPosters(int scene);
+    // The posters lie under the store panel and the free-coins offer, whose buttons take the
+    // taps there.
+    void updatePosterTouches();
     void openPoster(int link);
     void startAiming(const engine::Vec2& location);
     void releaseThrow();

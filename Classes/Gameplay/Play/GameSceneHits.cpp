@@ -17,6 +17,7 @@
 #include "Gameplay/Play/PlayBubble.h"
 #include "Gameplay/Play/PlayMissAnimation.h"
 #include "Gameplay/Play/PlayOverlay.h"
+#include "Gameplay/QvLabelTTF.h"
 #include "Gameplay/Sprites/QvSprite.h"
 #include "Gameplay/Thrower/Player.h"
 #include "engine/actions/CallFunc.h"
@@ -24,7 +25,6 @@
 #include "engine/actions/Sequence.h"
 #include "engine/core/Director.h"
 #include "engine/platform/Random.h"
-#include "engine/text/LabelTTF.h"
 
 namespace {
 
@@ -81,13 +81,12 @@ constexpr std::array<HintCard, 3> kHintCards = {{
     {"target_leg.png", "target_leg_desc"},
 }};
 
-engine::RefPtr<engine::LabelTTF> cardText(const std::string& key, float size,
-                                          engine::Color3B colour, engine::Vec2 at,
-                                          float boxWidth = 0) {
+engine::RefPtr<QvLabelTTF> cardText(const std::string& key, float size, engine::Color3B colour,
+                                    engine::Vec2 at, float boxWidth = 0) {
     const std::string text = LocalizationManager::getStringForKey(key);
-    auto label = boxWidth > 0 ? engine::LabelTTF::create(text, "fonth.ttf", size, {boxWidth, 0},
-                                                         engine::TextHAlignment::Center)
-                              : engine::LabelTTF::create(text, "fonth.ttf", size);
+    auto label = boxWidth > 0 ? QvLabelTTF::create(text, "fonth.ttf", size, {boxWidth, 0},
+                                                   QvLabelTTF::HAlign::Center)
+                              : QvLabelTTF::create(text, "fonth.ttf", size);
     if (!label) return nullptr;
     label->setColor(colour);
     label->setPosition(at);

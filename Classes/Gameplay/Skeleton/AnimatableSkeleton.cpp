@@ -14,6 +14,7 @@
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/data/BraceForms.h"
+#include "engine/data/QuotedText.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/render/Texture2D.h"
 #include "engine/render/TextureCache.h"
@@ -205,8 +206,8 @@ engine::Texture2D* AnimatableSkeleton::placeholderTexture() {
 void AnimatableSkeleton::setImages(const std::string& plist, engine::Texture2D* texture) {
     engine::FileUtils* files = engine::FileUtils::getInstance();
     if (!files->isFileExist(plist)) {
-        ENGINE_LOG_WARN("Skeleton: no images plist '%s'; the parts keep their pictures",
-                        plist.c_str());
+        ENGINE_LOG_WARN("Skeleton: no images plist %s; the parts keep their pictures",
+                        engine::quotedForLog(plist, '\'').c_str());
         return;
     }
     if (texture)
@@ -220,8 +221,8 @@ void AnimatableSkeleton::loadImages(const std::string& plist) {
         engine::FileUtils::getInstance()->getValueMapFromFile(plist);
     const std::string textureFile = textureFileOf(dictionary);
     if (textureFile.empty()) {
-        ENGINE_LOG_WARN("Skeleton: images plist '%s' names no texture; no image filled",
-                        plist.c_str());
+        ENGINE_LOG_WARN("Skeleton: images plist %s names no texture; no image filled",
+                        engine::quotedForLog(plist, '\'').c_str());
         return;
     }
     if (engine::Texture2D* texture = engine::TextureCache::getInstance()->addImage(textureFile))
@@ -295,7 +296,8 @@ void AnimatableSkeleton::startPart(const std::string& name, Node* part, SkelActi
     }
     part->setVisible(true);
     if (!sprite) {
-        ENGINE_LOG_WARN("Skeleton: part '%s' has a track but is a group", name.c_str());
+        ENGINE_LOG_WARN("Skeleton: part %s has a track but is a group",
+                        engine::quotedForLog(name, '\'').c_str());
         showAnimationAssert(kSource, "playAnimation", kPartNotASpriteLine);
         return;
     }

@@ -4,6 +4,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
+#include "engine/data/QuotedText.h"
 #include "engine/render/SpriteFrameCache.h"
 
 using engine::AffineTransform;
@@ -25,7 +26,8 @@ RefPtr<QvSprite> QvSprite::createWithSpriteFrameName(const std::string& frameNam
     engine::SpriteFrame* frame =
         engine::SpriteFrameCache::getInstance()->spriteFrameByName(frameName);
     if (!frame) {
-        ENGINE_LOG_WARN("QvSprite: no sprite frame named '%s'", frameName.c_str());
+        ENGINE_LOG_WARN("QvSprite: no sprite frame named %s",
+                        engine::quotedForLog(frameName, '\'').c_str());
         return nullptr;
     }
     RefPtr<QvSprite> sprite = create();

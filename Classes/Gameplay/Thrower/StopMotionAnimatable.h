@@ -40,6 +40,8 @@ public:
 
     // The sheet the parts are cut from; null when its picture is missing.
     engine::SpriteBatchNode* getBatchNode() const { return m_batch.get(); }
+    // The sheet's picture name, as the catalogue and the texture cache know it.
+    const std::string& getSheetName() const { return m_sheet; }
 
     // The looping flame of the fire arrow, already playing (the flying fire arrow wears it
     // too).

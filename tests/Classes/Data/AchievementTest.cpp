@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "App/GameTypes.h"
 #include "Data/AchievementManager.h"
 #include "Data/GameData.h"
+#include "Data/LocalizationManager.h"
 #include "engine/core/Director.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
@@ -93,6 +95,32 @@ TEST_F(AchievementTest, FirstRunPreparesAZeroCounterForEveryEntry) {
     restart();
     for (const char* key : {"a_first", "b_second", "c_third"})
         EXPECT_EQ(store().getIntegerForKey(key, -1), 0) << key;
+}
+
+// The shipped catalogue names its texts by key: the unlock message must read them in the
+// player's language, never as the raw keys.
+TEST_F(AchievementTest, TheShippedCatalogueUnlocksWithLocalisedTexts) {
+    struct Case {
+        int language;
+        const char* message;
+    };
+    const Case cases[] = {
+        {kLanguageEnglish, "Achievement Unlocked!\n''Target Practice I''\nHit your ex 10 times"},
+        {kLanguageSpanish,
+         "Achievement Unlocked!\n''Pr\u00e1ctica de Tiro I''\nDale a tu ex 10 veces"},
+    };
+    AchievementManager::clear();
+    AchievementManager::initAchievements();
+    LocalizationManager::initLocalization();
+    for (const Case& c : cases) {
+        LocalizationManager::setLocalization(c.language);
+        GameData::initGameData();
+        for (int i = 0; i < 10; ++i) AchievementManager::UpdateAchievements(0, 1);
+        ASSERT_EQ(AchievementManager::popupMessages().size(), 1u);
+        EXPECT_EQ(AchievementManager::popupMessages()[0], c.message);
+        AchievementManager::popupMessages().clear();
+    }
+    LocalizationManager::setLocalization(kLanguageEnglish);
 }
 
 class RecordingOverlay : public engine::Layer, public AchievementPopUpPresenter {

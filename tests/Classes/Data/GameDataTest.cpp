@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <set>
 
 #include "App/Utilities.h"
 #include "Data/AchievementManager.h"
 #include "Data/GameData.h"
+#include "helpers/LogCapture.h"
 #include "helpers/ProgressFixture.h"
 
 namespace {
@@ -129,6 +131,23 @@ TEST_F(GameDataTest, SavedProgressLoadsBackAfterARestart) {
     EXPECT_TRUE(GameData::hasCharacter(kCharacter2));
     EXPECT_TRUE(GameData::firstTimeUsingBalloonTarget());
     EXPECT_EQ(GameData::weapon(), kWeaponArrow);  // current choices are not remembered
+}
+
+TEST_F(GameDataTest, NegativeStoredCountsLoadAsZeroWithALine) {
+    const std::string bombKey = Utilities::convertWeaponTypeToString(kWeaponBomb);
+    store().setIntegerForKey("coins", -5);
+    store().setIntegerForKey(bombKey, INT32_MIN);
+    store().setIntegerForKey(Utilities::convertWeaponTypeToString(kWeaponShark), 9);
+    restart();
+    LogCapture log;
+    GameData::initGameData();
+    GameData::loadData();
+    EXPECT_EQ(GameData::coin(), 0u);
+    EXPECT_EQ(GameData::getWeaponHighScore(kWeaponBomb), 0u);
+    EXPECT_EQ(GameData::getWeaponHighScore(kWeaponShark), 9u);
+    EXPECT_EQ(log.countContaining("stored coins is -5, below 0"), 1u);
+    EXPECT_EQ(log.countContaining("stored " + bombKey + " is -2147483648, below 0"), 1u);
+    EXPECT_EQ(log.countContaining("below 0"), 2u);
 }
 
 TEST_F(GameDataTest, DigitHelpersMatchTheirTables) {

@@ -120,6 +120,13 @@ protected:
         }
         return found;
     }
+    std::vector<fs::path> keptCopies() const {
+        std::vector<fs::path> found;
+        for (const auto& entry : fs::directory_iterator(m_dir))
+            if (entry.path().filename().string().starts_with("progress.db.kept-"))
+                found.push_back(entry.path());
+        return found;
+    }
     static void endFrame() { Director::getInstance()->step(1.0f / 60); }
 
     fs::path m_dir;
@@ -370,19 +377,171 @@ INSTANTIATE_TEST_SUITE_P(Damage, DamagedProgressStoreTest,
                              return std::string(test.param.name);
                          });
 
-TEST_F(ProgressStoreTest, RowsWhoseKindDoesNotFitTheirValueAreSkippedWithALogLine) {
+TEST_F(ProgressStoreTest, RowsThatDoNotFitTheirKindAreKeptInACopyBeforeTheyAreReplaced) {
     {
         ProgressStore progress;
         ASSERT_TRUE(progress.open(dir()));
-        progress.setIntegerForKey("coins", 12);
+        progress.setIntegerForKey("weapon", 12);
     }
     // Rows another program could have written: the table takes any value in any row.
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(file().c_str(), &db), SQLITE_OK);
     ASSERT_EQ(sqlite3_exec(db,
-                           "INSERT INTO progress VALUES ('flagFive', 0, 5), ('numberText', 1, 'x'),"
+                           "INSERT INTO progress VALUES ('flagFive', 0, 5), ('coins', 1, 'lots'),"
                            " ('textNumber', 2, 7), ('unknownKind', 9, 1),"
-                           " ('tooBig', 1, 1099511627776), ('flagText', 0, 'true')",
+                           " ('tooBig', 1, 1099511627776), ('flagText', 0, 'true'),"
+                           " ('real', 1, 2.5)",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+
+    LogCapture log;
+    {
+        ProgressStore progress;
+        ASSERT_TRUE(progress.open(dir()));
+        EXPECT_EQ(log.countContaining("ignoring"), 7u);
+        EXPECT_EQ(log.countContaining("ignoring \"coins\": the text \"lots\" does not fit its "
+                                      "kind 1 (integer)"),
+                  1u);
+        EXPECT_EQ(log.countContaining("ignoring \"tooBig\": the number 1099511627776"), 1u);
+        EXPECT_EQ(progress.getIntegerForKey("weapon"), 12);
+        EXPECT_EQ(progress.getIntegerForKey("coins", -1), -1);
+        EXPECT_TRUE(progress.getBoolForKey("flagFive", true));
+        EXPECT_EQ(progress.getStringForKey("textNumber", "d"), "d");
+        // Saving other keys needs no copy.
+        progress.setIntegerForKey("weapon", 13);
+        ASSERT_TRUE(progress.flush());
+        EXPECT_TRUE(keptCopies().empty());
+
+        // The first save over such a row copies the file aside, once.
+        progress.setIntegerForKey("coins", 3);
+        ASSERT_TRUE(progress.flush());
+        progress.setIntegerForKey("tooBig", 4);
+        ASSERT_TRUE(progress.flush());
+    }
+    const std::vector<fs::path> kept = keptCopies();
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(log.countContaining("kept a copy of " + file().string() + " as " + kept[0].string() +
+                                  " before replacing \"coins\""),
+              1u);
+    EXPECT_EQ(modeOf(kept[0]), 0600u);
+    EXPECT_EQ(queryFile(kept[0], "SELECT value FROM progress WHERE key = 'coins'"), "lots");
+    EXPECT_EQ(queryFile(kept[0], "SELECT value FROM progress WHERE key = 'tooBig'"),
+              "1099511627776");
+    EXPECT_EQ(queryFile(kept[0], "SELECT value FROM progress WHERE key = 'weapon'"), "13");
+    EXPECT_TRUE(setAsideFiles().empty());
+
+    // The written keys are sound now; the rows nobody wrote stay as they were.
+    ProgressStore progress;
+    ASSERT_TRUE(progress.open(dir()));
+    EXPECT_EQ(progress.getIntegerForKey("coins"), 3);
+    EXPECT_EQ(progress.getIntegerForKey("tooBig"), 4);
+    EXPECT_EQ(queryFile(file(), "SELECT value FROM progress WHERE key = 'flagText'"), "true");
+    EXPECT_EQ(keptCopies().size(), 1u);
+}
+
+TEST_F(ProgressStoreTest, SaveThatCannotKeepItsCopyFailsAndIsTriedAgain) {
+    {
+        ProgressStore progress;
+        ASSERT_TRUE(progress.open(dir()));
+        progress.setIntegerForKey("weapon", 1);
+    }
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file().c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "INSERT INTO progress VALUES ('coins', 1, 'lots')", nullptr, nullptr,
+                           nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+
+    InstrumentedVfs disk;
+    LogCapture log;
+    ProgressStore progress;
+    ASSERT_TRUE(progress.open(dir()));
+    // The copy cannot be written: nothing is, and the row stays as it was.
+    disk.failWritesWith(SQLITE_FULL);
+    progress.setIntegerForKey("coins", 3);
+    progress.setIntegerForKey("weapon", 2);
+    EXPECT_FALSE(progress.flush());
+    EXPECT_EQ(log.countContaining("cannot copy the file aside before replacing \"coins\""), 1u);
+    EXPECT_TRUE(keptCopies().empty());
+    EXPECT_EQ(queryFile(file(), "SELECT value FROM progress WHERE key = 'coins'"), "lots");
+
+    disk.failWritesWith(0);
+    endFrame();
+    EXPECT_FALSE(progress.hasPendingWrites());
+    ASSERT_EQ(keptCopies().size(), 1u);
+    EXPECT_EQ(queryFile(keptCopies()[0], "SELECT value FROM progress WHERE key = 'coins'"), "lots");
+    EXPECT_EQ(queryFile(file(), "SELECT value FROM progress WHERE key = 'coins'"), "3");
+}
+
+TEST_F(ProgressStoreTest, OnlyLooserFileModesAreTightened) {
+    const std::pair<unsigned, unsigned> cases[] = {{0644, 0600}, {0666, 0600}, {0604, 0600},
+                                                   {0640, 0600}, {0600, 0600}, {0400, 0400}};
+    for (auto [before, after] : cases) {
+        SCOPED_TRACE(before);
+        {
+            ProgressStore progress;
+            ASSERT_TRUE(progress.open(dir()));
+            progress.setIntegerForKey("coins", static_cast<int32_t>(before));
+        }
+        fs::permissions(file(), fs::perms(before));
+        // A file the player can only read may not open for saving; its mode stays all the same.
+        ProgressStore progress;
+        if (progress.open(dir())) {
+            progress.flush();
+        }
+        progress.close();
+        EXPECT_EQ(modeOf(file()), after);
+        fs::permissions(file(), fs::perms(0600));
+    }
+}
+
+TEST_F(ProgressStoreTest, FileWithoutAProgressTableSaysSoAndKeepsWhatElseItHolds) {
+    struct Case {
+        const char* name;
+        const char* sql;  // run on a new file before the store opens it; none: an empty file
+        size_t lines;
+    };
+    const Case cases[] = {
+        {"empty file, as a first start leaves it", nullptr, 0},
+        {"another program's table",
+         "CREATE TABLE scores (n INTEGER); INSERT INTO scores VALUES (7)", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(file());
+        writeBytes(file(), "");
+        if (c.sql) {
+            sqlite3* db = nullptr;
+            ASSERT_EQ(sqlite3_open(file().c_str(), &db), SQLITE_OK);
+            ASSERT_EQ(sqlite3_exec(db, c.sql, nullptr, nullptr, nullptr), SQLITE_OK);
+            sqlite3_close(db);
+        }
+        LogCapture log;
+        ProgressStore progress;
+        ASSERT_TRUE(progress.open(dir()));
+        EXPECT_EQ(log.countContaining(file().string() + " has no progress table"), c.lines);
+        progress.setIntegerForKey("coins", 5);
+        ASSERT_TRUE(progress.flush());
+        progress.close();
+        if (c.sql) {
+            EXPECT_EQ(queryFile(file(), "SELECT n FROM scores"), "7");
+        }
+        EXPECT_TRUE(setAsideFiles().empty());
+    }
+}
+
+TEST_F(ProgressStoreTest, SqliteErrorWithALineBreakIsLoggedOnOneLine) {
+    {
+        ProgressStore progress;
+        ASSERT_TRUE(progress.open(dir()));
+        progress.setIntegerForKey("coins", 1);
+    }
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file().c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db,
+                           "CREATE TRIGGER refuse BEFORE UPDATE ON progress BEGIN "
+                           "SELECT RAISE(ABORT, 'first line\nsecond line'); END",
                            nullptr, nullptr, nullptr),
               SQLITE_OK);
     sqlite3_close(db);
@@ -390,17 +549,11 @@ TEST_F(ProgressStoreTest, RowsWhoseKindDoesNotFitTheirValueAreSkippedWithALogLin
     LogCapture log;
     ProgressStore progress;
     ASSERT_TRUE(progress.open(dir()));
-    EXPECT_EQ(log.countContaining("ignoring"), 6u);
-    EXPECT_EQ(progress.getIntegerForKey("coins"), 12);
-    EXPECT_EQ(progress.getIntegerForKey("tooBig", -1), -1);
-    EXPECT_TRUE(progress.getBoolForKey("flagFive", true));
-    EXPECT_EQ(progress.getStringForKey("textNumber", "d"), "d");
-    EXPECT_TRUE(setAsideFiles().empty());
-    // Writing the key again replaces the row with a sound one.
-    progress.setIntegerForKey("tooBig", 3);
-    progress.close();
-    ASSERT_TRUE(progress.open(dir()));
-    EXPECT_EQ(progress.getIntegerForKey("tooBig"), 3);
+    progress.setIntegerForKey("coins", 2);
+    EXPECT_FALSE(progress.flush());
+    EXPECT_EQ(log.countContaining("saving 1 changes failed (first line?second line)"), 1u)
+        << testing::PrintToString(log.lines());
+    EXPECT_EQ(progress.getIntegerForKey("coins"), 2);
 }
 
 TEST_F(ProgressStoreTest, SettingAsideNeverReplacesAnEarlierDamagedFile) {

@@ -353,6 +353,29 @@ TEST_F(RenderSceneTest, LayerColorFillsItsContentSize) {
     EXPECT_EQ(m_renderer->frameCounts().solids, 1);
 }
 
+TEST_F(RenderSceneTest, PiecesThatMeetOffWholePixelsLeaveNoRowOpen) {
+    // A box of stacked fills with pictures on it, as a speech bubble builds it, every edge
+    // between pixels: the plain picture, then mirrored both ways, then mirrored across.
+    const float edges[] = {0.6f, 30.6f, 36.2f, 46.2f};
+    for (size_t i = 0; i + 1 < std::size(edges); ++i) {
+        auto fill = LayerColor::create(kWhite, 20, edges[i + 1] - edges[i]);
+        fill->setPosition(0, edges[i]);
+        m_scene->addChild(fill);
+    }
+    const Vec2 scales[] = {{1, 1}, {-1, -1}, {-1, 1}};
+    for (size_t i = 0; i < std::size(scales); ++i) {
+        auto picture = quadSprite();
+        picture->setScaleX(scales[i].x);
+        picture->setScaleY(scales[i].y);
+        picture->setPosition(10, 46.2f + 8 + 16 * static_cast<float>(i));
+        m_scene->addChild(picture);
+    }
+    drawFrame();
+    for (int y = 1; y < 94; ++y)
+        EXPECT_FALSE(near(m_renderer->readPixel(10, y), kBlack)) << "row " << y << " open";
+    EXPECT_TRUE(near(m_renderer->readPixel(10, 95), kBlack));
+}
+
 TEST_F(RenderSceneTest, PolylinesJoinTheirPointsAndCloseWhenAsked) {
     // Through pixel centres, so each edge covers exactly one row or column.
     const Vec2 square[] = {{10.5f, 10.5f}, {30.5f, 10.5f}, {30.5f, 30.5f}, {10.5f, 30.5f}};

@@ -317,6 +317,24 @@ TEST_F(GameSceneTest, PausingIsIgnoredAfterTheRunAndResumesTheStateItInterrupted
     }
 }
 
+TEST_F(GameSceneTest, ComingBackToTheForegroundPausesARunningRoundOnce) {
+    struct Case {
+        State<GameScene>* before;
+        State<GameScene>* after;
+    } cases[] = {
+        {GameResume::instance(), GamePause::instance()},
+        {GameAttacking::instance(), GamePause::instance()},
+        {GamePause::instance(), GamePause::instance()},
+        {GamePostRound::instance(), GamePostRound::instance()},
+    };
+    for (const Case& c : cases) {
+        build();
+        play->getStateMachine()->changeState(c.before);
+        play->onReturnToForeground();
+        EXPECT_TRUE(inState(c.after));
+    }
+}
+
 TEST_F(GameSceneTest, AMissEndsTheRunWithTheRetryOverlay) {
     down(onThrower());
     move({130, 400});

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstdint>
+#include <random>
+#include <vector>
+
+#include "engine/base/Geometry.h"
+#include "host/GameEntries.h"
+#include "host/TouchSink.h"
+
+class GameScene;
+class HUD;
+
+namespace host {
+
+// The built-in player of --autoplay. Once before each frame it looks at the running screen and
+// plays it as a person would, through the same touches and keys: it answers message boxes,
+// presses Play, picks an ex, and on the play screen puts a finger on the thrower, pulls back to
+// the aim it worked out from the projectile's own arc and lets go. It aims at a body part (the
+// one asked for at the far distance) and now and then misses on purpose, so runs end; it taps
+// retry, and after a few runs goes back to the title through the pause panel and picks another
+// ex. Its choices come from its own generator, seeded by --seed, so a seed replays a game.
+class Autoplay {
+public:
+    static constexpr int kRunsPerEx = 3;
+    // One throw in this many misses on purpose.
+    static constexpr unsigned kMissOneIn = 4;
+
+    Autoplay(uint64_t seed, TouchSink touches, GameEntries& entries);
+
+    // The work due before this frame.
+    void advance();
+
+    int runsEnded() const { return m_runs; }
+    int throws() const { return m_throws; }
+
+private:
+    void wait(double seconds);
+    void tap(engine::Vec2 at);
+    void touch(engine::TouchPhase phase, engine::Vec2 at);
+    void playTitle();
+    void playSelectEx();
+    void playPlay(GameScene& play, HUD* hud);
+    void startThrow(GameScene& play);
+    void finishAim(GameScene& play);
+    // The touch x whose power carries the weapon through `target` at the current aim.
+    float pullFor(GameScene& play, engine::Vec2 target);
+    engine::Vec2 chooseTarget(GameScene& play);
+
+    std::mt19937_64 m_random;
+    TouchSink m_touches;
+    GameEntries& m_entries;
+    int m_waitFrames = 0;
+    int m_runs = 0;
+    int m_throws = 0;
+    bool m_leaving = false;  // on the way back to the title
+
+    // A throw in progress: the finger is down; the moves left to make, then the release.
+    bool m_aiming = false;
+    bool m_aimSolved = false;
+    bool m_missing = false;
+    engine::Vec2 m_finger;
+    float m_aimY = 0;
+    std::vector<engine::Vec2> m_moves;
+};
+
+}  // namespace host

@@ -1,0 +1,118 @@
+// Runs the real game binary headless from the title to the retry board: once by script, as a
+// player's taps and keys, and twice by the built-in autoplay with one seed.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "engine/platform/ProgressStore.h"
+#include "helpers/TempDir.h"
+
+namespace {
+
+std::string readAll(const std::string& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+FILE* startGame(const std::string& arguments) {
+    const std::string command =
+        std::string("'") + PELORIN_BINARY_DIR + "/pelorin' --headless " + arguments + " 2>&1";
+    return popen(command.c_str(), "r");
+}
+
+int finish(FILE* pipe, std::string* output = nullptr) {
+    std::array<char, 4096> buffer;
+    while (size_t n = fread(buffer.data(), 1, buffer.size(), pipe))
+        if (output) output->append(buffer.data(), n);
+    return pclose(pipe);
+}
+
+size_t count(const std::string& text, const std::string& what) {
+    size_t n = 0;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+    return n;
+}
+
+// Where `what` is next named in the trace, from `from` on; npos when it is not.
+size_t after(const std::string& trace, const std::string& what, size_t from = 0) {
+    return trace.find(what, from);
+}
+
+TEST(PlayLoopScenario, TitleToPlayToAMissToTheRetryBoardAndBack) {
+    TempDir dir;
+    std::ofstream(dir.file("play.txt")) << "wait 4\n"
+                                           "tap 240 245           # Play\n"
+                                           "wait 0.5\n"
+                                           "key return            # the hate-your-ex box\n"
+                                           "tap 327.68 268.8      # sel_girl1\n"
+                                           "wait 4\n"
+                                           "drag 209 390 190 0 0.3  # hardly any pull: short\n"
+                                           "wait 5.5\n"
+                                           "screenshot retry\n"
+                                           "tap 512 144           # retry\n"
+                                           "wait 1\n";
+    std::string output;
+    const int status = finish(startGame("--script '" + dir.file("play.txt") + "' --data-dir '" +
+                                        dir.file("data") + "' --screenshot-dir '" + dir.path() +
+                                        "' --trace '" + dir.file("trace.jsonl") + "'"),
+                              &output);
+    ASSERT_EQ(status, 0) << output;
+    const std::string trace = readAll(dir.file("trace.jsonl"));
+    size_t at = 0;
+    for (const char* step :
+         {"\"TitleScene\"", "\"SelectExScene\"", "\"GameScene\"", "\"PlayerAttack\"",
+          "\"kEventOutOfBounds\"", "\"GamePostRound\"", "\"kEventResetGame\"", "\"GameResume\""}) {
+        at = after(trace, step, at);
+        ASSERT_NE(at, std::string::npos) << step << "\n" << trace;
+    }
+    // The girl chosen makes the thrower a boy with her look.
+    EXPECT_NE(trace.find("\"gender\":\"kGenderMale\",\"look\":\"kCharacter1\""), std::string::npos);
+    std::ifstream picture(dir.file("retry.png"));
+    EXPECT_TRUE(picture.good());
+}
+
+TEST(PlayLoopScenario, AutoplayPlaysRunsThatASeedReplays) {
+    TempDir dir;
+    auto arguments = [&dir](const char* name) {
+        return std::string("--size 480x320 --autoplay --seed 8 --frames 5400 --data-dir '") +
+               dir.file(name) + "' --trace '" + dir.file(std::string(name) + ".jsonl") + "'";
+    };
+    // Both at once: they share nothing but the binary.
+    FILE* first = startGame(arguments("first"));
+    FILE* second = startGame(arguments("second"));
+    ASSERT_TRUE(first && second);
+    std::string output;
+    ASSERT_EQ(finish(first, &output), 0) << output;
+    ASSERT_EQ(finish(second), 0);
+
+    const std::string trace = readAll(dir.file("first.jsonl"));
+    EXPECT_EQ(trace, readAll(dir.file("second.jsonl")));
+    EXPECT_GE(count(trace,
+                    "\"event\":\"kEventExHit\",\"snapshot\":{\"weapon\":\"arrow\","
+                    "\"scene\":\"CoffeeShop\""),
+              3u);
+    EXPECT_GE(count(trace, "\"distance\":\"kExPositionNear\",\"part\""), 1u);
+    EXPECT_NE(trace.find("\"kEventExTeleportDone\""), std::string::npos);
+    size_t middleHits = 0;
+    for (size_t at = trace.find("kEventExHit"); at != std::string::npos;
+         at = trace.find("kEventExHit", at + 1)) {
+        const size_t end = trace.find('\n', at);
+        if (trace.substr(at, end - at).find("kExPositionMiddle") != std::string::npos) ++middleHits;
+    }
+    EXPECT_GE(middleHits, 1u);
+    EXPECT_GE(count(trace, "\"kEventOutOfBounds\""), 1u);
+    EXPECT_GE(count(trace, "\"kEventResetGame\""), 1u);
+
+    // What the hits earned is in the store when the run is over.
+    engine::ProgressStore store;
+    ASSERT_TRUE(store.open(dir.file("first")));
+    EXPECT_GT(store.getIntegerForKey("coins", 0), 300);
+    EXPECT_GT(store.getIntegerForKey("ach00_hit1", 0), 0);
+}
+
+}  // namespace
