@@ -1,11 +1,11 @@
 #include "host/FrameDriver.h"
 
 #include "engine/core/Director.h"
-#include "host/ScriptRunner.h"
+#include "host/FrameInput.h"
 
 namespace host {
 
-FrameDriver::FrameDriver(std::optional<uint64_t> frameLimit, ScriptRunner* script,
+FrameDriver::FrameDriver(std::optional<uint64_t> frameLimit, FrameInput* script,
                          std::function<void()> afterDraw, std::function<void()> beforeStep)
     : m_frameLimit(frameLimit),
       m_script(script),
@@ -19,7 +19,9 @@ bool FrameDriver::frame(float dt) {
     }
     const bool last = scriptEndsRun();
     if (m_beforeStep) m_beforeStep();
-    engine::Director::getInstance()->step(dt);
+    engine::Director* director = engine::Director::getInstance();
+    if (m_drawFrame) director->setDrawing(m_drawFrame());
+    director->step(dt);
     ++m_frames;
     if (m_afterDraw) m_afterDraw();
     m_over = last || (m_frameLimit && m_frames >= *m_frameLimit);
@@ -29,10 +31,10 @@ bool FrameDriver::frame(float dt) {
 // Plays the script's commands due at this boundary; true when this frame is the run's last.
 bool FrameDriver::scriptEndsRun() {
     if (!m_script || m_scriptDone) return false;
-    const ScriptRunner::Status status = m_script->advance();
-    if (status == ScriptRunner::Status::Running) return false;
+    const FrameInput::Status status = m_script->advance();
+    if (status == FrameInput::Status::Running) return false;
     m_scriptDone = true;
-    return status == ScriptRunner::Status::Quit || !m_frameLimit;
+    return status == FrameInput::Status::Quit || !m_frameLimit;
 }
 
 }  // namespace host

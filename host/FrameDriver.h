@@ -6,7 +6,7 @@
 
 namespace host {
 
-class ScriptRunner;
+class FrameInput;
 
 // The part of every frame that both loops share: the script's work at the frame boundary, the
 // director's step, what the host does with the drawn frame, and the decision whether the run
@@ -18,8 +18,12 @@ public:
     // `afterDraw` runs once each frame is drawn: screenshots, then showing it in the window.
     // `beforeStep`, when given, runs after the script's commands and before the step (the
     // autoplay's turn).
-    FrameDriver(std::optional<uint64_t> frameLimit, ScriptRunner* script,
+    FrameDriver(std::optional<uint64_t> frameLimit, FrameInput* script,
                 std::function<void()> afterDraw, std::function<void()> beforeStep = {});
+
+    // Asked before each step, once the script has had its say: false skips drawing that frame
+    // (--no-draw draws only the frames a screenshot wants). Unset: every frame is drawn.
+    void setDrawFilter(std::function<bool()> drawFrame) { m_drawFrame = std::move(drawFrame); }
 
     // One frame of dt seconds; false once the run is over (then nothing more is stepped).
     bool frame(float dt);
@@ -29,8 +33,9 @@ private:
     bool scriptEndsRun();
 
     std::optional<uint64_t> m_frameLimit;
-    ScriptRunner* m_script;
+    FrameInput* m_script;
     std::function<void()> m_afterDraw;
+    std::function<bool()> m_drawFrame;
     std::function<void()> m_beforeStep;
     bool m_scriptDone = false;
     bool m_over = false;

@@ -157,6 +157,13 @@ const std::vector<OptionRule>& optionRules() {
              o.headless = true;
              return std::string();
          }},
+        {"--no-draw", nullptr,
+         "with --headless: draw only the frames a screenshot is taken of\n"
+         "                          (the game runs the same, much faster)",
+         [](HostOptions& o, const std::string&) {
+             o.noDraw = true;
+             return std::string();
+         }},
         {"--windowed", "WxH",
          "open a window of that size, which the frame fills unless --size\n"
          "                          is given (default: a window of the frame's size)",
@@ -211,6 +218,13 @@ const std::vector<OptionRule>& optionRules() {
          "write every event, state change and screen change to FILE, one\n"
          "                          JSON object a line",
          setText("--trace", &HostOptions::tracePath)},
+        {"--tour", nullptr,
+         "play every weapon against every ex, and the host's calls, by\n"
+         "                          touch (with --seed, the same run every time)",
+         [](HostOptions& o, const std::string&) {
+             o.tour = true;
+             return std::string();
+         }},
         {"--help", nullptr, "show this help",
          [](HostOptions& o, const std::string&) {
              o.showHelp = true;
@@ -269,6 +283,9 @@ HostOptionsResult parseHostOptions(const std::vector<std::string>& args) {
     if (windowAsked && (options.headless || options.preview))
         return failure(
             "--windowed and --fullscreen need a window: not with --headless or --preview");
+    if (options.noDraw && !options.headless) return failure("--no-draw goes with --headless");
+    if (options.tour && (!options.scriptPath.empty() || options.startPlay))
+        return failure("--tour plays its own game: not with --script or --start");
     const bool exOrWeapon =
         std::find(args.begin(), args.end(), "--ex") != args.end() || options.startWeapon >= 0;
     if (!options.startPlay && exOrWeapon) return failure("--ex and --weapon go with --start play");

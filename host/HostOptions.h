@@ -17,6 +17,7 @@ struct HostOptions {
     int frameHeight = 768;
     bool frameSizeGiven = false;  // --size: otherwise a sized or fullscreen window sets the frame
     bool headless = false;
+    bool noDraw = false;  // headless: draw only the frames a screenshot is taken of
     int windowWidth = 0;  // the window's size in window units; 0: the frame's size
     int windowHeight = 0;
     bool fullscreen = false;         // the window starts fullscreen on its display
@@ -40,6 +41,7 @@ struct HostOptions {
     int exLook = 1;
     int startWeapon = -1;   // -1: the arrow, as a new play screen has
     std::string tracePath;  // empty: no event trace
+    bool tour = false;      // play the tour instead of a script
 
     static HostOptions& current();
 };

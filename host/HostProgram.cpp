@@ -27,6 +27,7 @@
 #include "host/ScreenshotWriter.h"
 #include "host/ScriptParser.h"
 #include "host/ScriptRunner.h"
+#include "host/Tour.h"
 #include "host/TraceWriter.h"
 #include "host/WindowLoop.h"
 
@@ -142,11 +143,13 @@ int HostProgram::runGame(HostLoop& loop, std::optional<Script> scriptText) {
     const HostOptions& options = HostOptions::current();
     ExportedGameEntries entries;
     ScreenshotWriter screenshots(options.screenshotDir);
-    std::unique_ptr<ScriptRunner> script;
+    std::unique_ptr<FrameInput> script;
+    auto screenshot = [&screenshots](const std::string& name) { screenshots.request(name); };
     if (scriptText)
-        script = std::make_unique<ScriptRunner>(
-            std::move(*scriptText), HeadlessLoop::kStep, directorTouchSink(),
-            [&screenshots](const std::string& name) { screenshots.request(name); }, entries);
+        script = std::make_unique<ScriptRunner>(std::move(*scriptText), HeadlessLoop::kStep,
+                                                directorTouchSink(), screenshot, entries);
+    else if (options.tour)
+        script = std::make_unique<Tour>(directorTouchSink(), screenshot, entries);
 
     engine::SdlRenderer& renderer = loop.renderer();
     engine::Director::getInstance()->setRenderer(&renderer);
@@ -174,6 +177,7 @@ int HostProgram::runGame(HostLoop& loop, std::optional<Script> scriptText) {
         [&autoplay] {
             if (autoplay) autoplay->advance();
         });
+    if (options.noDraw) driver.setDrawFilter([&screenshots] { return screenshots.hasPending(); });
     loop.run(driver);
     return screenshots.anyFailed() ? kExitFailure : 0;
 }

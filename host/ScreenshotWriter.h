@@ -17,6 +17,7 @@ public:
     // Saves every requested picture through `save` (which gets the full path and reports
     // success). A failure is logged and remembered.
     void writePending(const std::function<bool(const std::string& path)>& save);
+    bool hasPending() const { return !m_pending.empty(); }
     bool anyFailed() const { return m_failed; }
     std::string pathFor(const std::string& name) const;
 

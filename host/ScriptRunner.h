@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "host/FrameInput.h"
 #include "host/GameEntries.h"
 #include "host/Script.h"
 #include "host/TouchSink.h"
@@ -15,7 +16,7 @@ namespace host {
 //
 // Screenshots are asked for by name; the host takes them once the frame that follows is drawn,
 // so a picture shows what the commands before it did.
-class ScriptRunner {
+class ScriptRunner : public FrameInput {
 public:
     using ScreenshotTaker = std::function<void(const std::string& name)>;
 
@@ -24,8 +25,7 @@ public:
     ScriptRunner(Script script, double step, TouchSink touches, ScreenshotTaker screenshots,
                  GameEntries& entries);
 
-    enum class Status { Running, Finished, Quit };
-    Status advance();
+    Status advance() override;
     // False when the command leaves work for later frames (or ended the run).
     bool execute(const ScriptCommand& c);
     bool continuePending();

@@ -162,7 +162,7 @@ void Director::step(float dt) {
         m_scheduler->update(dt);
         m_actionManager->update(dt * m_scheduler->getTimeScale());
     }
-    drawScene();
+    if (m_drawing) drawScene();
     ++m_totalFrames;
     auto callbacks = m_frameEndCallbacks;  // a callback may remove itself
     for (auto& [id, fn] : callbacks) fn();
@@ -199,6 +199,7 @@ void Director::reset() {
     m_scheduler->unscheduleAll();
     m_paused = false;
     m_animating = true;
+    m_drawing = true;
     m_designSize = {};
     m_frameSize = {1024, 768};
     m_scaleX = m_scaleY = 1;

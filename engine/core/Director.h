@@ -89,6 +89,10 @@ public:
     uint64_t getTotalFrames() const { return m_totalFrames; }
 
     void step(float dt);
+    // Off: step() advances the game but draws nothing, for long headless runs whose frames
+    // nobody looks at. Drawing has no effect on the game, so the run goes the same either way.
+    void setDrawing(bool on) { m_drawing = on; }
+    bool isDrawing() const { return m_drawing; }
     void drawScene();
     // Work that must happen once at the end of every step, after drawing (the progress store
     // commits its writes here). Returns an id for removeFrameEndCallback.
@@ -129,6 +133,7 @@ private:
     bool m_displayStats = false;
     bool m_paused = false;
     bool m_animating = true;
+    bool m_drawing = true;
     uint64_t m_totalFrames = 0;
 
     std::vector<std::pair<int, std::function<void()>>> m_frameEndCallbacks;

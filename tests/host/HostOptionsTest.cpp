@@ -67,6 +67,7 @@ TEST(HostOptions, GoodArgumentsSetTheirFields) {
              EXPECT_FALSE(o.fullscreen);
          }},
         {{"--fullscreen"}, [](const HostOptions& o) { EXPECT_TRUE(o.fullscreen); }},
+        {{"--headless", "--no-draw"}, [](const HostOptions& o) { EXPECT_TRUE(o.noDraw); }},
         {{"--help"}, [](const HostOptions& o) { EXPECT_TRUE(o.showHelp); }},
         {{"--version"}, [](const HostOptions& o) { EXPECT_TRUE(o.showVersion); }},
         // The last of a repeated option counts.
@@ -146,6 +147,9 @@ TEST(HostOptions, BadArgumentsAreRefusedWithAMessageNamingThem) {
         {{"--ex", "girl2"}, "--ex and --weapon go with --start play"},
         {{"--weapon", "bomb"}, "--ex and --weapon go with --start play"},
         {{"--trace", ""}, "--trace wants a non-empty value"},
+        {{"--no-draw"}, "--no-draw goes with --headless"},
+        {{"--tour", "--script", "a.txt"}, "--tour plays its own game"},
+        {{"--tour", "--start", "play"}, "--tour plays its own game"},
     };
     for (const auto& [args, message] : cases) {
         SCOPED_TRACE(::testing::PrintToString(args));

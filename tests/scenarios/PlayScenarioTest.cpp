@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -46,7 +47,8 @@ struct PlayRun {
 class PlayScenario : public ::testing::Test {
 protected:
     // Each run name gets a data folder of its own, so two runs start from the same progress.
-    PlayRun play(const std::string& script, const std::string& name = "run") {
+    PlayRun play(const std::string& script, const std::string& name = "run",
+                 const std::string& options = "") {
         const std::string data = dir.path() + "/" + name;
         std::filesystem::create_directories(data);
         const std::string scriptPath = data + "/play.txt";
@@ -55,7 +57,8 @@ protected:
         const std::string command = std::string("'") + PELORIN_BINARY_DIR +
                                     "/pelorin' --headless --start play --ex girl1 --seed 7" +
                                     " --data-dir '" + data + "' --script '" + scriptPath +
-                                    "' --trace '" + tracePath + "' 2>&1";
+                                    "' --trace '" + tracePath + "' --screenshot-dir '" + data +
+                                    "' " + options + " 2>&1";
         PlayRun run;
         FILE* pipe = popen(command.c_str(), "r");
         if (!pipe) return run;
@@ -135,6 +138,28 @@ TEST_F(PlayScenario, TheSameSeedAndScriptWriteTheSameTrace) {
     ASSERT_EQ(second.status, 0) << second.output;
     EXPECT_FALSE(first.trace.empty());
     EXPECT_EQ(first.trace, second.trace);
+}
+
+TEST_F(PlayScenario, SkippingTheDrawingChangesNothingButTheDrawing) {
+    // A hit, its death animation and revive, then a miss and the retry overlay: labels,
+    // particles and z-ordered children all come and go, and none of it may depend on drawing.
+    const std::string script =
+        std::string(kThrowAtEx) + "wait 7\n" + kThrowOverEx + "wait 6\nscreenshot retry\n";
+    PlayRun drawn = play(script, "drawn");
+    PlayRun skipped = play(script, "skipped", "--no-draw");
+    ASSERT_EQ(drawn.status, 0) << drawn.output;
+    ASSERT_EQ(skipped.status, 0) << skipped.output;
+    EXPECT_EQ(drawn.named("kEventExHit").size(), 1u);
+    EXPECT_EQ(drawn.named("kEventOutOfBounds").size(), 1u);
+    EXPECT_EQ(drawn.trace, skipped.trace);
+    // The frame a screenshot asks for is still drawn, and drawn the same.
+    std::ifstream a(dir.path() + "/drawn/retry.png", std::ios::binary);
+    std::ifstream b(dir.path() + "/skipped/retry.png", std::ios::binary);
+    ASSERT_TRUE(a && b);
+    const std::string pa{std::istreambuf_iterator<char>(a), {}};
+    const std::string pb{std::istreambuf_iterator<char>(b), {}};
+    EXPECT_FALSE(pa.empty());
+    EXPECT_EQ(pa, pb);
 }
 
 }  // namespace

@@ -1,0 +1,351 @@
+#include "host/Tour.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+
+#include "App/Constants.h"
+#include "App/GameTypes.h"
+#include "App/Utilities.h"
+#include "Data/GameData.h"
+#include "Gameplay/Ex/Ex.h"
+#include "Gameplay/Ex/ExStates.h"
+#include "Gameplay/Play/AimInput.h"
+#include "Gameplay/Play/GameScene.h"
+#include "Gameplay/Play/GameStates.h"
+#include "Gameplay/Projectiles/ProjectileWeapon.h"
+#include "Gameplay/Skeleton/AnimatableSkeleton.h"
+#include "Gameplay/Sprites/QvCollidableSprite.h"
+#include "Gameplay/Thrower/Player.h"
+#include "engine/core/Director.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/MessageBox.h"
+#include "host/PlayStart.h"
+
+namespace host {
+
+namespace {
+
+constexpr int kFarHitsBeforeTheEnd = 5;
+constexpr engine::Vec2 kOverTheEx{100, 200};  // a steep pull that flies over every ex
+constexpr engine::Vec2 kCloseCard{512, 700};  // any touch's end closes the body-part card
+constexpr float kFullPull = 100;
+constexpr int kStallFrames = 20 * 60;
+constexpr float kHighestTouch = 0.8f * 768;
+
+// A point of the flight and where it is aimed from, in the play layer's units.
+struct Flight {
+    engine::Vec2 start;
+    double angle = 0;
+    double gravity = 0;
+    float radius = 0;
+};
+
+// The heart sits on the chest, a circle in the torso's turn; the game names a torso hit a heart
+// hit inside it.
+engine::Vec2 heartCentre(Ex& ex, QvCollidableSprite& torso) {
+    const engine::Vec2 zone = ex.isGirl() ? engine::Vec2{-15, 18} : engine::Vec2{-25, 15};
+    const double phi = -torso.getRotation() * M_PI / 180;
+    const engine::Vec2 turned{float(zone.x * std::cos(phi) - zone.y * std::sin(phi)),
+                              float(zone.x * std::sin(phi) + zone.y * std::cos(phi))};
+    return ex.getPosition() +
+           (torso.getPosition() + torso.colliderOffset + turned) * g_contentScaleFactor;
+}
+constexpr float kHeartRadius = 17;
+
+int countedPart(int part) {
+    return part == kHitThigh || part == kHitShoe ? int(kHitLeg) : part;
+}
+
+// Whether the circle at p (radius r) meets the part, as the ex tests it: a circle, or a box
+// turned with the part.
+bool meets(Ex& ex, QvCollidableSprite& part, engine::Vec2 p, float r) {
+    const float f = g_contentScaleFactor;
+    const engine::Vec2 q = ex.getPosition() + (part.getPosition() + part.colliderOffset) * f;
+    const ColliderData& n = part.data;
+    if (n.kind == kColliderCircle) return p.distance(q) <= (n.a + r) * f;
+    if (n.kind != kColliderBox) return false;
+    const double t1 = -part.getRotation() * M_PI / 180, t2 = t1 + M_PI / 2;
+    const engine::Vec2 a1{float(std::cos(t1)), float(std::sin(t1))};
+    const engine::Vec2 a2{float(std::cos(t2)), float(std::sin(t2))};
+    const float c1 = p.dot(a1), c2 = p.dot(a2), q1 = q.dot(a1), q2 = q.dot(a2);
+    const float rr = r * f;
+    return c1 + rr >= q1 - n.a * f && c1 - rr <= q1 + n.b * f && c2 + 2 * rr >= q2 - n.d * f &&
+           c2 - rr <= q2 + n.c * f;
+}
+
+struct Prediction {
+    int part = kHitNone;
+    float offCentre = std::numeric_limits<float>::max();
+};
+
+// Follows the arc until it meets a part of the ex, leaves past the ex or falls to the floor.
+Prediction follow(Ex& ex, const Flight& flight, double speed) {
+    const float f = g_contentScaleFactor;
+    const engine::Vec2 pivot{0.18f * 1024 * f, 0.28f * 768 * f};
+    const auto& parts = ex.getIdleSkeleton()->getColliders();
+    const auto& bodyParts = ex.getBodyParts();
+    const size_t count = std::min(parts.size(), bodyParts.size());
+    for (double t = 0; t < 4; t += 1.0 / 120) {
+        const engine::Vec2 a =
+            ProjectileWeapon::arc(t, flight.start, speed, flight.angle, flight.gravity);
+        const engine::Vec2 p = a * f + pivot;
+        if (p.y < 0 || p.x > ex.getPosition().x + 400 * f) break;
+        for (size_t i = 0; i < count; ++i) {
+            if (!meets(ex, *parts[i], p, flight.radius)) continue;
+            Prediction hit;
+            hit.part = countedPart(bodyParts[i]);
+            const engine::Vec2 q =
+                ex.getPosition() + (parts[i]->getPosition() + parts[i]->colliderOffset) * f;
+            hit.offCentre = p.distance(q);
+            if (hit.part == kHitTorso && parts.size() > 1) {
+                const float toHeart = p.distance(heartCentre(ex, *parts[1]));
+                if (toHeart <= (kHeartRadius + flight.radius) * f) hit.part = kHitHeart;
+                hit.offCentre = toHeart;
+            }
+            return hit;
+        }
+    }
+    return {};
+}
+
+}  // namespace
+
+Tour::Tour(TouchSink touches, ScreenshotTaker screenshots, GameEntries& entries)
+    : m_touches(std::move(touches)),
+      m_screenshots(std::move(screenshots)),
+      m_entries(entries),
+      m_weaponShot(kWeaponCount, false) {
+    plan();
+}
+
+// Every weapon against the six exes in turn; the weapon's long run is against the ex its number
+// points at, so the six exes share the long runs.
+void Tour::plan() {
+    for (int weapon = 0; weapon < kWeaponCount; ++weapon)
+        for (int ex = 0; ex < 6; ++ex)
+            m_matchUps.push_back({ex < 3 ? 2 : 1, ex % 3 + 1, weapon, ex == weapon % 6});
+}
+
+GameScene* Tour::runningPlay() const {
+    engine::Scene* running = engine::Director::getInstance()->getRunningScene();
+    return running ? dynamic_cast<GameScene*>(running->getChildByTag(GameScene::kTag)) : nullptr;
+}
+
+void Tour::touch(engine::TouchPhase phase, engine::Vec2 point) {
+    m_touches(phase, {{0, point}});
+}
+
+void Tour::startMatchUp() {
+    const MatchUp& m = m_matchUps[m_current];
+    std::printf("tour: %s against %s%d%s\n", Utilities::convertWeaponTypeToString(m.weapon).c_str(),
+                m.exGender == 2 ? "girl" : "boy", m.look, m.longRun ? ", the long run" : "");
+    // Until the menus are in, a new match-up is a new play screen set up as they leave it.
+    engine::Director::getInstance()->replaceScene(
+        makePlayScreen(m.exGender, m.look, m.weapon).get());
+    m_throws = m_farHits = m_stalledFrames = 0;
+    m_wrongPartThrown = m_missThrown = false;
+}
+
+void Tour::nextMatchUp() {
+    ++m_current;
+    m_phase = Phase::NewScreen;
+}
+
+FrameInput::Status Tour::advance() {
+    if (m_waitFrames > 0) {
+        --m_waitFrames;
+        return Status::Running;
+    }
+    GameScene* scene = runningPlay();
+    switch (m_phase) {
+        case Phase::NewScreen:
+            if (m_current >= m_matchUps.size()) {
+                // The house ad last: it leaves the play screen for screens of its own.
+                std::printf("tour: host showPrestitial\n");
+                m_entries.showPrestitial();
+                m_screenshots("house-ad");
+                std::printf("tour: done\n");
+                m_phase = Phase::Done;
+                return Status::Finished;
+            }
+            startMatchUp();
+            m_phase = Phase::Play;
+            m_waitFrames = 30;
+            return Status::Running;
+        case Phase::Play:
+            if (scene)
+                play(*scene);
+            else if (++m_stalledFrames > kStallFrames)
+                nextMatchUp();  // off the play screen with no way back: the next one starts anew
+            return Status::Running;
+        case Phase::Aim:
+            if (!scene || !scene->isAiming()) {
+                touch(engine::TouchPhase::Ended, m_pullStart);
+                m_phase = Phase::Play;
+                m_waitFrames = 10;
+                return Status::Running;
+            }
+            if (m_lastPart == kHitNone || !aimAt(*scene, m_lastPart, m_release))
+                m_release = kOverTheEx;
+            touch(engine::TouchPhase::Moved, m_release);
+            m_phase = Phase::Release;
+            m_waitFrames = 12;
+            return Status::Running;
+        case Phase::Release:
+            touch(engine::TouchPhase::Ended, m_release);
+            ++m_throws;
+            if (m_lastPart == kHitNone) m_missThrown = true;
+            m_phase = Phase::Play;
+            m_waitFrames = 10;
+            return Status::Running;
+        case Phase::AfterMiss:
+            // The run is over: on to the next match-up once the retry overlay is up.
+            if (scene && !scene->isOverlayShowing()) return Status::Running;
+            nextMatchUp();
+            return Status::Running;
+        case Phase::Done:
+            break;
+    }
+    return m_phase == Phase::Done ? Status::Finished : Status::Running;
+}
+
+void Tour::play(GameScene& scene) {
+    const MatchUp& m = m_matchUps[m_current];
+    Ex* ex = scene.getEx();
+    if (ex && ex->getStateMachine()->isInState(ExDeath::instance()) && !m_weaponShot[m.weapon]) {
+        // The first hit of each weapon, a moment into its animation.
+        m_weaponShot[m.weapon] = true;
+        m_waitFrames = 40;
+        m_screenshots("hit-" + Utilities::convertWeaponTypeToString(m.weapon));
+        return;
+    }
+    if (engine::MessageBox::isShowing()) {
+        // Answered as a player does, on its OK button.
+        const engine::Vec2 ok = engine::MessageBox::okButtonCenter();
+        touch(engine::TouchPhase::Began, ok);
+        touch(engine::TouchPhase::Ended, ok);
+        m_waitFrames = 5;
+        return;
+    }
+    if (scene.getStateMachine()->isInState(GamePostRound::instance())) {
+        m_phase = Phase::AfterMiss;
+        return;
+    }
+    if (scene.isTargetHintShowing()) {
+        touch(engine::TouchPhase::Began, kCloseCard);
+        touch(engine::TouchPhase::Ended, kCloseCard);
+        m_waitFrames = 5;
+        return;
+    }
+    if (!readyToAim(scene)) {
+        // A round that cannot go on (nothing left that would bring it back to the thrower) is
+        // logged and left for the next match-up, so one stall cannot hide the rest.
+        if (++m_stalledFrames > kStallFrames) {
+            std::printf("tour: stalled, %s at %s: on to the next\n",
+                        Utilities::convertWeaponTypeToString(m.weapon).c_str(),
+                        GameData::exPosition() == kExPositionNear     ? "near"
+                        : GameData::exPosition() == kExPositionMiddle ? "middle"
+                                                                      : "far");
+            nextMatchUp();
+        }
+        return;
+    }
+    m_stalledFrames = 0;
+    if (!m_hostCallsMade) hostCalls();
+    m_lastPart = wantedPart();
+    if (m_lastPart < 0) {
+        nextMatchUp();
+        return;
+    }
+    if (GameData::exPosition() == kExPositionFar && m_lastPart != kHitNone) ++m_farHits;
+    // Aiming starts on the thrower, in the middle of the area the weapon's pose answers in.
+    const engine::Rect area = scene.getPlayer()->getTouchRect();
+    m_pullStart = AimInput::aimingPivot(g_contentScaleFactor) + area.origin +
+                  engine::Vec2{area.size.width / 2, area.size.height / 2};
+    touch(engine::TouchPhase::Began, m_pullStart);
+    m_phase = Phase::Aim;
+    m_waitFrames = 2;
+}
+
+bool Tour::readyToAim(GameScene& scene) const {
+    return scene.getStateMachine()->isInState(GameResume::instance()) &&
+           !scene.isOverlayShowing() && !scene.isTargetHintShowing() && scene.isCameraAtPlayer() &&
+           scene.getEx() && scene.getEx()->isIdling() && scene.getPlayer() &&
+           scene.getPlayer()->isIdling();
+}
+
+// -1 when the match-up is over, kHitNone for a miss on purpose.
+int Tour::wantedPart() {
+    const MatchUp& m = m_matchUps[m_current];
+    static constexpr int kCycle[] = {kHitHead, kHitTorso, kHitLeg};
+    if (!m.longRun) {
+        if (m_throws == 0) return kCycle[(m.weapon + m.look + m.exGender) % 3];
+        return m_missThrown ? -1 : int(kHitNone);
+    }
+    const int distance = GameData::exPosition();
+    if (distance != kExPositionFar) return kCycle[std::clamp(GameData::hitStreak(), 0, 2)];
+    const int target = GameData::targetPart() == kHitNone ? int(kHitTorso) : GameData::targetPart();
+    if (m_farHits < kFarHitsBeforeTheEnd) return target;
+    // Every other weapon ends its long run on a wrong part, the others on a miss.
+    if (m.weapon % 2 == 0 && !m_wrongPartThrown) {
+        m_wrongPartThrown = true;
+        return target == kHitLeg ? int(kHitHead) : int(kHitLeg);
+    }
+    return m_missThrown ? -1 : int(kHitNone);
+}
+
+// During the pull: for each height, where the weapon would leave from and at what speed at no
+// pull and at a full one (speed grows with the pull in a straight line); then the power whose
+// arc meets the part nearest its middle. A coarse sweep first, then a fine one round its best.
+bool Tour::aimAt(GameScene& scene, int part, engine::Vec2& release) {
+    Player* player = scene.getPlayer();
+    Ex* ex = scene.getEx();
+    if (!player || !ex || !ex->getIdleSkeleton()) return false;
+    const float pivotX = AimInput::aimingPivot(g_contentScaleFactor).x;
+    float best = std::numeric_limits<float>::max();
+    // The weapon takes its speed from the pull only as it leaves the hand, as (100 + 1101 x
+    // power) times the layout's speed scale.
+    const double speedScale = ISIPAD ? g_contentScaleFactor : 2 * g_contentScaleFactor;
+    auto sweep = [&](float yFrom, float yTo, float yStep, float pullFrom, float pullTo,
+                     float pullStep) {
+        for (float y = std::max(yFrom, 1.0f); y <= std::min(yTo, kHighestTouch); y += yStep) {
+            touch(engine::TouchPhase::Moved, {pivotX, y});
+            ProjectileWeapon* weapon = player->getWeapon();
+            if (!weapon) return;
+            const Flight flight{player->getWeaponPos(), player->getAimAngle(), weapon->getGravity(),
+                                weapon->data.a};
+            for (float pull = std::max(pullFrom, 0.0f); pull <= std::min(pullTo, kFullPull);
+                 pull += pullStep) {
+                const double speed = (100 + 1101.0 * pull / kFullPull) * speedScale;
+                const Prediction hit = follow(*ex, flight, speed);
+                if (hit.part == part && hit.offCentre < best) {
+                    best = hit.offCentre;
+                    release = {pivotX - pull, y};
+                }
+            }
+        }
+    };
+    sweep(0, kHighestTouch, 16, 0, kFullPull, 4);
+    if (best == std::numeric_limits<float>::max()) return false;
+    const engine::Vec2 coarse = release;
+    const float coarsePull = pivotX - coarse.x;
+    sweep(coarse.y - 16, coarse.y + 16, 2, coarsePull - 4, coarsePull + 4, 0.5f);
+    return true;
+}
+
+// The host's calls, on the play screen, each named in the log for the checks to count.
+void Tour::hostCalls() {
+    m_hostCallsMade = true;
+    std::printf("tour: host addCoins 50 1\n");
+    m_entries.addCoins(50, true);
+    std::printf("tour: host addCoins 25 0\n");
+    m_entries.addCoins(25, false);
+    std::printf("tour: host setVolume 0\n");
+    m_entries.setVolume(0);
+    std::printf("tour: host setVolume 1\n");
+    m_entries.setVolume(1);
+}
+
+}  // namespace host

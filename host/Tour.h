@@ -1,0 +1,74 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "host/FrameInput.h"
+#include "host/GameEntries.h"
+#include "host/TouchSink.h"
+
+class GameScene;
+
+namespace host {
+
+// --tour: one seeded run through the whole game as a player meets it, every throw a real touch.
+// Every weapon meets every ex: each match-up gets a hit and a miss, and each weapon has one long
+// run against one ex (it goes round the six) with a hit on the head, the torso and a leg at the
+// near and the middle distance, the run farther, five hits of the asked-for part at the far
+// distance (the fifth earns the bonus) and then a wrong part, or a miss. The host's calls are
+// made on the play screen. What it did goes to the log as "tour:" lines; the trace and the
+// store say what the game made of it.
+//
+// It aims by trying pulls: during the pull it moves the touch through heights and reads where
+// the weapon would leave from and how fast, follows that arc against the ex's hit areas and
+// lets go where the arc meets the wanted part nearest its middle.
+class Tour final : public FrameInput {
+public:
+    using ScreenshotTaker = std::function<void(const std::string& name)>;
+
+    Tour(TouchSink touches, ScreenshotTaker screenshots, GameEntries& entries);
+    Status advance() override;
+
+private:
+    struct MatchUp {
+        int exGender;  // 2 a girl, 1 a boy
+        int look;
+        int weapon;
+        bool longRun;
+    };
+    enum class Phase { NewScreen, Play, Aim, Release, AfterMiss, Done };
+
+    void plan();
+    void startMatchUp();
+    void nextMatchUp();
+    void play(GameScene& scene);
+    bool readyToAim(GameScene& scene) const;
+    // The part to aim at now, kHitNone for a miss on purpose.
+    int wantedPart();
+    // Sweeps the pull and picks the release point for `part`; false when nothing reaches it.
+    bool aimAt(GameScene& scene, int part, engine::Vec2& release);
+    void hostCalls();
+    void touch(engine::TouchPhase phase, engine::Vec2 point);
+    GameScene* runningPlay() const;
+
+    TouchSink m_touches;
+    ScreenshotTaker m_screenshots;
+    GameEntries& m_entries;
+    std::vector<MatchUp> m_matchUps;
+    size_t m_current = 0;
+    Phase m_phase = Phase::NewScreen;
+    int m_waitFrames = 0;
+    // Throws made in this match-up, those at the far distance, and how the run is ending.
+    int m_throws = 0;
+    int m_farHits = 0;
+    int m_stalledFrames = 0;
+    bool m_wrongPartThrown = false;
+    bool m_missThrown = false;
+    bool m_hostCallsMade = false;
+    int m_lastPart = -1;
+    std::vector<bool> m_weaponShot;
+    engine::Vec2 m_pullStart, m_release;
+};
+
+}  // namespace host

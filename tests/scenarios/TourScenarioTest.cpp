@@ -1,0 +1,322 @@
+// The tour (--tour) played by the real binary, twice at once: both runs must write the same
+// trace, whose hash is pinned; then what the game made of the throws is worked out again here
+// from the trace alone, by the game's rules, and checked against the trace and the saved
+// progress.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/platform/ProgressStore.h"
+#include "helpers/TempDir.h"
+
+namespace {
+
+// Changing what the game does changes this hash. When the change is meant, run the tour as the
+// failure message says and pin the new value.
+constexpr uint64_t kTourTraceHash = 0x1e49df6668df679f;
+
+struct Line {
+    std::string text;
+    std::string field(const std::string& name) const {
+        const std::string key = "\"" + name + "\":";
+        const size_t at = text.find(key);
+        if (at == std::string::npos) return {};
+        size_t from = at + key.size();
+        if (text[from] == '"') {
+            ++from;
+            return text.substr(from, text.find('"', from) - from);
+        }
+        return text.substr(from, text.find_first_of(",}", from) - from);
+    }
+    long number(const std::string& name) const { return std::stol("0" + field(name)); }
+    bool is(const std::string& event) const { return field("event") == event; }
+};
+
+struct TourRun {
+    std::string command;
+    FILE* pipe = nullptr;
+    std::string output;
+    int status = -1;
+    std::vector<Line> trace;
+    std::string traceText;
+};
+
+// Score and coins near, middle, far, and the bonus of every fifth hit in a row far away.
+struct Pay {
+    int score[3], coins[3], bonusScore, bonusCoins;
+};
+Pay payFor(const std::string& weapon) {
+    static const std::map<std::string, Pay> table = {
+        {"arrow", {{1, 2, 3}, {1, 2, 3}, 3, 2}},
+        {"mudPie", {{3, 4, 5}, {2, 3, 4}, 3, 2}},
+        {"coffeeCup", {{1, 1, 1}, {1, 1, 1}, 1, 1}},
+        {"crossbow", {{1, 1, 1}, {1, 1, 1}, 1, 1}},
+        {"fartBomb", {{1, 1, 1}, {1, 1, 1}, 1, 1}},
+        {"flamethrower", {{1, 1, 1}, {1, 1, 1}, 1, 1}},
+        {"maceBalloon", {{1, 1, 1}, {1, 1, 1}, 1, 1}},
+        {"piranha", {{1, 1, 1}, {1, 1, 1}, 1, 1}},
+        {"shark", {{1, 1, 1}, {1, 1, 1}, 1, 1}},
+    };
+    auto it = table.find(weapon);
+    return it != table.end() ? it->second : Pay{{2, 3, 4}, {1, 2, 3}, 3, 2};
+}
+
+// The achievement counters a hit with each weapon advances, besides 0, 1 and 2.
+const std::map<std::string, std::vector<int>>& weaponCounters() {
+    static const std::map<std::string, std::vector<int>> table = {
+        {"bomb", {10, 11, 12}},
+        {"firearrow", {13, 14, 15}},
+        {"lightningBolt", {16, 17, 18}},
+        {"rottenEgg", {19, 20, 21}},
+        {"mudPie", {22, 23, 24}},
+        {"tearGas", {25, 26, 27}},
+        {"changeOfHeart", {28, 29, 30}},
+        {"crossbow", {31, 32, 33}},
+        {"coffeeCup", {34, 35, 36}},
+        {"flamethrower", {37, 38, 39}},
+        {"maceBalloon", {40, 41, 42}},
+        {"uglyPotion", {43, 44, 45}},
+        {"itchyPowderBomb", {46, 47, 48}},
+        {"piranha", {49, 50, 51}},
+        {"shark", {52, 53, 54}},
+    };
+    return table;
+}
+
+int distanceIndex(const std::string& distance) {
+    return distance == "kExPositionFar" ? 2 : distance == "kExPositionMiddle" ? 1 : 0;
+}
+
+uint64_t fnv1a(const std::string& text) {
+    uint64_t h = 1469598103934665603ull;
+    for (unsigned char c : text) h = (h ^ c) * 1099511628211ull;
+    return h;
+}
+
+class TourScenario : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        dir = new TempDir;
+        // Two processes at once: nothing one run leaves may change the other.
+        for (int i = 0; i < 2; ++i) {
+            TourRun& run = runs[i];
+            const std::string data = dir->path() + "/run" + std::to_string(i);
+            std::filesystem::create_directories(data);
+            run.command = std::string("'") + PELORIN_BINARY_DIR +
+                          "/pelorin' --headless --no-draw --tour --seed 7 --data-dir '" + data +
+                          "' --trace '" + data + "/trace.jsonl' --screenshot-dir '" + data +
+                          "/shots' 2>&1";
+            run.pipe = popen(run.command.c_str(), "r");
+        }
+        for (int i = 0; i < 2; ++i) {
+            TourRun& run = runs[i];
+            if (!run.pipe) continue;
+            std::array<char, 4096> buffer;
+            while (size_t n = fread(buffer.data(), 1, buffer.size(), run.pipe))
+                run.output.append(buffer.data(), n);
+            run.status = pclose(run.pipe);
+            std::ifstream in(dir->path() + "/run" + std::to_string(i) + "/trace.jsonl");
+            for (std::string line; std::getline(in, line);) {
+                run.trace.push_back({line});
+                run.traceText += line + "\n";
+            }
+        }
+    }
+    static void TearDownTestSuite() {
+        delete dir;
+        dir = nullptr;
+    }
+    static std::string data() { return dir->path() + "/run0"; }
+    const TourRun& run() const { return runs[0]; }
+
+    static TempDir* dir;
+    static std::array<TourRun, 2> runs;
+};
+TempDir* TourScenario::dir = nullptr;
+std::array<TourRun, 2> TourScenario::runs;
+
+TEST_F(TourScenario, TwoRunsAtOnceWriteTheSameTraceAndItsHashIsPinned) {
+    ASSERT_EQ(runs[0].status, 0) << runs[0].output;
+    ASSERT_EQ(runs[1].status, 0) << runs[1].output;
+    ASSERT_FALSE(runs[0].trace.empty());
+    EXPECT_EQ(runs[0].traceText, runs[1].traceText);
+    const uint64_t hash = fnv1a(runs[0].traceText);
+    char shown[32];
+    std::snprintf(shown, sizeof shown, "0x%016llx", static_cast<unsigned long long>(hash));
+    EXPECT_EQ(hash, kTourTraceHash)
+        << "the tour's trace changed (hash " << shown
+        << "). If the game is meant to behave differently now, look the new trace over ("
+        << runs[0].command << ") and pin " << shown << " as kTourTraceHash.";
+}
+
+TEST_F(TourScenario, EveryWeaponHitsEveryExAndMissesAndEveryDeathEndsOnce) {
+    ASSERT_EQ(run().status, 0) << run().output;
+    std::map<std::string, std::set<std::string>> exesHit;
+    std::map<std::string, int> misses;
+    int hits = 0, endsSinceHit = 1;
+    for (const Line& line : run().trace) {
+        if (line.is("kEventExHit")) {
+            EXPECT_EQ(endsSinceHit, 1) << "the hit before frame " << line.field("frame");
+            endsSinceHit = 0;
+            ++hits;
+            exesHit[line.field("weapon")].insert(line.field("gender") + line.field("look"));
+        } else if (line.is("kEventExDeathAnimDone")) {
+            ++endsSinceHit;
+        } else if (line.is("kEventOutOfBounds")) {
+            ++misses[line.field("weapon")];
+        }
+    }
+    EXPECT_EQ(endsSinceHit, 1);
+    EXPECT_GT(hits, 0);
+    EXPECT_EQ(exesHit.size(), 18u);
+    for (const auto& [weapon, exes] : exesHit) EXPECT_EQ(exes.size(), 6u) << weapon;
+    EXPECT_EQ(misses.size(), 18u);
+    EXPECT_NE(run().output.find("tour: done"), std::string::npos);
+}
+
+TEST_F(TourScenario, ScoreCoinsStreakAndHighScoresFollowTheRules) {
+    ASSERT_EQ(run().status, 0) << run().output;
+    long score = 0, coins = -1, streak = 0;
+    std::map<std::string, long> highScores;
+    // After the table's pay, a praise message may add its bonus: 10 for a head shot, 5 for a
+    // heart shot, to both, only nearer than far.
+    int pointsSinceHit = 2;
+    std::string hitPart, hitDistance, weapon;
+    const std::regex credit("tour: host addCoins (\\d+)");
+    long credits = 0;
+    for (std::sregex_iterator it(run().output.begin(), run().output.end(), credit), end; it != end;
+         ++it)
+        credits += std::stol((*it)[1]);
+    for (const Line& line : run().trace) {
+        if (coins < 0) coins = line.number("coins") + credits;  // the host credits come first
+        if (line.is("kEventExHit")) {
+            const Pay pay = payFor(line.field("weapon"));
+            const int d = distanceIndex(line.field("distance"));
+            ++streak;
+            const bool bonus = d == 2 && streak % 5 == 0;
+            score += pay.score[d] + (bonus ? pay.bonusScore : 0);
+            coins += pay.coins[d] + (bonus ? pay.bonusCoins : 0);
+            weapon = line.field("weapon");
+            long& high = highScores[weapon];
+            high = std::max(high, score);
+            pointsSinceHit = 0;
+            hitPart = line.field("part");
+            hitDistance = line.field("distance");
+        } else if (line.is("kEventPointsChanged") && pointsSinceHit < 2) {
+            if (pointsSinceHit++ == 1) {
+                const long bonus = line.number("score") - score;
+                EXPECT_EQ(bonus, hitPart == "kHitHead"    ? 10
+                                 : hitPart == "kHitHeart" ? 5
+                                                          : -1)
+                    << line.text;
+                EXPECT_NE(hitDistance, "kExPositionFar") << line.text;
+                score += bonus;
+                coins += bonus;
+                long& high = highScores[weapon];
+                high = std::max(high, score);
+            }
+            EXPECT_EQ(line.number("score"), score) << line.text;
+            EXPECT_EQ(line.number("coins"), coins) << line.text;
+            EXPECT_EQ(line.number("streak"), streak) << line.text;
+        } else if (line.is("ExTeleport") || line.is("GamePostRound")) {
+            streak = 0;  // the ex ran farther; the retry overlay clears it too
+        } else if (line.is("kEventResetGame")) {
+            streak = score = 0;
+        }
+    }
+    engine::ProgressStore store;
+    ASSERT_TRUE(store.open(data()));
+    EXPECT_EQ(store.getIntegerForKey("coins", -1), coins);
+    for (const auto& [word, high] : highScores)
+        EXPECT_EQ(store.getIntegerForKey(word.c_str(), -1), high) << word;
+}
+
+TEST_F(TourScenario, AchievementCountersCountTheirEvents) {
+    ASSERT_EQ(run().status, 0) << run().output;
+    std::map<int, long> counted;
+    for (const Line& line : run().trace) {
+        if (line.is("kEventExHit")) {
+            for (int c : {0, 1, 2}) ++counted[c];
+            auto it = weaponCounters().find(line.field("weapon"));
+            if (it != weaponCounters().end())
+                for (int c : it->second) ++counted[c];
+        } else if (line.is("kEventOutOfBounds")) {
+            for (int c : {3, 4, 5, 6}) ++counted[c];
+        } else if (line.is("PlayerAttack") && line.field("weapon") == "arrow") {
+            // An arrow let go (the game's attacking state also comes back after a popup).
+            for (int c : {7, 8, 9}) ++counted[c];
+        }
+    }
+    // Each counter stops at its amount; both come from the catalogue by the counter's number.
+    std::ifstream catalogue(std::string(PELORIN_BINARY_DIR) + "/Resources/achievement.xml");
+    const std::string xml{std::istreambuf_iterator<char>(catalogue), {}};
+    const std::regex entry(
+        "<(ach(\\d\\d)_\\w+)>\\s*<name>[^<]*</name>\\s*<description>[^<]*"
+        "</description>\\s*<amount>(\\d+)</amount>");
+    engine::ProgressStore store;
+    ASSERT_TRUE(store.open(data()));
+    int checked = 0;
+    for (std::sregex_iterator it(xml.begin(), xml.end(), entry), end; it != end; ++it) {
+        const int number = std::stoi((*it)[2]);
+        if (!counted.count(number)) continue;
+        const long amount = std::stol((*it)[3]);
+        EXPECT_EQ(store.getIntegerForKey((*it)[1].str().c_str(), -1),
+                  std::min(counted[number], amount))
+            << (*it)[1];
+        ++checked;
+    }
+    EXPECT_EQ(checked, int(counted.size()));
+}
+
+TEST_F(TourScenario, NothingIsMissingAndTheStoreReloadsTheSame) {
+    ASSERT_EQ(run().status, 0) << run().output;
+    std::istringstream lines(run().output);
+    for (std::string line; std::getline(lines, line);) {
+        const bool bad = line.rfind("[error]", 0) == 0 || line.rfind("[warning]", 0) == 0;
+        // No sound card on a build machine, and no house-ad screen yet, are not faults.
+        const bool known = line.find("no audio device") != std::string::npos ||
+                           line.find("no house-ad screen") != std::string::npos;
+        EXPECT_FALSE(bad && !known) << line;
+    }
+    // Every saved row, as the file holds it.
+    auto rows = [](const std::string& folder) {
+        std::vector<std::string> values;
+        sqlite3* db = nullptr;
+        if (sqlite3_open_v2((folder + "/progress.db").c_str(), &db, SQLITE_OPEN_READONLY,
+                            nullptr) == SQLITE_OK) {
+            sqlite3_exec(
+                db, "SELECT * FROM progress ORDER BY 1",
+                [](void* out, int n, char** cells, char**) {
+                    std::string row;
+                    for (int i = 0; i < n; ++i) row += std::string(cells[i] ? cells[i] : "") + "|";
+                    static_cast<std::vector<std::string>*>(out)->push_back(row);
+                    return 0;
+                },
+                &values, nullptr);
+        }
+        sqlite3_close(db);
+        return values;
+    };
+    const auto before = rows(data());
+    ASSERT_FALSE(before.empty());
+    // The game launched again on the saved progress, as a player coming back.
+    const std::string again = std::string("'") + PELORIN_BINARY_DIR +
+                              "/pelorin' --headless --no-draw --frames 3 --data-dir '" + data() +
+                              "' >/dev/null 2>&1";
+    ASSERT_EQ(std::system(again.c_str()), 0);
+    EXPECT_EQ(rows(data()), before);
+}
+
+}  // namespace
