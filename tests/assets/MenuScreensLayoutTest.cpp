@@ -1,5 +1,5 @@
 // Builds the achievements, more-games, house-ad and tutorial screens through their own scene()
-// functions on each of the three layouts (1024 x 768, 480 x 320, 568 x 320), in English and
+// functions on each of the three layouts (1024 x 768, 960 x 640, 1136 x 640), in English and
 // Spanish, and checks that the built pictures and texts fit where the screens put them:
 // backgrounds cover the window, rows and their texts sit inside the list window, plaques hold
 // the longest product names, texts lie on the chalkboards, bubbles hold their lines, nothing
@@ -8,7 +8,6 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -17,7 +16,6 @@
 #include "Data/AchievementManager.h"
 #include "Data/GameData.h"
 #include "Data/LocalizationManager.h"
-#include "Data/ScriptManager.h"
 #include "Gameplay/Bubbles/ThoughtBubble.h"
 #include "Gameplay/QvLabelTTF.h"
 #include "Menus/Achievements/AchievementCell.h"
@@ -25,33 +23,18 @@
 #include "Menus/MoreGames/MoreGames.h"
 #include "Menus/QvPrestitial/QvPrestitial.h"
 #include "Menus/Tutorial/TutorialScene.h"
-#include "engine/core/Director.h"
 #include "engine/menu/Menu.h"
 #include "engine/menu/MenuItemSprite.h"
-#include "engine/platform/FileUtils.h"
-#include "engine/render/SdlRenderer.h"
-#include "engine/render/SpriteFrameCache.h"
-#include "engine/render/TextureCache.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
-#include "engine/text/BMFontCache.h"
-#include "engine/text/FontCache.h"
 #include "engine/text/LabelBMFont.h"
 #include "engine/text/LabelTTF.h"
+#include "helpers/LayoutFixture.h"
+#include "helpers/LayoutGeometry.h"
 
 using namespace engine;
 
 namespace {
-
-struct Layout {
-    const char* name;
-    float width, height;
-};
-const Layout kLayouts[] = {{"1024x768", 1024, 768}, {"480x320", 480, 320}, {"568x320", 568, 320}};
-
-void PrintTo(const Layout& layout, std::ostream* out) {
-    *out << layout.name;
-}
 
 struct Language {
     const char* name;
@@ -59,87 +42,15 @@ struct Language {
 };
 const Language kLanguages[] = {{"sp", kLanguageSpanish}, {"en", kLanguageEnglish}};
 
-// The node's own rectangle in the coordinates of `space`, one of its ancestors (null: the
-// topmost one, which is the window for a node on a screen).
-Rect boxIn(Node& node, Node* space = nullptr) {
-    AffineTransform t = AffineTransform::identity();
-    for (Node* n = &node; n && n != space; n = n->getParent())
-        t = t.concat(n->nodeToParentTransform());
-    return t.apply(Rect({0, 0}, node.getContentSize()));
-}
-
-bool inside(const Rect& inner, const Rect& outer, float slack = 0.5f) {
-    return inner.getMinX() >= outer.getMinX() - slack &&
-           inner.getMaxX() <= outer.getMaxX() + slack &&
-           inner.getMinY() >= outer.getMinY() - slack && inner.getMaxY() <= outer.getMaxY() + slack;
-}
-
-// Overlap with more than `slack` points of depth on both axes.
-bool overlap(const Rect& a, const Rect& b, float slack = 0.5f) {
-    return a.getMinX() < b.getMaxX() - slack && b.getMinX() < a.getMaxX() - slack &&
-           a.getMinY() < b.getMaxY() - slack && b.getMinY() < a.getMaxY() - slack;
-}
-
-std::string describe(const Rect& r) {
-    return "(" + std::to_string(r.getMinX()) + ", " + std::to_string(r.getMinY()) + ") - (" +
-           std::to_string(r.getMaxX()) + ", " + std::to_string(r.getMaxY()) + ")";
-}
-
-class MenuScreenLayoutTest : public testing::TestWithParam<Layout> {
+class MenuScreenLayoutTest : public EachLayoutFixture {
 protected:
-    void SetUp() override {
-        m_savedRoot = FileUtils::getInstance()->getResourceRoot();
-        FileUtils::getInstance()->setResourceRoot(PELORIN_RESOURCES_DIR);
-        const Layout& l = GetParam();
-        auto* director = Director::getInstance();
-        director->reset();
-        director->setFrameSize({l.width, l.height});
-        director->setDesignResolutionSize(l.width, l.height, ResolutionPolicy::ExactFit);
-        m_renderer =
-            SdlRenderer::createHeadless(static_cast<int>(l.width), static_cast<int>(l.height));
-        ASSERT_TRUE(m_renderer);
-        director->setRenderer(m_renderer.get());
-        Constants::initConstants();
-        LocalizationManager::initLocalization();
-        ScriptManager::clear();
-        ScriptManager::initScripts();
-        AchievementManager::clear();
-        AchievementManager::initAchievements();
-        GameData::initGameData();
-        GameData::prepareAchievements();
-        director->runWithScene(engine::Scene::create().get());
-        director->step(0);
-    }
-    void TearDown() override {
-        auto* director = Director::getInstance();
-        director->setRenderer(nullptr);
-        director->reset();
-        director->setDesignResolutionSize(1024, 768, ResolutionPolicy::ExactFit);
-        director->setFrameSize({1024, 768});
-        Constants::initConstants();
-        LocalizationManager::initLocalization();
-        SpriteFrameCache::getInstance()->removeSpriteFrames();
-        TextureCache::getInstance()->removeAllTextures();
-        BMFontCache::getInstance()->purge();
-        FontCache::getInstance()->purge();
-        FileUtils::getInstance()->setResourceRoot(m_savedRoot);
-    }
-
-    Rect window() const { return {0, 0, GetParam().width, GetParam().height}; }
-
     // Shows the screen over the empty one, as the title pushes it, and returns its layer.
     template <class T>
     static T* show(const RefPtr<engine::Scene>& screen) {
-        auto* director = Director::getInstance();
-        director->pushScene(screen.get());
-        director->step(0);
-        T* layer = dynamic_cast<T*>(director->getRunningScene()->getChildren().front().get());
+        push(screen);
+        T* layer = running<T>();
         EXPECT_NE(layer, nullptr);
         return layer;
-    }
-    static void leave() {
-        Director::getInstance()->popScene();
-        Director::getInstance()->step(0);
     }
 
     // The back button among the layer's menus: the item carrying the "btn_back" caption, which
@@ -179,9 +90,6 @@ protected:
         EXPECT_TRUE(inside(window(), boxIn(*picture)))
             << "background " << describe(boxIn(*picture));
     }
-
-    std::unique_ptr<SdlRenderer> m_renderer;
-    std::string m_savedRoot;
 };
 
 // What one row of the achievements list shows: its container, its texts, the white badge text
@@ -487,8 +395,7 @@ TEST_P(MenuScreenLayoutTest, TutorialTextsLieOnTheChalkboardsAndBubblesHoldTheir
                                 Vec2{ink.getMaxX() - 3, ink.getMinY() + 3},
                                 Vec2{ink.getMinX() + 3, ink.getMaxY() - 3},
                                 Vec2{ink.getMaxX() - 3, ink.getMaxY() - 3}}) {
-                const Color4B c =
-                    m_renderer->readPixel(static_cast<int>(corner.x), static_cast<int>(corner.y));
+                const Color4B c = pixelAt(corner);
                 EXPECT_TRUE(std::abs(c.r - 0x3e) < 12 && std::abs(c.g - 0x5a) < 12 &&
                             std::abs(c.b - 0x46) < 12)
                     << "text corner (" << corner.x << ", " << corner.y
@@ -503,13 +410,5 @@ TEST_P(MenuScreenLayoutTest, TutorialTextsLieOnTheChalkboardsAndBubblesHoldTheir
     }
 }
 
-namespace {
-
-// Test names: the layout's size, "1024x768" and so on.
-std::string layoutName(const testing::TestParamInfo<Layout>& param) {
-    return std::string("w") + param.param.name;
-}
-
-}  // namespace
-
-INSTANTIATE_TEST_SUITE_P(Layouts, MenuScreenLayoutTest, testing::ValuesIn(kLayouts), layoutName);
+INSTANTIATE_TEST_SUITE_P(Layouts, MenuScreenLayoutTest, testing::ValuesIn(kLayouts),
+                         layoutTestName);

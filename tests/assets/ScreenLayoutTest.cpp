@@ -1,8 +1,9 @@
 // Checks that the built interface pictures fit where the screens put them: captions land on
 // their buttons, texts land on backgrounds of the contrast they are written in, pictures stay in
-// the window and out of each other's way. The choose-your-ex screen is the real one, built by
-// its scene(); the store and HUD pieces are laid out here in the screens' tablet points, each
-// written to build/test-output/layout-*.png to look at.
+// the window and out of each other's way. The screens are the real ones, built by their scene()
+// on each of the three layouts: the choose-your-ex screen, and the play screen with its HUD,
+// its store open and closed and its retry board, written to build/test-output/layout-*.png to
+// look at.
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -10,35 +11,30 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <memory>
 #include <string>
-#include <tuple>
 #include <vector>
 
 #include "App/Constants.h"
+#include "App/Utilities.h"
+#include "Classes/Gameplay/Overlay/PlayWithHUD.h"
+#include "Data/GameData.h"
 #include "Data/LocalizationManager.h"
 #include "Gameplay/QvLabelTTF.h"
 #include "Menus/SelectEx/SelectExScene.h"
-#include "engine/core/Director.h"
-#include "engine/platform/FileUtils.h"
-#include "engine/render/SdlRenderer.h"
-#include "engine/render/SpriteFrame.h"
-#include "engine/render/SpriteFrameCache.h"
-#include "engine/render/TextureCache.h"
-#include "engine/scene/LayerColor.h"
+#include "Menus/Store/ItemCell.h"
+#include "Menus/Widgets/Button.h"
+#include "Menus/Widgets/Qv9Slice.h"
+#include "engine/menu/MenuItemSprite.h"
 #include "engine/scene/Node.h"
-#include "engine/scene/Sprite.h"
-#include "engine/text/LabelBMFont.h"
 #include "engine/text/LabelTTF.h"
 #include "engine/ui/MessageBox.h"
+#include "helpers/LayoutFixture.h"
+#include "helpers/LayoutGeometry.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
 
 namespace {
-
-constexpr Color3B kBlack{0, 0, 0};
-constexpr Color3B kWhite{255, 255, 255};
 
 int luminance(Color4B c) {
     return (299 * c.r + 587 * c.g + 114 * c.b) / 1000;
@@ -50,94 +46,13 @@ float overlapArea(const Rect& a, const Rect& b) {
     return w > 0 && h > 0 ? w * h : 0;
 }
 
-bool inside(const Rect& inner, const Rect& outer) {
-    return inner.getMinX() >= outer.getMinX() && inner.getMaxX() <= outer.getMaxX() &&
-           inner.getMinY() >= outer.getMinY() && inner.getMaxY() <= outer.getMaxY();
-}
-
 bool contains(const Size& size, Vec2 p) {
     return p.x > 0 && p.y > 0 && p.x < size.width && p.y < size.height;
 }
 
-class ScreenLayoutTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        m_savedRoot = FileUtils::getInstance()->getResourceRoot();
-        FileUtils::getInstance()->setResourceRoot(PELORIN_RESOURCES_DIR);
-    }
-    // A renderer for a window of this size, with the sheets loaded afresh: a texture once drawn
-    // belongs to the renderer that drew it.
-    void startWindow(int width, int height) {
-        SpriteFrameCache::getInstance()->removeSpriteFrames();
-        TextureCache::getInstance()->removeAllTextures();
-        m_renderer = SdlRenderer::createHeadless(width, height);
-        ASSERT_TRUE(m_renderer);
-        for (const char* plist :
-             {"exselect.plist", "dropdown_menu.plist", "weapons.plist", "scenes.plist"})
-            ASSERT_TRUE(SpriteFrameCache::getInstance()->addSpriteFramesWithFile(plist)) << plist;
-    }
-    void TearDown() override {
-        // The real screens' tests leave the director and the layout constants as they found them.
-        auto* director = Director::getInstance();
-        director->reset();
-        director->setRenderer(nullptr);
-        director->setDesignResolutionSize(1024, 768, ResolutionPolicy::ExactFit);
-        director->setFrameSize({1024, 768});
-        Constants::initConstants();
-        engine::MessageBox::reset();
-        SpriteFrameCache::getInstance()->removeSpriteFrames();
-        TextureCache::getInstance()->removeAllTextures();
-        FileUtils::getInstance()->setResourceRoot(m_savedRoot);
-    }
-
-    static RefPtr<Sprite> file(const std::string& name, Node& parent, Vec2 at) {
-        RefPtr<Sprite> s = Sprite::create(name);
-        EXPECT_TRUE(s) << name;
-        if (!s) s = Sprite::create();
-        s->setPosition(at);
-        parent.addChild(s.get());
-        return s;
-    }
-    static RefPtr<Sprite> frame(const std::string& name, Node& parent, Vec2 at) {
-        SpriteFrame* f = SpriteFrameCache::getInstance()->spriteFrameByName(name);
-        EXPECT_TRUE(f) << name;
-        RefPtr<Sprite> s = f ? Sprite::createWithSpriteFrame(f) : Sprite::create();
-        s->setPosition(at);
-        parent.addChild(s.get());
-        return s;
-    }
-    static RefPtr<LabelTTF> text(const std::string& words, float size, Color3B colour, Node& parent,
-                                 Vec2 at, Size box = {}, TextHAlignment h = TextHAlignment::Center,
-                                 TextVAlignment v = TextVAlignment::Top) {
-        RefPtr<LabelTTF> label = LabelTTF::create(words, "fonth.ttf", size, box, h, v);
-        label->setColor(colour);
-        label->setPosition(at);
-        parent.addChild(label.get());
-        return label;
-    }
-
-    // Draws the tree into a frame, writes it out and keeps it for pixel reads.
-    SdlRenderer& draw(Node& root, const std::string& name) {
-        m_renderer->beginFrame({0, 0, 0, 255});
-        root.visit(*m_renderer, AffineTransform::identity());
-        const fs::path out = fs::path(PELORIN_BINARY_DIR) / "test-output" / ("layout-" + name);
-        fs::create_directories(out.parent_path());
-        EXPECT_TRUE(m_renderer->saveScreenshot(out.string()));
-        m_renderer->endFrame();
-        return *m_renderer;
-    }
-
-    std::string m_savedRoot;
-    std::unique_ptr<SdlRenderer> m_renderer;
-};
-
 // --- choose your ex ------------------------------------------------------------------------
 
-struct Window {
-    const char* name;
-    float width, height;
-};
-const Window kWindows[] = {{"1024x768", 1024, 768}, {"480x320", 480, 320}, {"568x320", 568, 320}};
+class ScreenLayoutTest : public EachLayoutFixture {};
 
 // The share of a picture's opaque pixels, drawn by `sprite`, that fall on one of the cards
 // (the photographs without their 10-point margin of shadow and tape), however they are turned.
@@ -171,381 +86,349 @@ float coveredPixels(Node& sprite, const std::string& file, const std::vector<Nod
 }
 
 // The real screen, built by its own scene() on each window, with the game's data in English.
-TEST_F(ScreenLayoutTest, ChooseYourExPhotographsBackSignAndCaptionsFitEachWindow) {
-    auto* director = Director::getInstance();
-    for (const Window& w : kWindows) {
-        SCOPED_TRACE(w.name);
-        startWindow(int(w.width), int(w.height));
-        director->reset();
-        director->setFrameSize({w.width, w.height});
-        director->setDesignResolutionSize(w.width, w.height, ResolutionPolicy::ExactFit);
-        director->setRenderer(m_renderer.get());
-        Constants::initConstants();
-        LocalizationManager::initLocalization();
-        director->runWithScene(SelectExScene::scene().get());
-        director->step(0);
-        auto* screen = dynamic_cast<SelectExScene*>(
-            director->getRunningScene()->getChildByTag(SelectExScene::kTag));
-        ASSERT_NE(screen, nullptr);
-        std::vector<Node*> photos;
-        for (const auto& item : screen->getExMenu()->getChildren()) photos.push_back(item.get());
-        ASSERT_EQ(photos.size(), 6u);
-        ASSERT_NE(screen->getBackItem(), nullptr);
+TEST_P(ScreenLayoutTest, ChooseYourExPhotographsBackSignAndCaptionsFitTheWindow) {
+    director()->replaceScene(SelectExScene::scene().get());
+    director()->step(0);
+    auto* screen = dynamic_cast<SelectExScene*>(
+        director()->getRunningScene()->getChildByTag(SelectExScene::kTag));
+    ASSERT_NE(screen, nullptr);
+    std::vector<Node*> photos;
+    for (const auto& item : screen->getExMenu()->getChildren()) photos.push_back(item.get());
+    ASSERT_EQ(photos.size(), 6u);
+    ASSERT_NE(screen->getBackItem(), nullptr);
 
-        // The captions' backgrounds, read before the texts are drawn over them: the black title
-        // on paper, the white line on the ribbon, at their middles and 90 points either side.
-        // The hate-your-ex box the screen opens with, answered.
-        while (engine::MessageBox::isShowing()) engine::MessageBox::dismiss();
-        QvLabelTTF* title = screen->getLabel(0);
-        QvLabelTTF* subtitle = screen->getLabel(1);
-        title->setVisible(false);
-        subtitle->setVisible(false);
-        director->step(0);
-        const AffineTransform toScreen = screen->nodeToWorldTransform();
-        for (int dx : {0, -90, 90}) {
-            const Vec2 t = toScreen.apply(title->getPosition() + Vec2{float(dx), 0});
-            EXPECT_GT(luminance(m_renderer->readPixel(int(t.x), int(t.y))), 180)
-                << "black title on paper, " << dx;
-            const Vec2 u = toScreen.apply(subtitle->getPosition() + Vec2{float(dx), 0});
-            EXPECT_LT(luminance(m_renderer->readPixel(int(u.x), int(u.y))), 110)
-                << "white line on ribbon, " << dx;
+    // The captions' backgrounds, read before the texts are drawn over them: the black title
+    // on paper, the white line on the ribbon, at their middles and 90 points either side.
+    // The hate-your-ex box the screen opens with, answered.
+    while (engine::MessageBox::isShowing()) engine::MessageBox::dismiss();
+    QvLabelTTF* title = screen->getLabel(0);
+    QvLabelTTF* subtitle = screen->getLabel(1);
+    title->setVisible(false);
+    subtitle->setVisible(false);
+    director()->step(0);
+    const AffineTransform toScreen = screen->nodeToWorldTransform();
+    for (int dx : {0, -90, 90}) {
+        const Vec2 t = toScreen.apply(title->getPosition() + Vec2{float(dx), 0});
+        EXPECT_GT(luminance(pixelAt(t)), 180) << "black title on paper, " << dx;
+        const Vec2 u = toScreen.apply(subtitle->getPosition() + Vec2{float(dx), 0});
+        EXPECT_LT(luminance(pixelAt(u)), 110) << "white line on ribbon, " << dx;
+    }
+    title->setVisible(true);
+    subtitle->setVisible(true);
+
+    // The window, with a little slack for the photographs' shadows.
+    const Rect shown{-3, -3, window().size.width + 6, window().size.height + 6};
+    for (size_t i = 0; i < photos.size(); ++i) {
+        const Rect a = photos[i]->boundingBox();
+        EXPECT_TRUE(inside(toScreen.apply(a), shown, 0)) << "photograph " << photos[i]->getTag();
+        for (size_t j = i + 1; j < photos.size(); ++j) {
+            // Tilted photographs may touch at their corners, never cover each other.
+            const float shared = overlapArea(a, photos[j]->boundingBox());
+            EXPECT_LT(shared, 0.04f * a.size.width * a.size.height)
+                << photos[i]->getTag() << " and " << photos[j]->getTag();
         }
-        title->setVisible(true);
-        subtitle->setVisible(true);
+    }
+    EXPECT_LT(coveredPixels(*screen->getBackItem()->getNormalImage(), "btn_back_top.png", photos),
+              0.01f)
+        << "the back sign covers a photograph";
+    const Size back = screen->getBackItem()->getContentSize();
+    EXPECT_TRUE(contains(back, screen->getBackCaption()->getPosition()));
+    EXPECT_TRUE(
+        inside(screen->getBackCaption()->boundingBox(), {0, 0, back.width, back.height}, 0));
+}
 
-        // The window, with a little slack for the photographs' shadows.
-        const Rect window{-3, -3, w.width + 6, w.height + 6};
-        for (size_t i = 0; i < photos.size(); ++i) {
-            const Rect a = photos[i]->boundingBox();
-            EXPECT_TRUE(inside(toScreen.apply(a), window)) << "photograph " << photos[i]->getTag();
-            for (size_t j = i + 1; j < photos.size(); ++j) {
-                // Tilted photographs may touch at their corners, never cover each other.
-                const float shared = overlapArea(a, photos[j]->boundingBox());
-                EXPECT_LT(shared, 0.04f * a.size.width * a.size.height)
-                    << photos[i]->getTag() << " and " << photos[j]->getTag();
+// --- the play screen -----------------------------------------------------------------------
+
+// Where a text's letters lie: its lines are written from the middle of its box outward (the
+// store's names and the board's weapon name are centred in boxes taller than their lines), and
+// each line's letters are about the font size tall, without the line's leading.
+Rect inkOf(QvLabelTTF& label, Node* space) {
+    const Size box = label.getDimensions();
+    auto height = [&](const std::string& text, float width) {
+        return LabelTTF::create(text, label.getFontName(), label.getFontSize(), {width, 0},
+                                label.getHorizontalAlignment())
+            ->getContentSize()
+            .height;
+    };
+    const float leading = height("Ag", 0) - label.getFontSize();
+    const float letters = height(label.getString(), box.width) - leading;
+    const Rect whole = boxIn(label, space);
+    const float h = letters * whole.size.height / box.height;
+    return {whole.getMinX(), whole.getMidY() - h / 2, whole.size.width, h};
+}
+
+// A rounded box's outer rectangle, in its parent's points.
+Rect outerBox(Qv9Slice& box) {
+    const Size inner = box.getSize();
+    const float c = Qv9Slice::kCorner;
+    return box.nodeToParentTransform().apply(Rect{-inner.width / 2 - c, -inner.height / 2 - c,
+                                                  inner.width + 2 * c, inner.height + 2 * c});
+}
+
+Vec2 middleOf(Node& node) {
+    const Rect box = boxIn(node);
+    return {box.getMidX(), box.getMidY()};
+}
+
+QvLabelTTF* captionOf(engine::MenuItemSprite& item) {
+    auto* button = dynamic_cast<Button*>(item.getNormalImage());
+    return button ? button->getCaption() : nullptr;
+}
+
+// The play screen with its HUD, as a round starts.
+class PlayScreenLayoutTest : public EachLayoutFixture, public PlayWithHUD {
+protected:
+    void SetUp() override {
+        EachLayoutFixture::SetUp();
+        if (HasFatalFailure()) return;
+        installHUD();
+        showPlay();
+    }
+    void TearDown() override {
+        uninstallHUD();
+        EachLayoutFixture::TearDown();
+    }
+    static void seconds(float s) {
+        for (int i = 0; i < int(s * 60 + 0.5f); ++i) director()->step(1.0f / 60);
+    }
+    // Opens the panel and lets it slide down and draw its strip.
+    void open() {
+        if (!menu->isShowing()) hud->showDropDown();
+        seconds(0.4f);
+    }
+    // The bar's pieces, left to right, beside the drop-down button.
+    std::vector<std::pair<const char*, Node*>> barRow() const {
+        return {{"points", menu->getPointsLabel()->getParent()},
+                {"coins", menu->getCoinsLabel()->getParent()},
+                {"free coins", menu->getBarMenu()->getChildByTag(DropDownMenu::kFreeCoins)},
+                {"trophy", menu->getBarMenu()->getChildByTag(DropDownMenu::kTrophyButton)},
+                {"pause", menu->getPauseMenu()->getChildByTag(DropDownMenu::kPauseButton)}};
+    }
+};
+
+// Every weapon's and scene's cell, its picture at its largest (in use): the picture, the lock
+// and the star stay in the cell's column of the strip's window, the picture above its name.
+TEST_P(PlayScreenLayoutTest, StoreCellsHoldTheirPicturesNamesLocksAndStarsInTheStrip) {
+    open();
+    for (int tab : {DropDownMenu::kTabWeapons, DropDownMenu::kTabScenes}) {
+        menu->tabCallBack(menu->getTab(tab));
+        const auto& order = StoreManager::storeOrder(tab);
+        ASSERT_EQ(strip->getMenuChildrenCount(), order.size());
+        for (size_t i = 0; i < order.size(); ++i) {
+            SCOPED_TRACE(order[i].word);
+            ItemCell* cell = strip->cellAt(i);
+            ASSERT_NE(cell, nullptr);
+            const bool inUse = cell->getItemState() == ItemCell::kInUse;
+            cell->setInUse(true);
+            const Rect slot = boxIn(*cell, strip);
+            const Rect column{slot.getMinX(), 0, slot.size.width, StoreManager::kStripHeight};
+            const Rect picture = boxIn(*cell->getPicture(), strip);
+            EXPECT_TRUE(inside(
+                picture, {column.getMinX() + 6, 0, column.size.width - 12, column.size.height}))
+                << "picture " << describe(picture) << " in " << describe(column);
+            for (auto [what, mark] :
+                 {std::pair{"lock", cell->getLock()}, std::pair{"star", cell->getStar()}}) {
+                const Rect box = boxIn(*mark, strip);
+                EXPECT_TRUE(inside(box, column)) << what << " " << describe(box);
+            }
+            const Rect name = inkOf(*cell->getNameLabel(), strip);
+            EXPECT_TRUE(inside(name, column)) << "name " << describe(name);
+            EXPECT_GE(picture.getMinY(), name.getMaxY()) << "the picture over its name";
+            cell->setInUse(inUse);
+        }
+    }
+    // The selector rings a cell inside the strip's height.
+    const Rect ring = boxIn(*strip->getSelector(), strip);
+    EXPECT_LE(ring.size.height, StoreManager::kStripHeight);
+    EXPECT_NEAR(ring.size.width, ItemCell::kWidth, 8);
+}
+
+// For every weapon the round can end with: the icon between the board's top and the weapon's
+// name, the retry caption on its button, the score tabs inside the board.
+TEST_P(PlayScreenLayoutTest, TheRetryBoardHoldsEachWeaponsIconNameAndScores) {
+    for (const StoreManager::Entry& weapon : StoreManager::storeOrder(StoreManager::kWeapons)) {
+        SCOPED_TRACE(weapon.word);
+        GameData::weapon() = weapon.value;
+        auto overlay = Node::create();
+        hud->buildRetryOverlay(*overlay);
+        ASSERT_EQ(overlay->getChildrenCount(), 1u);
+        Node* board = overlay->getChildren()[0].get();
+        ASSERT_EQ(board->getChildrenCount(), 5u);  // retry, icon, name, score, best
+        const Size b = board->getContentSize();
+        EXPECT_TRUE(inside(boxIn(*board), window())) << "board " << describe(boxIn(*board));
+
+        const Rect icon = boxIn(*board->getChildren()[1], board);
+        auto* name = dynamic_cast<QvLabelTTF*>(board->getChildren()[2].get());
+        ASSERT_NE(name, nullptr);
+        const Rect ink = inkOf(*name, board);
+        EXPECT_LE(icon.getMaxY(), b.height - 10) << "icon " << describe(icon);
+        EXPECT_GE(icon.getMinY(), ink.getMaxY()) << "icon over the name " << describe(ink);
+
+        Node* retry = board->getChildren()[0]->getChildren()[0].get();
+        for (const auto& child : retry->getChildren()) {
+            if (auto* caption = dynamic_cast<QvLabelTTF*>(child.get())) {
+                EXPECT_TRUE(inside(boxIn(*caption, retry), Rect({0, 0}, retry->getContentSize())))
+                    << "retry caption " << describe(boxIn(*caption, retry));
             }
         }
-        EXPECT_LT(
-            coveredPixels(*screen->getBackItem()->getNormalImage(), "btn_back_top.png", photos),
-            0.01f)
-            << "the back sign covers a photograph";
-        const Size back = screen->getBackItem()->getContentSize();
-        EXPECT_TRUE(contains(back, screen->getBackCaption()->getPosition()));
-        EXPECT_TRUE(
-            inside(screen->getBackCaption()->boundingBox(), {0, 0, back.width, back.height}));
-        director->reset();
-        director->setRenderer(nullptr);
-    }
-}
-
-// --- store ---------------------------------------------------------------------------------
-
-const char* const kWeaponWords[] = {
-    "arrow",   "angryCat",  "bomb",          "firearrow",    "lightningBolt",
-    "mudPie",  "rottenEgg", "changeOfHeart", "crossbow",     "maceBalloon",
-    "tearGas", "coffeeCup", "fartBomb",      "flamethrower", "itchyPowderBomb",
-    "piranha", "shark",     "uglyPotion"};
-const char* const kSceneWords[] = {"CoffeeShop", "Apartment", "Park", "Inferno", "Office"};
-
-constexpr float kCellWidth = 216, kCellHeight = 195;
-
-// One cell's column: the icon at 0.9, its name 75 points under the icon's middle, the lock and
-// the star at their offsets from the icon (the cell's own positions, taken relative to the
-// icon), placed with the icon's middle at `icon`.
-void addCell(Node& strip, const std::string& iconFrame, Vec2 icon, bool locked, bool inUse) {
-    auto picture = Sprite::createWithSpriteFrame(
-        SpriteFrameCache::getInstance()->spriteFrameByName(iconFrame));
-    ASSERT_TRUE(picture) << iconFrame;
-    picture->setScale(inUse ? 1.0f : 0.9f);
-    picture->setPosition(icon);
-    strip.addChild(picture.get());
-    auto name =
-        LabelTTF::create(iconFrame.substr(0, iconFrame.size() - 9), "fonth.ttf", 27,
-                         {kCellWidth, kCellHeight}, TextHAlignment::Center, TextVAlignment::Center);
-    name->setPosition(icon + Vec2{0, -75});
-    strip.addChild(name.get());
-    if (locked) {
-        auto lock = Sprite::create("icon_lock.png");
-        lock->setPosition(icon + Vec2{64, -20});
-        strip.addChild(lock.get());
-    }
-    if (inUse) {
-        auto star = Sprite::create("icon_star.png");
-        star->setPosition(icon + Vec2{54, 50});
-        strip.addChild(star.get());
-    }
-}
-
-TEST_F(ScreenLayoutTest, StoreIconsFitTheirCellsAndTheRetryBoard) {
-    startWindow(64, 64);
-    auto lock = Sprite::create("icon_lock.png");
-    auto star = Sprite::create("icon_star.png");
-    ASSERT_TRUE(lock && star);
-    auto check = [&](const std::string& frameName) {
-        SpriteFrame* f = SpriteFrameCache::getInstance()->spriteFrameByName(frameName);
-        ASSERT_TRUE(f) << frameName;
-        const Size icon = f->getOriginalSize();
-        // The column from the name's lowest line (27-point text) to the star's top.
-        const float top = std::max(icon.height / 2, 50 + star->getContentSize().height / 2);
-        const float bottom = 75 + 27 * 0.6f;
-        EXPECT_LE(top + bottom, kCellHeight) << frameName;
-        EXPECT_LE(icon.width, kCellWidth - 12) << frameName;
-        // The icon's lower edge stays above the name's text.
-        EXPECT_LE(icon.height / 2, 75 - 27 * 0.5f) << frameName;
-        // On the retry board: the icon (at 0.9, at 1 / 1.3 of the height) sits between the top
-        // and the name written at 1 / 1.7 of the height.
-        auto board = Sprite::create("retry_bg.png");
-        ASSERT_TRUE(board);
-        const Size b = board->getContentSize();
-        EXPECT_LE(b.height / 1.3f + icon.height * 0.45f, b.height - 10) << frameName;
-        EXPECT_GE(b.height / 1.3f - icon.height * 0.45f, b.height / 1.7f + 35 * 0.5f) << frameName;
-    };
-    for (const char* w : kWeaponWords) check(std::string(w) + "_icon.png");
-    for (const char* s : kSceneWords) check(std::string(s) + "_icon.png");
-}
-
-// The panel open on tablets: panel node at (0, 0), bar node at (0, -305).
-TEST_F(ScreenLayoutTest, StorePanelOpenLaysOutBarTabsStripAndDescription) {
-    constexpr float W = 1024, H = 768;
-    startWindow(int(W), int(H));
-    auto root = Node::create();
-    auto game = LayerColor::create({143, 208, 232, 255}, W, H);
-    root->addChild(game.get());
-    auto panel = Node::create();
-    auto bar = Node::create();
-    bar->setPosition(0, -305);
-    root->addChild(bar.get());
-    root->addChild(panel.get());
-
-    // Description boxes, as solid boxes of the nine-slice's outer size and colour.
-    auto price = LayerColor::create({44, 117, 93, 255}, 980, 230);
-    price->setPosition(510 - 490, 645 - 115);
-    bar->addChild(price.get());
-    auto describe = LayerColor::create({248, 255, 231, 255}, 680, 200);
-    describe->setPosition(400 - 340, 645 - 100);
-    bar->addChild(describe.get());
-    text("A trusty arrow. Aim for the heart!", 40, {79, 78, 78}, *bar, {400, 645}, {580, 120},
-         TextHAlignment::Center, TextVAlignment::Center);
-    auto coin = frame("icon_coin.png", *bar, Vec2{510, 645} + Vec2{290, 45});
-    auto priceText = text("250", 50, {253, 230, 79}, *bar, Vec2{510, 645} + Vec2{400, 45});
-    auto buy = frame("btn_buy.png", *bar, {870, 600});
-    auto buyCaption = text("BUY", 30, kWhite, *buy, {100, 40 + 5}, {buy->getContentSize().width, 0},
-                           TextHAlignment::Center, TextVAlignment::Center);
-
-    auto bg = file("bg_dropdown.png", *panel, {W / 2, H});
-    bg->setAnchorPoint({0.5f, 1});
-
-    // The strip: 864 x 195 from (75, 490), the selector on the first cell.
-    auto strip = Node::create();
-    strip->setPosition(75, 490);
-    panel->addChild(strip.get());
-    auto stripBack = LayerColor::create({81, 80, 80, 255}, 864, 195);
-    strip->addChild(stripBack.get());
-    auto selector = file("selector.png", *strip, {kCellWidth / 2, 195 * 0.4f});
-    selector->setScaleX(0.85f);
-    for (int i = 0; i < 4; ++i)
-        addCell(*strip, std::string(kWeaponWords[i]) + "_icon.png",
-                {kCellWidth / 2 + kCellWidth * i, 110}, i > 1, i == 0);
-
-    frame("btn_arrow_next.png", *panel, {981, 579});
-    auto backArrow = frame("btn_arrow_back.png", *panel, {48, 579});
-    backArrow->setVisible(false);
-    struct Tab {
-        const char* picture;
-        const char* caption;
-        float x, size;
-    };
-    for (const Tab& t :
-         {Tab{"btn_shop_hot.png", "WEAPONS", 120, 31}, Tab{"btn_shop.png", "SCENES", 320, 30},
-          Tab{"btn_shop_special.png", "FREE COINS", 720, 20},
-          Tab{"btn_shop.png", "OPTIONS", 920, 30}}) {
-        auto tab = frame(t.picture, *panel, {t.x, 730});
-        const Size s = tab->getContentSize();
-        text(t.caption, t.size, t.x == 120 ? Color3B{121, 199, 36} : kWhite, *tab,
-             {s.width / 2, s.height / 2}, {s.width, 0}, TextHAlignment::Center,
-             TextVAlignment::Center);
-    }
-
-    // The bar row.
-    frame("btn_box_dropdown.png", *bar, {48, 475});
-    frame("btn_dropdown.png", *bar, {48, 480});
-    auto points = frame("bar_experience_short.png", *bar, {202, 480});
-    auto pointsText = text("1250", 25, kWhite, *points, {170, 20}, points->getContentSize(),
-                           TextHAlignment::Left);
-    auto money = frame("bar_money_short.png", *bar, {413, 480});
-    auto coins = LabelBMFont::create("380", "fonth_small.fnt", 25, TextHAlignment::Left);
-    coins->setScale(0.45f);
-    coins->setPosition(90, 45);
-    money->addChild(coins.get());
-    auto free = file("btn_freecoins.png", *bar, {772, 480});
-    const Size fs = free->getContentSize();
-    auto freeCaption =
-        text("FREE COINS", 22, kWhite, *free, Vec2{fs.width / 2 - 30, fs.height / 2 + 3},
-             {fs.width * 0.3f, fs.height * 0.5f}, TextHAlignment::Center, TextVAlignment::Center);
-    auto trophy = frame("btn_trophy.png", *bar, {898, 480});
-    auto pause = frame("btn_pause.png", *bar, {982, 480});
-
-    draw(*root, "store-open-1024x768.png");
-
-    // The panel reaches from the top past the strip, and the strip lies in its tray.
-    EXPECT_LE(bg->boundingBox().getMinY(), 490 - 10);
-    EXPECT_TRUE(inside(Rect{75, 490, 864, 195}, bg->boundingBox()));
-    // The selector rings a cell inside the strip's height.
-    const Rect sel = selector->boundingBox();
-    EXPECT_LE(sel.size.height, 195);
-    EXPECT_NEAR(sel.size.width, kCellWidth, 8);
-    // Bar pieces stand side by side without covering each other.
-    std::vector<RefPtr<Sprite>> row = {points, money, free, trophy, pause};
-    for (size_t i = 0; i + 1 < row.size(); ++i)
-        EXPECT_EQ(overlapArea(row[i]->boundingBox(), row[i + 1]->boundingBox()), 0) << i;
-    // The counters' texts start right of their icons and stay on their plates.
-    EXPECT_GE(pointsText->boundingBox().getMinX(), 56);
-    EXPECT_LE(pointsText->boundingBox().getMaxY(), points->getContentSize().height);
-    EXPECT_TRUE(contains(money->getContentSize(), coins->getPosition()));
-    EXPECT_TRUE(contains(free->getContentSize(), freeCaption->getPosition()));
-    EXPECT_TRUE(contains(buy->getContentSize(), buyCaption->getPosition()));
-    // The price and its coin stay inside the price box, right of the description box.
-    EXPECT_TRUE(inside(coin->boundingBox(), price->boundingBox()));
-    EXPECT_GE(coin->boundingBox().getMinX(), describe->boundingBox().getMaxX());
-    EXPECT_TRUE(inside(buy->boundingBox(), price->boundingBox()));
-    EXPECT_EQ(overlapArea(buy->boundingBox(), coin->boundingBox()), 0);
-    (void)priceText;
-}
-
-// Closed on tablets: only the bar shows, along the top edge (bar node at H - 1.7 x panel height).
-TEST_F(ScreenLayoutTest, StoreBarClosedHangsInsideTheTopEdge) {
-    constexpr float W = 1024, H = 768;
-    startWindow(int(W), int(H));
-    auto root = Node::create();
-    auto game = LayerColor::create({143, 208, 232, 255}, W, H);
-    root->addChild(game.get());
-    auto probe = Sprite::create("bg_dropdown.png");
-    ASSERT_TRUE(probe);
-    auto bar = Node::create();
-    bar->setPosition(0, H - probe->getContentSize().height * 1.7f);
-    root->addChild(bar.get());
-    std::vector<RefPtr<Sprite>> row = {
-        frame("btn_box_dropdown.png", *bar, {48, 475}),
-        frame("bar_experience_short.png", *bar, {202, 480}),
-        frame("bar_money_short.png", *bar, {413, 480}),
-        file("btn_freecoins.png", *bar, {772, 480}),
-        frame("btn_trophy.png", *bar, {898, 480}),
-        frame("btn_pause.png", *bar, {982, 480}),
-    };
-    auto arrow = frame("btn_dropdown.png", *bar, {48, 480});
-    arrow->setRotation(180);
-    draw(*root, "store-closed-1024x768.png");
-    for (const RefPtr<Sprite>& piece : row) {
-        const Rect box = bar->nodeToParentTransform().apply(piece->boundingBox());
-        EXPECT_LE(box.getMaxY(), H + 2);
-        EXPECT_GE(box.getMinY(), H - 100);
-    }
-}
-
-// --- HUD and retry board -------------------------------------------------------------------
-
-// The retry board at the middle of a tablet window with the pause panel shown, the two popups,
-// the meter and the pan buttons where the HUD puts them.
-TEST_F(ScreenLayoutTest, RetryBoardAndHudPiecesCarryTheirTexts) {
-    constexpr float W = 1024, H = 768;
-    startWindow(int(W), int(H));
-    auto root = Node::create();
-    root->addChild(LayerColor::create({143, 208, 232, 255}, W, H).get());
-
-    auto left = file("pan_left.png", *root, {});
-    left->setPosition(1.1f * left->getContentSize().width, 0.6f * left->getContentSize().height);
-    auto right = file("pan_right.png", *root, {});
-    right->setPosition(W - 1.1f * right->getContentSize().width,
-                       0.6f * right->getContentSize().height);
-    auto meter = file("meter_body_filled.png", *root, {});
-    meter->setPosition(meter->getContentSize().width / 2, H / 2);
-    auto cover = file("meter_fill_gray.png", *meter, {});
-    cover->setAnchorPoint({0.5f, 1});
-    cover->setPosition(cover->getContentSize().width / 2, cover->getContentSize().height);
-    cover->setScaleY(0.4f);  // a meter filled to 60 percent
-
-    auto board = file("retry_bg.png", *root, {W / 2, H / 2});
-    const Size b = board->getContentSize();
-    auto retry = file("btn_retry.png", *board, {});
-    retry->setPosition(b.width / 2, retry->getContentSize().height / 6);
-    auto retryCaption = text("RETRY", 44, kWhite, *retry, {120, 65});
-    frame("bomb_icon.png", *board, {b.width / 2, b.height / 1.3f})->setScale(0.9f);
-    std::vector<RefPtr<Sprite>> tabs;
-    for (auto [icon, y, score] : {std::tuple{"retry_xp.png", 3.2f, "120"},
-                                  std::tuple{"retry_highscore.png", 2.2f, "480"}}) {
-        auto badge = file(icon, *board, {b.width / 5.5f, b.height / y});
-        auto tab = file("tab_scores.png", *badge, {});
-        tab->setPosition(badge->getContentSize().width * 1.2f + tab->getContentSize().width / 2,
-                         tab->getContentSize().height / 2);
-        text(score, 25, kWhite, *tab,
-             {tab->getContentSize().width / 2, tab->getContentSize().height / 2},
-             tab->getContentSize(), TextHAlignment::Center, TextVAlignment::Center);
-        tabs.push_back(tab);
-    }
-    auto best = text("best", 16, {249, 217, 14}, *tabs.back(), {-10, 0});
-    best->setRotation(-30);
-
-    auto popup = file("popup.png", *root, {W / 2, 0.75f * H});
-    auto achievement = file("popup_achievements.png", *root, {W / 2, 0.85f * H});
-
-    auto panel = LayerColor::create({0, 0, 0, 255}, 111, H);
-    panel->setPosition(W - 111, 0);
-    root->addChild(panel.get());
-    float y = H / 2 + 98;
-    for (const char* button : {"btn_mainmenu.png", "btn_restart.png", "btn_resume.png"}) {
-        auto item = file(button, *panel, {55, y});
-        EXPECT_LE(item->getContentSize().width, 111 - 8) << button;
-        y -= item->getContentSize().height + 1;
-    }
-
-    SdlRenderer& plain = draw(*root, "hud-plain-1024x768.png");
-    // The name's line on the board, the popups' middles: the contrast their texts need.
-    const Vec2 nameAt = board->nodeToParentTransform().apply(Vec2{b.width / 2, b.height / 1.7f});
-    EXPECT_LT(luminance(plain.readPixel(int(nameAt.x), int(nameAt.y))), 110);
-    EXPECT_GT(luminance(plain.readPixel(int(W / 2), int(0.75f * H))), 180);
-    EXPECT_LT(luminance(plain.readPixel(int(W / 2), int(0.85f * H))), 110);
-
-    text("BOMB", 35, kWhite, *board, {b.width / 2, b.height / 1.7f}, b, TextHAlignment::Center,
-         TextVAlignment::Center);
-    text("HEAD SHOT! +10", 35, kBlack, *popup,
-         {popup->getContentSize().width / 2, popup->getContentSize().height / 2},
-         popup->getContentSize(), TextHAlignment::Center, TextVAlignment::Center);
-    text("Sharpshooter", 30, kWhite, *achievement,
-         {achievement->getContentSize().width / 2, achievement->getContentSize().height / 2},
-         achievement->getContentSize(), TextHAlignment::Center, TextVAlignment::Center);
-    draw(*root, "hud-1024x768.png");
-
-    EXPECT_TRUE(inside(retryCaption->boundingBox(),
-                       {0, 0, retry->getContentSize().width, retry->getContentSize().height}));
-    for (const RefPtr<Sprite>& tab : tabs)
-        EXPECT_LE(board
-                      ->convertToNodeSpace(
-                          tab->getParent()->convertToWorldSpace({tab->boundingBox().getMaxX(), 0}))
-                      .x,
-                  b.width - 20);
-    // The cover is the body's own outline: the same size, so it lies exactly over it.
-    EXPECT_EQ(cover->getContentSize(), meter->getContentSize());
-}
-
-// On a 480 x 320 phone the pan menu is scaled by 0.4688 about the middle and its buttons moved
-// to (-3 w, -1.5 h) and (W + 3 w, -1.5 h): they must come back whole inside the lower corners.
-TEST_F(ScreenLayoutTest, PanButtonsLandInsideThePhoneCorners) {
-    startWindow(64, 64);
-    for (float W : {480.f, 568.f}) {
-        constexpr float H = 320, s = 0.4688f;
-        for (const char* picture : {"pan_left.png", "pan_right.png"}) {
-            auto button = Sprite::create(picture);
-            ASSERT_TRUE(button);
-            const Size z = button->getContentSize();
-            const bool isLeft = picture[4] == 'l';
-            const Vec2 at{isLeft ? -3 * z.width : W + 3 * z.width, -1.5f * z.height};
-            const Vec2 shown{W / 2 + (at.x - W / 2) * s, H / 2 + (at.y - H / 2) * s};
-            SCOPED_TRACE(std::string(picture) + " at " + std::to_string(int(W)));
-            EXPECT_GE(shown.x - z.width * s / 2, 0);
-            EXPECT_LE(shown.x + z.width * s / 2, W);
-            EXPECT_GE(shown.y - z.height * s / 2, 0);
+        for (size_t tab : {3u, 4u}) {
+            Node* scores = board->getChildren()[tab]->getChildren()[0].get();
+            EXPECT_LE(boxIn(*scores, board).getMaxX(), b.width - 20) << "score tab " << tab;
         }
     }
+}
+
+// A message and an achievement over the play screen, then the round over with its retry board,
+// the pan buttons and the meter showing, then the pause panel. The texts' backgrounds are read
+// before the texts are drawn: the black message on its light popup, the white achievement on
+// its dark one, the weapon's white name on the board's dark band.
+TEST_P(PlayScreenLayoutTest, TheHudsPiecesStayInTheWindowAndTheirTextsOnTheirColours) {
+    hud->showPan(true);
+    hud->showPopUp(PlayOverlay::kPopUpHeadShot, play);
+    hud->showAchievementPopUp("Sharpshooter");
+    seconds(0.35f);
+    QvSprite* popUp = hud->getPopUp();
+    QvSprite* achievement = hud->getAchievementPopUp();
+    ASSERT_EQ(popUp->getChildrenCount(), 1u);
+    ASSERT_EQ(achievement->getChildrenCount(), 1u);
+    Node* message = popUp->getChildren()[0].get();
+    Node* unlocked = achievement->getChildren()[0].get();
+    message->setVisible(false);
+    unlocked->setVisible(false);
+    director()->step(0);
+    writeShot("layout-popups-plain");
+    EXPECT_GT(luminance(pixelAt(middleOf(*popUp))), 180) << "the message's popup";
+    EXPECT_LT(luminance(pixelAt(middleOf(*achievement))), 110) << "the achievement's popup";
+    message->setVisible(true);
+    unlocked->setVisible(true);
+
+    GameData::weapon() = kWeaponBomb;
+    play->showRetryOverlay();
+    ASSERT_FALSE(play->getOverlayLayer()->getChildren().empty());
+    Node* board = play->getOverlayLayer()->getChildren().back().get();
+    ASSERT_EQ(board->getChildrenCount(), 5u);
+    Node* name = board->getChildren()[2].get();
+    name->setVisible(false);
+    director()->step(0);
+    const Size b = board->getContentSize();
+    EXPECT_LT(luminance(pixelAt(board->convertToWorldSpace({b.width / 2, b.height / 1.7f}))), 110)
+        << "the name's band";
+    name->setVisible(true);
+    director()->step(0);
+    writeShot("layout-hud");
+
+    std::vector<std::pair<std::string, Node*>> pieces = {{"board", board},
+                                                         {"popup", popUp},
+                                                         {"achievement", achievement},
+                                                         {"meter", hud->getMeterBody()}};
+    for (const auto& item : hud->getPanMenu()->getChildren())
+        pieces.push_back({"pan " + std::to_string(item->getTag()), item.get()});
+    for (const auto& [what, piece] : pieces)
+        EXPECT_TRUE(inside(boxIn(*piece), window())) << what << " " << describe(boxIn(*piece));
+    // The cover is the body's own outline: the same size, so it lies exactly over it.
+    EXPECT_EQ(hud->getMeterCover()->getContentSize(), hud->getMeterBody()->getContentSize());
+
+    hud->pauseGame(true);
+    seconds(0.4f);
+    writeShot("layout-pause");
+    // The panel runs taller than any window, along the right edge.
+    Node* panel = hud->getPausePanel();
+    const Rect shown = boxIn(*panel);
+    EXPECT_NEAR(shown.getMaxX(), window().getMaxX(), 1) << "pause panel " << describe(shown);
+    EXPECT_LE(shown.getMinY(), 0) << "pause panel " << describe(shown);
+    EXPECT_GE(shown.getMaxY(), window().getMaxY()) << "pause panel " << describe(shown);
+    for (const auto& item : hud->getPauseMenu()->getChildren()) {
+        const Rect box = boxIn(*item, panel);
+        EXPECT_LE(box.size.width, HUD::kPanelWidth - 8) << describe(box);
+        EXPECT_TRUE(inside(boxIn(*item), window())) << describe(boxIn(*item));
+    }
+}
+
+// Open: the panel reaches from the top past the strip, its tabs and arrows in the window; the
+// bar hangs under it with its counters on their plates and the selected item's description,
+// price and button in their boxes.
+TEST_P(PlayScreenLayoutTest, TheOpenStoreLaysOutItsTabsStripBarAndDescription) {
+    open();
+    director()->step(0);
+    writeShot("layout-store-open");
+    const float scale = g_contentScaleFactor;
+    const Rect panel = boxIn(*menu->getPanel()->getChildren().front());
+    const Rect stripBox = strip->nodeToWorldTransform().apply(
+        Rect{0, 0, StoreManager::kStripWidth, StoreManager::kStripHeight});
+    EXPECT_LE(panel.getMinY(), stripBox.getMinY() - 10 * scale) << describe(panel);
+    EXPECT_TRUE(inside(stripBox, panel)) << describe(stripBox);
+    EXPECT_TRUE(inside(stripBox, window())) << describe(stripBox);
+    std::vector<Rect> tabs;
+    for (const auto& item : menu->getTabsMenu()->getChildren()) {
+        if (!item->isVisible()) continue;
+        const Rect box = boxIn(*item);
+        EXPECT_TRUE(inside(box, window()))
+            << "tab or arrow " << item->getTag() << " " << describe(box);
+        for (const Rect& other : tabs) EXPECT_FALSE(overlap(box, other)) << item->getTag();
+        tabs.push_back(box);
+    }
+
+    // The bar's pieces stand side by side in the window without covering each other.
+    Node* bar = menu->getBar();
+    const auto row = barRow();
+    for (size_t i = 0; i < row.size(); ++i) {
+        EXPECT_TRUE(inside(boxIn(*row[i].second), window())) << row[i].first;
+        if (i + 1 < row.size()) {
+            EXPECT_FALSE(overlap(boxIn(*row[i].second, bar), boxIn(*row[i + 1].second, bar)))
+                << row[i].first << " and " << row[i + 1].first;
+        }
+    }
+    // The counters' texts start right of their icons and stay on their plates.
+    Node* points = menu->getPointsLabel()->getParent();
+    const Rect pointsText = boxIn(*menu->getPointsLabel(), points);
+    EXPECT_GE(pointsText.getMinX(), 56);
+    EXPECT_LE(pointsText.getMaxY(), points->getContentSize().height);
+    Node* coins = menu->getCoinsLabel()->getParent();
+    EXPECT_TRUE(contains(coins->getContentSize(), menu->getCoinsLabel()->getPosition()));
+    for (auto* item : {static_cast<engine::MenuItemSprite*>(
+                           menu->getBarMenu()->getChildByTag(DropDownMenu::kFreeCoins)),
+                       menu->getUseButton()}) {
+        QvLabelTTF* caption = captionOf(*item);
+        ASSERT_NE(caption, nullptr);
+        EXPECT_TRUE(contains(item->getNormalImage()->getContentSize(), caption->getPosition()))
+            << caption->getString();
+    }
+    // The price and its coin stay inside the price box, right of the description box; the
+    // button beside them.
+    auto* priceBox = dynamic_cast<Qv9Slice*>(menu->getCoinIcon()->getParent());
+    auto* describeBox = dynamic_cast<Qv9Slice*>(menu->getDescriptionLabel()->getParent());
+    ASSERT_TRUE(priceBox && describeBox);
+    const Rect price = outerBox(*priceBox);
+    const Rect coin = boxIn(*menu->getCoinIcon(), bar);
+    const Rect buy = boxIn(*menu->getUseButton(), bar);
+    const Rect priceShown = bar->nodeToWorldTransform().apply(price);
+    EXPECT_TRUE(inside(priceShown, window())) << "price box " << describe(priceShown);
+    EXPECT_TRUE(inside(coin, price)) << "coin " << describe(coin);
+    EXPECT_GE(coin.getMinX(), outerBox(*describeBox).getMaxX());
+    EXPECT_TRUE(inside(buy, price)) << "button " << describe(buy);
+    EXPECT_FALSE(overlap(buy, coin));
+    EXPECT_TRUE(inside(boxIn(*menu->getPriceLabel(), bar), price))
+        << "price " << describe(boxIn(*menu->getPriceLabel(), bar));
+}
+
+// Closed: only the bar shows, along the top edge; the panel is out of the window.
+TEST_P(PlayScreenLayoutTest, TheClosedStoreBarHangsInsideTheTopEdge) {
+    director()->step(0);
+    writeShot("layout-store-closed");
+    const float top = window().getMaxY();
+    auto row = barRow();
+    row.insert(row.begin(), {"drop-down", menu->getDropDownButton()});
+    for (const auto& [what, piece] : row) {
+        const Rect box = boxIn(*piece);
+        EXPECT_LE(box.getMaxY(), top + 2) << what << " " << describe(box);
+        EXPECT_GE(box.getMinY(), top - 100 * g_contentScaleFactor) << what << " " << describe(box);
+        EXPECT_TRUE(box.getMinX() >= 0 && box.getMaxX() <= window().getMaxX()) << what;
+    }
+    EXPECT_GE(boxIn(*menu->getPanel()->getChildren().front()).getMinY(), top - 1);
 }
 
 }  // namespace
+
+INSTANTIATE_TEST_SUITE_P(Layouts, ScreenLayoutTest, testing::ValuesIn(kLayouts), layoutTestName);
+INSTANTIATE_TEST_SUITE_P(Layouts, PlayScreenLayoutTest, testing::ValuesIn(kLayouts),
+                         layoutTestName);

@@ -29,5 +29,26 @@ protected:
         up(at, id);
     }
 
+    // Runs the screen over the one showing, as the title pushes the menu screens, and back.
+    static void push(const engine::RefPtr<engine::Scene>& screen) {
+        director()->pushScene(screen.get());
+        director()->step(0);
+    }
+    static void leave() {
+        director()->popScene();
+        director()->step(0);
+    }
+    // The screen's layer (its first child).
+    template <class T>
+    static T* layerOf(engine::Scene* screen) {
+        return screen && !screen->getChildren().empty()
+                   ? dynamic_cast<T*>(screen->getChildren().front().get())
+                   : nullptr;
+    }
+    template <class T>
+    static T* running() {
+        return layerOf<T>(director()->getRunningScene());
+    }
+
     engine::RefPtr<engine::Scene> scene;
 };

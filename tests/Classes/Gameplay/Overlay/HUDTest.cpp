@@ -3,15 +3,12 @@
 #include "App/GameKeys.h"
 #include "App/GameTypes.h"
 #include "App/Observer.h"
+#include "Classes/Gameplay/Overlay/PlayWithHUD.h"
 #include "Data/AchievementManager.h"
-#include "Data/ItemManager.h"
-#include "Data/ScriptManager.h"
-#include "Data/SpriteSheetManager.h"
 #include "Gameplay/Overlay/HUD.h"
 #include "Gameplay/Play/GameScene.h"
 #include "Gameplay/Play/GameStates.h"
 #include "Menus/Title/TitleScene.h"
-#include "helpers/ScreenFixture.h"
 
 namespace {
 
@@ -26,35 +23,8 @@ public:
 };
 
 // A play screen with its HUD, on the shipped catalogues.
-class HUDTest : public ScreenFixture {
+class HUDTest : public PlayWithHUDFixture {
 protected:
-    static void SetUpTestSuite() {
-        ScriptManager::initScripts();
-        SpriteSheetManager::initSprites();
-        ItemManager::initItems();
-    }
-    void SetUp() override {
-        ScreenFixture::SetUp();
-        AchievementManager::clear();
-        AchievementManager::initAchievements();
-        GameData::initGameData();
-        GameData::gender() = kGenderMale;
-        GameData::player() = 1;
-        HUD::install();
-    }
-    void TearDown() override {
-        PlayOverlay::setFactory(nullptr);
-        AchievementManager::clear();
-        ScreenFixture::TearDown();
-    }
-    void showPlay() {
-        show(GameScene::scene().get());
-        engine::Scene* running = director()->getRunningScene();
-        play = dynamic_cast<GameScene*>(running->getChildByTag(GameScene::kTag));
-        hud = dynamic_cast<HUD*>(running->getChildByTag(PlayOverlay::kTag));
-        ASSERT_NE(play, nullptr);
-        ASSERT_NE(hud, nullptr);
-    }
     bool inState(const State<GameScene>* state) const {
         return play->getStateMachine()->isInState(state);
     }
@@ -63,9 +33,6 @@ protected:
         auto* label = dynamic_cast<QvLabelTTF*>(popUp->getChildren()[0].get());
         return label ? label->getString() : "";
     }
-
-    GameScene* play = nullptr;
-    HUD* hud = nullptr;
 };
 
 TEST_F(HUDTest, EveryMessageShowsItsTextPaysItsBonusAndTakesItsNextStep) {
@@ -310,9 +277,9 @@ TEST_F(HUDTest, TheRetryBoardShowsTheRoundAndTheBest) {
         ASSERT_EQ(overlay->getChildrenCount(), 1u);
         engine::Node* board = overlay->getChildren()[0].get();
         ASSERT_EQ(board->getChildrenCount(), 5u);
-        auto* menu = dynamic_cast<engine::Menu*>(board->getChildren()[0].get());
-        ASSERT_NE(menu, nullptr);
-        engine::Node* retry = menu->getChildren()[0].get();
+        auto* retryMenu = dynamic_cast<engine::Menu*>(board->getChildren()[0].get());
+        ASSERT_NE(retryMenu, nullptr);
+        engine::Node* retry = retryMenu->getChildren()[0].get();
         QvLabelTTF* caption = nullptr;
         for (const auto& child : retry->getChildren())
             if (auto* label = dynamic_cast<QvLabelTTF*>(child.get())) caption = label;

@@ -8,11 +8,8 @@
 #include "App/HostClasses.h"
 #include "App/ObserverManager.h"
 #include "App/Utilities.h"
-#include "Data/AchievementManager.h"
+#include "Classes/Gameplay/Play/PlayScreenFixture.h"
 #include "Data/GameData.h"
-#include "Data/ItemManager.h"
-#include "Data/ScriptManager.h"
-#include "Data/SpriteSheetManager.h"
 #include "Gameplay/Ex/Ex.h"
 #include "Gameplay/Ex/ExStates.h"
 #include "Gameplay/Play/GameScene.h"
@@ -20,12 +17,8 @@
 #include "Gameplay/Projectiles/ProjectileWeapon.h"
 #include "Gameplay/Thrower/Player.h"
 #include "engine/platform/AudioEngine.h"
-#include "engine/platform/FileUtils.h"
 #include "engine/platform/HostBridge.h"
 #include "engine/platform/ProgressStore.h"
-#include "engine/render/TextureCache.h"
-#include "helpers/SceneFixture.h"
-#include "helpers/TempDir.h"
 
 namespace {
 
@@ -55,49 +48,20 @@ public:
     bool dropDownShowing = false;
 };
 
-class GameSceneTest : public SceneFixture {
+class GameSceneTest : public PlayScreenFixture {
 protected:
     GameSceneTest() {
-        m_savedRoot = engine::FileUtils::getInstance()->getResourceRoot();
-        engine::FileUtils::getInstance()->setResourceRoot(PELORIN_RESOURCES_DIR);
-        engine::ProgressStore::setDataDirectory(data.path());
-        ItemManager::initItems();
-        SpriteSheetManager::initSprites();
-        ScriptManager::initScripts();
-        AchievementManager::initAchievements();
-        GameData::initGameData();
-        GameData::prepareAchievements();
-        ISIPAD = true;
-        g_contentScaleFactor = 1;
-        GameData::gender() = kGenderMale;
-        GameData::player() = kCharacter1;
         PlayOverlay::setFactory([] { return engine::makeRef<RecordingOverlay>(); });
         build();
     }
     ~GameSceneTest() override {
         director()->reset();
-        ObserverManager::clearListeners();
         PlayOverlay::setFactory({});
-        GameData::initGameData();
-        ItemManager::clear();
-        SpriteSheetManager::clear();
-        AchievementManager::clear();
-        engine::TextureCache::getInstance()->removeUnusedTextures();
-        engine::ProgressStore::destroyInstance();
-        engine::ProgressStore::setDataDirectory("");
-        engine::FileUtils::getInstance()->setResourceRoot(m_savedRoot);
     }
 
     void build() {
-        screen = GameScene::scene();
-        ASSERT_NE(screen, nullptr);
-        director()->replaceScene(screen.get());
-        director()->step(0);
-        play = dynamic_cast<GameScene*>(screen->getChildByTag(GameScene::kTag));
+        PlayScreenFixture::build();
         overlay = dynamic_cast<RecordingOverlay*>(screen->getChildByTag(PlayOverlay::kTag));
-    }
-    static void run(float seconds) {
-        for (int i = 0; i < int(seconds * 60); ++i) director()->step(1.0f / 60);
     }
     bool inState(State<GameScene>* state) const {
         return play->getStateMachine()->isInState(state);
@@ -105,13 +69,7 @@ protected:
     // A point on the thrower, where aiming starts.
     static engine::Vec2 onThrower() { return {200, 380}; }
 
-    TempDir data;
-    engine::RefPtr<engine::Scene> screen;
-    GameScene* play = nullptr;
     RecordingOverlay* overlay = nullptr;
-
-private:
-    std::string m_savedRoot;
 };
 
 TEST_F(GameSceneTest, TheScreenHoldsThePlayLayerAndTheOverlaySlot) {

@@ -7,12 +7,8 @@
 
 #include "App/Constants.h"
 #include "App/ObserverManager.h"
-#include "Data/AchievementManager.h"
+#include "Classes/Gameplay/Play/PlayScreenFixture.h"
 #include "Data/GameData.h"
-#include "Data/ItemManager.h"
-#include "Data/LocalizationManager.h"
-#include "Data/ScriptManager.h"
-#include "Data/SpriteSheetManager.h"
 #include "Gameplay/Balloon/BalloonTarget.h"
 #include "Gameplay/Bubbles/ThoughtBubble.h"
 #include "Gameplay/Effects/WeaponHitEffects.h"
@@ -22,73 +18,32 @@
 #include "Gameplay/Play/PlayMissAnimation.h"
 #include "Gameplay/Thrower/Player.h"
 #include "engine/platform/AudioEngine.h"
-#include "engine/platform/FileUtils.h"
-#include "engine/platform/ProgressStore.h"
-#include "engine/render/TextureCache.h"
-#include "helpers/SceneFixture.h"
 #include "helpers/ScriptedRandom.h"
-#include "helpers/TempDir.h"
 
 using engine::Vec2;
 
 namespace {
 
-class PlayScreenExtrasTest : public SceneFixture {
+class PlayScreenExtrasTest : public PlayScreenFixture {
 protected:
     PlayScreenExtrasTest() {
-        m_savedRoot = engine::FileUtils::getInstance()->getResourceRoot();
-        engine::FileUtils::getInstance()->setResourceRoot(PELORIN_RESOURCES_DIR);
-        engine::ProgressStore::setDataDirectory(data.path());
-        ItemManager::initItems();
-        SpriteSheetManager::initSprites();
-        ScriptManager::initScripts();
-        AchievementManager::initAchievements();
-        LocalizationManager::initLocalization();
-        GameData::initGameData();
-        GameData::prepareAchievements();
-        ISIPAD = true;
-        g_contentScaleFactor = 1;
-        GameData::gender() = kGenderMale;
-        GameData::player() = kCharacter1;
         WeaponHitEffects::install();
         BalloonTarget::install();
         ThoughtBubble::install();
-        screen = GameScene::scene();
-        director()->replaceScene(screen.get());
-        director()->step(0);
-        play = dynamic_cast<GameScene*>(screen->getChildByTag(GameScene::kTag));
+        build();
     }
     ~PlayScreenExtrasTest() override {
         director()->reset();
-        ObserverManager::clearListeners();
         Ex::installEffects(nullptr);
         PlayMissAnimation::setFactory({});
         PlayBalloon::setFactory({});
         PlayBubble::setFactory({});
-        GameData::initGameData();
-        ItemManager::clear();
-        SpriteSheetManager::clear();
-        AchievementManager::clear();
-        engine::TextureCache::getInstance()->removeUnusedTextures();
-        engine::ProgressStore::destroyInstance();
-        engine::ProgressStore::setDataDirectory("");
-        engine::FileUtils::getInstance()->setResourceRoot(m_savedRoot);
-    }
-    static void run(float seconds) {
-        for (int i = 0; i < int(seconds * 60 + 0.5f); ++i) director()->step(1.0f / 60);
     }
     ThoughtBubble* bubbleOn(engine::Node* owner) const {
         for (const auto& child : owner->getChildren())
             if (auto* bubble = dynamic_cast<ThoughtBubble*>(child.get())) return bubble;
         return nullptr;
     }
-
-    TempDir data;
-    engine::RefPtr<engine::Scene> screen;
-    GameScene* play = nullptr;
-
-private:
-    std::string m_savedRoot;
 };
 
 }  // namespace

@@ -2,10 +2,7 @@
 
 #include "App/GameTypes.h"
 #include "App/Utilities.h"
-#include "Data/AchievementManager.h"
-#include "Data/ItemManager.h"
-#include "Data/ScriptManager.h"
-#include "Data/SpriteSheetManager.h"
+#include "Classes/Gameplay/Overlay/PlayWithHUD.h"
 #include "Gameplay/Overlay/HUD.h"
 #include "Gameplay/Play/GameScene.h"
 #include "Gameplay/Play/PlayBalloon.h"
@@ -16,7 +13,6 @@
 #include "engine/core/Scheduler.h"
 #include "engine/render/TextureCache.h"
 #include "engine/ui/MessageBox.h"
-#include "helpers/ScreenFixture.h"
 
 namespace {
 
@@ -29,37 +25,11 @@ public:
 };
 
 // The play screen with its HUD and store, on the shipped catalogues, in one of the layouts.
-class DropDownMenuTest : public ScreenFixture {
+class DropDownMenuTest : public PlayWithHUDFixture {
 protected:
-    static void SetUpTestSuite() {
-        ScriptManager::initScripts();
-        SpriteSheetManager::initSprites();
-        ItemManager::initItems();
-    }
-    void SetUp() override {
-        ScreenFixture::SetUp();
-        AchievementManager::clear();
-        AchievementManager::initAchievements();
-        GameData::initGameData();
-        GameData::gender() = kGenderMale;
-        GameData::player() = 1;
-        HUD::install();
-    }
     void TearDown() override {
-        PlayOverlay::setFactory(nullptr);
         PlayBalloon::setFactory(nullptr);
-        AchievementManager::clear();
-        ScreenFixture::TearDown();
-    }
-    void showPlay() {
-        show(GameScene::scene().get());
-        engine::Scene* running = director()->getRunningScene();
-        play = dynamic_cast<GameScene*>(running->getChildByTag(GameScene::kTag));
-        hud = dynamic_cast<HUD*>(running->getChildByTag(PlayOverlay::kTag));
-        ASSERT_NE(play, nullptr);
-        ASSERT_NE(hud, nullptr);
-        menu = hud->getDropDown();
-        strip = menu->getStore();
+        PlayWithHUDFixture::TearDown();
     }
     // Opens the panel and lets it slide down and draw its strip once.
     void open() {
@@ -81,11 +51,6 @@ protected:
         return play->getBackground()->getTexture() ==
                engine::TextureCache::getInstance()->addImage(picture);
     }
-
-    GameScene* play = nullptr;
-    HUD* hud = nullptr;
-    DropDownMenu* menu = nullptr;
-    StoreManager* strip = nullptr;
 };
 
 TEST_F(DropDownMenuTest, PagingWalksToTheEndOfEachStripAndBack) {
