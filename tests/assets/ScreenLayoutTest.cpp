@@ -523,11 +523,14 @@ TEST_F(ScreenLayoutTest, RetryBoardAndHudPiecesCarryTheirTexts) {
     }
 
     SdlRenderer& plain = draw(*root, "hud-plain-1024x768.png");
-    // The name's line on the board, the popups' middles: the contrast their texts need.
+    // The name's line on the board, the popups' middles: the contrast their texts need. The
+    // achievement popup, drawn over the message, reaches down past the message's middle, so the
+    // message's paper is read below it.
     const Vec2 nameAt = board->nodeToParentTransform().apply(Vec2{b.width / 2, b.height / 1.7f});
     EXPECT_LT(luminance(plain.readPixel(int(nameAt.x), int(nameAt.y))), 110);
-    EXPECT_GT(luminance(plain.readPixel(int(W / 2), int(0.75f * H))), 180);
+    EXPECT_GT(luminance(plain.readPixel(int(W / 2), int(0.75f * H - 40))), 180);
     EXPECT_LT(luminance(plain.readPixel(int(W / 2), int(0.85f * H))), 110);
+    EXPECT_LE(0.85f * H + achievement->getContentSize().height / 2, H);
 
     text("BOMB", 35, kWhite, *board, {b.width / 2, b.height / 1.7f}, b, TextHAlignment::Center,
          TextVAlignment::Center);
