@@ -12,14 +12,13 @@
 #include "Gameplay/Play/AimInput.h"
 #include "Gameplay/Play/GameScene.h"
 #include "Gameplay/Play/GameStates.h"
-#include "Gameplay/Projectiles/ProjectileWeapon.h"
-#include "Gameplay/Skeleton/AnimatableSkeleton.h"
 #include "Gameplay/Thrower/Player.h"
 #include "Menus/SelectEx/SelectExScene.h"
 #include "Menus/Title/TitleScene.h"
 #include "engine/core/Director.h"
 #include "engine/menu/Menu.h"
 #include "engine/ui/MessageBox.h"
+#include "host/AutoplayAim.h"
 
 namespace host {
 
@@ -27,9 +26,17 @@ namespace {
 
 constexpr double kFrame = 1.0 / 60;
 constexpr int kPullFrames = 18;
-// Long enough for any arc across the play screen; the flight is sampled at twice the frame rate.
-constexpr double kLongestFlight = 6;
-constexpr double kSampleStep = 1.0 / 120;
+// How long the player looks at a screen, a message box and the retry board before acting, and
+// holds a drawn aim before letting go.
+constexpr double kTitleSeconds = 2.5;
+constexpr double kChoiceSeconds = 1.5;
+constexpr double kPlaySeconds = 1;
+constexpr double kReadSeconds = 1.5;
+constexpr double kBoardSeconds = 2;
+constexpr double kHoldSeconds = 0.4;
+// What the player last looked at, besides the screens themselves.
+constexpr char kBoxSight = 0;
+constexpr char kBoardSight = 0;
 
 engine::Director* director() {
     return engine::Director::getInstance();
@@ -47,15 +54,6 @@ engine::MenuItem* firstItem(engine::Node* node) {
         if (engine::MenuItem* inner = firstItem(child.get())) return inner;
     }
     return nullptr;
-}
-
-// Where the arc is at the target's x: the height, or NaN when it never gets there.
-double heightAt(double x, engine::Vec2 start, double speed, double angle, double gravity) {
-    for (double t = 0; t < kLongestFlight; t += kSampleStep) {
-        const engine::Vec2 p = ProjectileWeapon::arc(t, start, speed, angle, gravity);
-        if (p.x >= x) return p.y;
-    }
-    return std::nan("");
 }
 
 }  // namespace
@@ -76,6 +74,21 @@ void Autoplay::tap(engine::Vec2 at) {
     touch(engine::TouchPhase::Ended, at);
 }
 
+bool Autoplay::firstLook(const void* sight, double seconds) {
+    if (sight == m_sight) return false;
+    m_sight = sight;
+    wait(seconds);
+    return true;
+}
+
+bool Autoplay::firstLookAtScreen(const engine::Scene* screen, double seconds) {
+    if (screen == m_screen) return false;
+    m_screen = screen;
+    m_sight = nullptr;
+    wait(seconds);
+    return true;
+}
+
 void Autoplay::advance() {
     if (m_waitFrames > 0) {
         --m_waitFrames;
@@ -90,16 +103,21 @@ void Autoplay::advance() {
     }
     m_aiming = false;
     if (engine::MessageBox::isShowing()) {
-        // A moment to read it, then OK.
+        // A moment to read it, then OK; the screen under it gets its own look afterwards.
+        if (firstLook(&kBoxSight, kReadSeconds)) return;
         tap(engine::MessageBox::okButtonCenter());
+        m_sight = nullptr;
         wait(0.5);
         return;
     }
     if (running->getChildByTag(TitleScene::kTag)) {
+        if (firstLookAtScreen(running, kTitleSeconds)) return;
         playTitle();
     } else if (running->getChildByTag(SelectExScene::kTag)) {
+        if (firstLookAtScreen(running, kChoiceSeconds)) return;
         playSelectEx();
     } else if (play) {
+        if (firstLookAtScreen(running, kPlaySeconds)) return;
         playPlay(*play, dynamic_cast<HUD*>(running->getChildByTag(PlayOverlay::kTag)));
     }
 }
@@ -131,6 +149,8 @@ void Autoplay::playPlay(GameScene& play, HUD* hud) {
         return;
     }
     if (play.isOverlayShowing() && !play.isTargetHintShowing()) {
+        if (firstLook(&kBoardSight, kBoardSeconds)) return;
+        m_sight = nullptr;
         ++m_runs;
         if (m_runs % kRunsPerEx == 0 && hud) {
             m_leaving = true;
@@ -164,12 +184,17 @@ void Autoplay::startThrow(GameScene& play) {
     m_finger = play.convertToWorldSpace(m_finger);
     const engine::Vec2 screenPivot = play.convertToWorldSpace(pivot);
 
-    // An aim from 12 to 38 degrees up: the touch height that gives it, by the game's rule.
+    // An aim in the range that suits the part: the touch height that gives it, by the game's
+    // rule.
+    m_part = choosePart();
+    const unsigned span = unsigned(AutoplayAim::steepestAim(m_part) - AutoplayAim::kFlattestAim);
     const float h = director()->getWinSize().height;
-    const float angle = 12 + float(m_random() % 27);
+    const float angle = float(AutoplayAim::kFlattestAim) + float(m_random() % (span + 1));
     m_aimY = (45 - angle) / 67 * 0.8f * h;
     m_missing = m_random() % kMissOneIn == 0;
     m_aimSolved = false;
+    m_aimHeld = false;
+    m_aimCorrected = false;
     m_aiming = true;
     ++m_throws;
     touch(engine::TouchPhase::Began, m_finger);
@@ -193,10 +218,22 @@ void Autoplay::finishAim(GameScene& play) {
     }
     if (!m_aimSolved) {
         m_aimSolved = true;
-        const float x = pullFor(play, chooseTarget(play));
+        const float x = AutoplayAim::pullFor(play, targetOf(play));
         const engine::Vec2 from = m_finger;
         for (int i = 1; i <= kPullFrames; ++i)
             m_moves.push_back(from + (engine::Vec2(x, m_aimY) - from) * (float(i) / kPullFrames));
+        return;
+    }
+    if (!m_aimHeld) {
+        // Held a moment as a person would, then put right for where the ex has swayed to.
+        m_aimHeld = true;
+        wait(kHoldSeconds);
+        return;
+    }
+    if (!m_aimCorrected) {
+        m_aimCorrected = true;
+        m_finger = {AutoplayAim::pullFor(play, targetOf(play)), m_aimY};
+        touch(engine::TouchPhase::Moved, m_finger);
         return;
     }
     touch(engine::TouchPhase::Ended, m_finger);
@@ -204,64 +241,19 @@ void Autoplay::finishAim(GameScene& play) {
     wait(0.5);
 }
 
-engine::Vec2 Autoplay::chooseTarget(GameScene& play) {
-    Ex* ex = play.getEx();
-    Player* player = play.getPlayer();
-    int part = kBodyPartTorso;
-    if (GameData::exPosition() == kExPositionFar) {
-        const int wanted = GameData::targetPart();
-        part = wanted == kHitHead  ? kBodyPartHead
-               : wanted == kHitLeg ? kBodyPartLeg
-                                   : kBodyPartTorso;
-    } else {
-        const int parts[] = {kBodyPartTorso, kBodyPartHead, kBodyPartLeg};
-        part = parts[m_random() % 3];
-    }
-    engine::Vec2 world = ex->convertToWorldSpace({0, 0});
-    const auto& names = ex->getPartNames();
-    const auto& bodyParts = ex->getBodyParts();
-    AnimatableSkeleton* skeleton = ex->getIdleSkeleton();
-    for (size_t i = 0; skeleton && i < names.size() && i < bodyParts.size(); ++i) {
-        if (bodyParts[i] != part) continue;
-        if (engine::Node* node = skeleton->getNodeWithKey(names[i])) {
-            world = centreOf(node);
-            break;
-        }
-    }
-    engine::Vec2 target = player->convertToNodeSpace(world);
+int Autoplay::choosePart() {
+    // At far the part asked for; nearer any part the game scores.
+    const int wanted = GameData::targetPart();
+    if (GameData::exPosition() == kExPositionFar && wanted != kHitNone) return wanted;
+    const int parts[] = {kHitTorso, kHitHead, kHitLeg};
+    return parts[m_random() % 3];
+}
+
+engine::Vec2 Autoplay::targetOf(GameScene& play) const {
+    engine::Vec2 target = AutoplayAim::partCentre(*play.getEx(), m_part);
     // A miss on purpose sails well over the ex.
     if (m_missing) target.y += 420;
     return target;
-}
-
-float Autoplay::pullFor(GameScene& play, engine::Vec2 target) {
-    Player* player = play.getPlayer();
-    ProjectileWeapon* weapon = player->getWeapon();
-    const float c = g_contentScaleFactor;
-    const float pivotX = play.convertToWorldSpace(AimInput::aimingPivot(c)).x;
-    if (weapon == nullptr) return pivotX - 50;
-    // A spare projectile of the same weapon tells the speed of each power without touching
-    // the one in hand.
-    auto scratch = ProjectileWeapon::createFor(weapon->getWeaponType());
-    const engine::Vec2 start = weapon->getStartPosition();
-    const double angle = player->getAimAngle();
-    const double gravity = weapon->getGravity();
-    auto heightWith = [&](float touchX) {
-        const float power = AimInput::aimPower(touchX, pivotX, ISIPAD, c);
-        scratch->prepareWeapon(power, float(angle));
-        return heightAt(target.x, start, scratch->getLaunchSpeed(), angle, gravity);
-    };
-    // More pull (a smaller x) flies higher at the target: bisect on the touch's x.
-    float weak = pivotX, strong = pivotX - 100;
-    for (int i = 0; i < 30; ++i) {
-        const float mid = (weak + strong) / 2;
-        const double y = heightWith(mid);
-        if (std::isnan(y) || y < target.y)
-            weak = mid;
-        else
-            strong = mid;
-    }
-    return strong;
 }
 
 }  // namespace host

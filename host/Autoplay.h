@@ -10,6 +10,9 @@
 
 class GameScene;
 class HUD;
+namespace engine {
+class Scene;
+}
 
 namespace host {
 
@@ -36,6 +39,10 @@ public:
 
 private:
     void wait(double seconds);
+    // True (and a wait) the first time a message box or the retry board (`sight`) is seen since
+    // the last was dealt with, and the first time a screen is seen.
+    bool firstLook(const void* sight, double seconds);
+    bool firstLookAtScreen(const engine::Scene* screen, double seconds);
     void tap(engine::Vec2 at);
     void touch(engine::TouchPhase phase, engine::Vec2 at);
     void playTitle();
@@ -43,9 +50,9 @@ private:
     void playPlay(GameScene& play, HUD* hud);
     void startThrow(GameScene& play);
     void finishAim(GameScene& play);
-    // The touch x whose power carries the weapon through `target` at the current aim.
-    float pullFor(GameScene& play, engine::Vec2 target);
-    engine::Vec2 chooseTarget(GameScene& play);
+    // The body part of the next throw (the game's hit values), and where to aim for it.
+    int choosePart();
+    engine::Vec2 targetOf(GameScene& play) const;
 
     std::mt19937_64 m_random;
     TouchSink m_touches;
@@ -53,12 +60,17 @@ private:
     int m_waitFrames = 0;
     int m_runs = 0;
     int m_throws = 0;
-    bool m_leaving = false;  // on the way back to the title
+    bool m_leaving = false;                   // on the way back to the title
+    const engine::Scene* m_screen = nullptr;  // the screen looked at last
+    const void* m_sight = nullptr;            // the box or board on it looked at last
 
     // A throw in progress: the finger is down; the moves left to make, then the release.
     bool m_aiming = false;
     bool m_aimSolved = false;
+    bool m_aimHeld = false;
+    bool m_aimCorrected = false;
     bool m_missing = false;
+    int m_part = 0;
     engine::Vec2 m_finger;
     float m_aimY = 0;
     std::vector<engine::Vec2> m_moves;

@@ -10,4 +10,4 @@ if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
     exec ./build/pelorin "$@"
 fi
 mkdir -p build/screenshots
-exec ./build/pelorin --headless --autoplay --script scripts/demo.txt --screenshot-dir build/screenshots "$@"
+exec ./build/pelorin --headless --autoplay --seed 1 --script scripts/demo.txt --screenshot-dir build/screenshots "$@"

@@ -297,7 +297,13 @@ TEST_P(PlayScreenLayoutTest, TheHudsPiecesStayInTheWindowAndTheirTextsOnTheirCol
     unlocked->setVisible(false);
     director()->step(0);
     writeShot("layout-popups-plain");
-    EXPECT_GT(luminance(pixelAt(middleOf(*popUp))), 180) << "the message's popup";
+    // Read in the message's lower part: the achievement's plaque, drawn on top, reaches into the
+    // top of the message's popup when both are up.
+    const Rect messageBox = boxIn(*popUp);
+    EXPECT_GT(luminance(pixelAt({messageBox.getMidX(),
+                                 messageBox.getMinY() + 0.3f * messageBox.size.height})),
+              180)
+        << "the message's popup";
     EXPECT_LT(luminance(pixelAt(middleOf(*achievement))), 110) << "the achievement's popup";
     message->setVisible(true);
     unlocked->setVisible(true);

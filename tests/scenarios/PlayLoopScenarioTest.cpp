@@ -79,7 +79,7 @@ TEST(PlayLoopScenario, TitleToPlayToAMissToTheRetryBoardAndBack) {
 TEST(PlayLoopScenario, AutoplayPlaysRunsThatASeedReplays) {
     TempDir dir;
     auto arguments = [&dir](const char* name) {
-        return std::string("--size 480x320 --autoplay --seed 8 --frames 5400 --data-dir '") +
+        return std::string("--size 480x320 --autoplay --seed 1 --frames 5400 --data-dir '") +
                dir.file(name) + "' --trace '" + dir.file(std::string(name) + ".jsonl") + "'";
     };
     // Both at once: they share nothing but the binary.
@@ -107,6 +107,13 @@ TEST(PlayLoopScenario, AutoplayPlaysRunsThatASeedReplays) {
     EXPECT_GE(middleHits, 1u);
     EXPECT_GE(count(trace, "\"kEventOutOfBounds\""), 1u);
     EXPECT_GE(count(trace, "\"kEventResetGame\""), 1u);
+    // The title stays up a moment before Play is pressed, as a person would look at it.
+    auto frameOf = [&trace](const std::string& screen) {
+        const size_t at = trace.find("\"event\":\"" + screen + "\"");
+        const size_t line = trace.rfind('\n', at) + 1;
+        return at == std::string::npos ? -1 : std::atoi(trace.c_str() + line + 9);
+    };
+    EXPECT_GE(frameOf("SelectExScene") - frameOf("TitleScene"), 150) << trace.substr(0, 400);
 
     // What the hits earned is in the store when the run is over.
     engine::ProgressStore store;

@@ -115,6 +115,10 @@ public:
     const std::vector<std::string>& getPartNames() const { return m_partNames; }
     const std::vector<int>& getBodyParts() const { return m_bodyParts; }
     bool getLookAhead() const { return m_lookAhead; }
+    // The head-shot and heart circles, about the head part's position and the torso's
+    // collider point (the heart's offset turns with the torso).
+    const ColliderData& getHeadZone() const { return m_headZone; }
+    const ColliderData& getHeartZone() const { return m_heartZone; }
     engine::RefPtr<engine::ParticleSystem>& emitter(ExEmitter which);
     // The frames the death animation of a weapon is listened at (-1: its end).
     static std::vector<int32_t> deathCallbackFrames(int weapon, bool girl);

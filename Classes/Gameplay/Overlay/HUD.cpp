@@ -31,6 +31,9 @@ constexpr const char* kFont = "fonth.ttf";
 // A cover never shrinks to nothing: a texture rectangle of no height is no picture at all.
 constexpr float kMinCover = 0.0001f;
 constexpr float kSlideSeconds = 0.3f;
+// How far in from the achievement popup's sides and top and bottom its text stays.
+constexpr float kAchievementInsetX = 56;
+constexpr float kAchievementInsetY = 14;
 
 engine::Size winSize() {
     return engine::Director::getInstance()->getWinSize();
@@ -404,8 +407,12 @@ void HUD::unschedulePopupActions() {
 }
 
 void HUD::showAchievementPopUp(const std::string& text) {
-    auto label = QvLabelTTF::create(text, kFont, 30, m_achievementPopUp->getContentSize(),
-                                    QvLabelTTF::HAlign::Center, QvLabelTTF::VAlign::Center);
+    // The text keeps inside the plaque's trim, so a long description wraps before the edge.
+    const engine::Size whole = m_achievementPopUp->getContentSize();
+    const engine::Size box{std::max(0.f, whole.width - 2 * kAchievementInsetX),
+                           std::max(0.f, whole.height - 2 * kAchievementInsetY)};
+    auto label = QvLabelTTF::create(text, kFont, 30, box, QvLabelTTF::HAlign::Center,
+                                    QvLabelTTF::VAlign::Center);
     m_achievementPopUp->removeAllChildren(true);
     if (label) {
         label->setColor({255, 255, 255});

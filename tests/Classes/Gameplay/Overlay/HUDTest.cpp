@@ -218,6 +218,41 @@ TEST_F(HUDTest, QueuedAchievementsShowOneAfterAnotherHoldingTheGame) {
     EXPECT_TRUE(AchievementManager::popupMessages().empty());
 }
 
+// Every unlock message of the shipped catalogue, in English and Spanish, on every layout: its
+// lines stay inside the plaque's trim, and the popup inside the window.
+TEST_F(HUDTest, EveryUnlockMessageFitsInsideTheAchievementPopup) {
+    constexpr float kTrimX = 56, kTrimY = 14;  // where the plaque's picture keeps plain
+    const std::pair<float, float> layouts[] = {{1024, 768}, {480, 320}, {568, 320}};
+    for (const auto& [width, height] : layouts) {
+        useLayout(width, height);
+        showPlay();
+        QvSprite* popUp = hud->getAchievementPopUp();
+        const engine::Size whole = popUp->getContentSize();
+        EXPECT_LE(popUp->getPositionY() + whole.height / 2 * g_contentScaleFactor, height);
+        for (int language : {kLanguageEnglish, kLanguageSpanish}) {
+            LocalizationManager::setLocalization(language);
+            GameData::initGameData();
+            AchievementManager::popupMessages().clear();
+            for (int a = 0; const PropertyMap* entry = AchievementManager::entryOf(a); ++a)
+                AchievementManager::UpdateAchievements(a, std::atoi(entry->at("amount").c_str()));
+            ASSERT_FALSE(AchievementManager::popupMessages().empty());
+            for (const std::string& message : AchievementManager::popupMessages()) {
+                hud->showAchievementPopUp(message);
+                // The lines as the popup's label wraps them, measured at their own height.
+                const auto* label = dynamic_cast<QvLabelTTF*>(popUp->getChildren()[0].get());
+                ASSERT_NE(label, nullptr);
+                auto lines = QvLabelTTF::create(message, label->getFontName(), label->getFontSize(),
+                                                {label->getDimensions().width, 0},
+                                                QvLabelTTF::HAlign::Center);
+                ASSERT_NE(lines, nullptr);
+                EXPECT_LE(label->getDimensions().width, whole.width - 2 * kTrimX) << message;
+                EXPECT_LE(lines->getContentSize().height, whole.height - 2 * kTrimY) << message;
+            }
+        }
+        director()->reset();
+    }
+}
+
 TEST_F(HUDTest, HostCreditsAreSavedAtOnce) {
     showPlay();
     EventCounter coins(kEventCoinsChanged);
