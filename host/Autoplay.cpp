@@ -151,11 +151,11 @@ void Autoplay::playPlay(GameScene& play, HUD* hud) {
     if (play.isOverlayShowing() && !play.isTargetHintShowing()) {
         if (firstLook(&kBoardSight, kBoardSeconds)) return;
         m_sight = nullptr;
-        ++m_runs;
-        if (m_runs % kRunsPerEx == 0 && hud) {
-            m_leaving = true;
-            m_entries.pressKey(kKeyPause);
-        } else if (engine::MenuItem* retry = firstItem(play.getOverlayLayer())) {
+        // The board counts a run once, when its retry is pressed; the pause panel does not open
+        // over it, so a trip to the title starts from the next round's first quiet moment.
+        if (engine::MenuItem* retry = firstItem(play.getOverlayLayer())) {
+            ++m_runs;
+            m_leaving = hud && m_runs % kRunsPerEx == 0;
             tap(centreOf(retry));
         }
         wait(1);
@@ -172,7 +172,24 @@ void Autoplay::playPlay(GameScene& play, HUD* hud) {
                        play.isCameraAtPlayer() && play.getPlayer()->isIdling() &&
                        play.getEx()->isIdling();
     if (!ready) return;
+    if (m_leaving) {
+        m_entries.pressKey(kKeyPause);
+        wait(0.5);
+        return;
+    }
+    if (m_weaponRun != m_runs) takeWeaponForRun(play);
     startThrow(play);
+}
+
+// Each run throws the next weapon, as a player trying them all in the store would, so a long
+// autoplay meets every weapon's hit, miss, art and sound.
+void Autoplay::takeWeaponForRun(GameScene& play) {
+    m_weaponRun = m_runs;
+    const int weapon = (kWeaponArrow + m_runs) % kWeaponCount;
+    if (GameData::weapon() == weapon) return;
+    GameData::weapon() = weapon;
+    play.setWeapon(weapon);
+    play.prepareAnimation();
 }
 
 void Autoplay::startThrow(GameScene& play) {

@@ -49,6 +49,7 @@ private:
     void playSelectEx();
     void playPlay(GameScene& play, HUD* hud);
     void startThrow(GameScene& play);
+    void takeWeaponForRun(GameScene& play);
     void finishAim(GameScene& play);
     // The body part of the next throw (the game's hit values), and where to aim for it.
     int choosePart();
@@ -59,6 +60,8 @@ private:
     GameEntries& m_entries;
     int m_waitFrames = 0;
     int m_runs = 0;
+    // The run whose weapon is in hand.
+    int m_weaponRun = -1;
     int m_throws = 0;
     bool m_leaving = false;                   // on the way back to the title
     const engine::Scene* m_screen = nullptr;  // the screen looked at last

@@ -92,10 +92,7 @@ TEST(PlayLoopScenario, AutoplayPlaysRunsThatASeedReplays) {
 
     const std::string trace = readAll(dir.file("first.jsonl"));
     EXPECT_EQ(trace, readAll(dir.file("second.jsonl")));
-    EXPECT_GE(count(trace,
-                    "\"event\":\"kEventExHit\",\"snapshot\":{\"weapon\":\"arrow\","
-                    "\"scene\":\"CoffeeShop\""),
-              3u);
+    EXPECT_GE(count(trace, "\"event\":\"kEventExHit\""), 3u);
     EXPECT_GE(count(trace, "\"distance\":\"kExPositionNear\",\"part\""), 1u);
     EXPECT_NE(trace.find("\"kEventExTeleportDone\""), std::string::npos);
     size_t middleHits = 0;
@@ -123,3 +120,32 @@ TEST(PlayLoopScenario, AutoplayPlaysRunsThatASeedReplays) {
 }
 
 }  // namespace
+
+// A long autoplay changes weapon every run, so it meets every weapon's hit, miss, pictures and
+// sounds; none of them may be missing.
+TEST(PlayLoopScenario, AutoplayThroughEveryWeaponFindsAllItsArt) {
+    TempDir dir;
+    FILE* game = startGame("--no-draw --autoplay --seed 3 --frames 200000 --data-dir '" +
+                           dir.file("data") + "' --trace '" + dir.file("trace.jsonl") + "'");
+    ASSERT_TRUE(game);
+    std::string output;
+    ASSERT_EQ(finish(game, &output), 0) << output;
+
+    const std::string trace = readAll(dir.file("trace.jsonl"));
+    for (const char* weapon :
+         {"angryCat", "arrow", "bomb", "changeOfHeart", "coffeeCup", "crossbow", "fartBomb",
+          "firearrow", "flamethrower", "itchyPowderBomb", "lightningBolt", "maceBalloon",
+          "mudPie", "piranha", "rottenEgg", "shark", "tearGas", "uglyPotion"}) {
+        const std::string thrown =
+            std::string("\"event\":\"kEventExHit\",\"snapshot\":{\"weapon\":\"") + weapon + "\"";
+        EXPECT_NE(trace.find(thrown), std::string::npos) << weapon << " never hit";
+    }
+    // Every few runs it goes back to the title through the pause panel and picks an ex again.
+    EXPECT_GE(count(trace, "\"event\":\"TitleScene\""), 3u);
+    EXPECT_GE(count(trace, "\"event\":\"kEventPauseGame\""), 2u);
+    std::istringstream lines(output);
+    for (std::string line; std::getline(lines, line);) {
+        const bool complaint = line.rfind("[warn]", 0) == 0 || line.rfind("[error]", 0) == 0;
+        EXPECT_FALSE(complaint) << line;
+    }
+}
