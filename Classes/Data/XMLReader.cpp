@@ -71,8 +71,6 @@ void XMLReader::parseText(const std::string& text, const std::string& path,
         return;
     }
     xmlFreeParserCtxt(context);
-    engine::logMessage(engine::LogLevel::Debug, "---- %i %s ", static_cast<int>(text.size()),
-                       path.c_str());
     if (xmlNode* root = xmlDocGetRootElement(doc)) visitor(root);
     xmlFreeDoc(doc);
 }

@@ -56,11 +56,6 @@ double snappedAngle(float degrees) {
 
 }  // namespace
 
-bool turnsByQuarters(const QuadPlacement& placed) {
-    const Vec2 across = placed.across;
-    return std::fabs(across.x) <= kExactness || std::fabs(across.y) <= kExactness;
-}
-
 void fitCopyBox(QuadPlacement& placed) {
     const Vec2 across = placed.across, down = placed.down;
     if (placed.path == QuadPlacement::Path::Copy) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cmath>
+#include <limits>
 
 #include "engine/base/Geometry.h"
 
@@ -62,8 +63,9 @@ inline QuadPlacement edgesOfQuad(const Rect& quad, bool rotated, bool flipX, boo
     }
 
     const Vec2 across = placed.across, down = placed.down;
-    if (!(std::fabs(across.x * down.y - across.y * down.x) > 0))
-        return placed;  // nothing visible (also NaN)
+    const float area = std::fabs(across.x * down.y - across.y * down.x);
+    if (!(area > 0 && area <= std::numeric_limits<float>::max()))
+        return placed;  // nothing visible, or nowhere (NaN, infinite)
     if (std::fabs(across.y) + std::fabs(down.x) <= QuadPlacement::kExactness && across.x > 0 &&
         down.y > 0) {
         placed.path = QuadPlacement::Path::Copy;
@@ -85,6 +87,11 @@ void fitCopyBox(QuadPlacement& placed);
 // size apart, which opens a pixel between pieces that meet off whole pixels.
 void snapCopyToPixelEdges(QuadPlacement& placed);
 // Whether the edges lie along the axes, so a turned copy would turn by whole quarters.
-bool turnsByQuarters(const QuadPlacement& placed);
+// Inline: asked of every turned quad.
+inline bool turnsByQuarters(const QuadPlacement& placed) {
+    const Vec2 across = placed.across;
+    return std::fabs(across.x) <= QuadPlacement::kExactness ||
+           std::fabs(across.y) <= QuadPlacement::kExactness;
+}
 
 }  // namespace engine

@@ -215,10 +215,6 @@ bool SdlRenderer::coversTarget() const {
            box.y + box.h >= whole.height;
 }
 
-AffineTransform SdlRenderer::toTarget(const AffineTransform& world) const {
-    return world.concat(m_outputToTarget);
-}
-
 // --- frames ------------------------------------------------------------------------------------
 
 void SdlRenderer::beginFrame(Color4B clearColor) {
@@ -349,8 +345,9 @@ namespace {
 // pixels, so it is drawn as a plain copy: blending costs the software renderer several times
 // the copy, and a screen-sized background is a good share of the frame.
 BlendFunc effectiveBlend(const TexturedQuad& quad) {
-    if (quad.color.a == 255 && quad.blend == BlendFunc::alphaNonPremultiplied() &&
-        quad.texture->isOpaque())
+    // Asked first: most pictures are not opaque.
+    if (quad.texture->isOpaque() && quad.color.a == 255 &&
+        quad.blend == BlendFunc::alphaNonPremultiplied())
         return BlendFunc::disable();
     return quad.blend;
 }
@@ -360,21 +357,47 @@ void SdlRenderer::drawQuad(const TexturedQuad& quad, const AffineTransform& worl
     if (!quad.texture || quad.color.a == 0) return;
     SDL_Texture* texture = quad.texture->deviceTexture(m_renderer);
     if (!texture) return;
-    QuadPlacement placed =
+    const QuadPlacement placed =
         edgesOfQuad(quad.quad, quad.rotated, quad.flipX, quad.flipY, toTarget(world));
     if (placed.path == QuadPlacement::Path::None) return;
-    const BlendFunc blend = effectiveBlend(quad);
-    if (drawsAsTriangles(quad, placed)) {
-        queueTriangles(texture, quad, blend, placed);
-        ++m_counts.geometry;
+    if (!drawsAsTriangles(quad, placed)) {
+        // The edges alone, in registers: a placement handed over whole would be built in
+        // memory on the way of every quad.
+        drawCopy(texture, quad, placed.path, placed.origin, placed.across, placed.down);
         return;
     }
+    // Triangles, in one piece: the way nearly every quad of a busy frame goes, so the corners
+    // go from the placement into the batch without a call between.
+    const int mode = blendModeFor(effectiveBlend(quad), texture);
+    if (m_batch.empty() || !m_batch.accepts(quad.texture, mode)) {
+        submitBatch();
+        setBlendMode(*quad.texture, texture, mode);
+    }
+    const TextureSpan& span = textureSpanOf(*quad.texture, quad.region);
+    // The colour rides on the vertices: triangles are not modulated by the texture's.
+    const SDL_Color color = sdlColor(quad.color);
+    const Vec2 farCorner = placed.origin + placed.across + placed.down;
+    SDL_Vertex* corners = m_batch.add(*quad.texture, texture, mode);
+    corners[0] = {sdlPoint(placed.origin), color, {span.u0, span.v0}};
+    corners[1] = {sdlPoint(placed.origin + placed.across), color, {span.u1, span.v0}};
+    corners[2] = {sdlPoint(farCorner), color, {span.u1, span.v1}};
+    corners[3] = {sdlPoint(placed.origin + placed.down), color, {span.u0, span.v1}};
+    ++m_counts.geometry;
+}
+
+void SdlRenderer::drawCopy(SDL_Texture* texture, const TexturedQuad& quad, QuadPlacement::Path path,
+                           Vec2 origin, Vec2 across, Vec2 down) {
+    QuadPlacement placed;
+    placed.path = path;
+    placed.origin = origin;
+    placed.across = across;
+    placed.down = down;
     fitCopyBox(placed);
     snapCopyToPixelEdges(placed);
     if (!(placed.w > 0 && placed.h > 0)) return;
 
     submitBatch();
-    modulate(*quad.texture, texture, quad.color, blend);
+    modulate(*quad.texture, texture, quad.color, effectiveBlend(quad));
     const SDL_Rect source{pixel(quad.region.origin.x), pixel(quad.region.origin.y),
                           pixel(quad.region.size.width), pixel(quad.region.size.height)};
     const SDL_FRect box{placed.x, placed.y, placed.w, placed.h};
@@ -386,22 +409,6 @@ void SdlRenderer::drawQuad(const TexturedQuad& quad, const AffineTransform& worl
     SDL_RenderCopyExF(m_renderer, texture, &source, &box, placed.angle, nullptr,
                       placed.flipVertical ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
     ++m_counts.rotatedCopies;
-}
-
-void SdlRenderer::queueTriangles(SDL_Texture* texture, const TexturedQuad& quad, BlendFunc blend,
-                                 const QuadPlacement& placed) {
-    const int mode = blendModeFor(blend, texture);
-    if (!m_batch.accepts(quad.texture, mode)) submitBatch();
-    if (m_batch.empty()) setBlendMode(*quad.texture, texture, mode);
-    const TextureSpan& span = textureSpanOf(*quad.texture, quad.region);
-    // The colour rides on the vertices: triangles are not modulated by the texture's.
-    const SDL_Color color = sdlColor(quad.color);
-    const Vec2 farCorner = placed.origin + placed.across + placed.down;
-    SDL_Vertex* corners = m_batch.add(*quad.texture, texture, mode);
-    corners[0] = {sdlPoint(placed.origin), color, {span.u0, span.v0}};
-    corners[1] = {sdlPoint(placed.origin + placed.across), color, {span.u1, span.v0}};
-    corners[2] = {sdlPoint(farCorner), color, {span.u1, span.v1}};
-    corners[3] = {sdlPoint(placed.origin + placed.down), color, {span.u0, span.v1}};
 }
 
 // The span depends on nothing but the region and the texture's size, so those are what the

@@ -100,8 +100,16 @@ private:
 
     SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface, SDL_Window* ownedWindow);
     void useOutput(const Output& output);
-    // Node space to target pixels (y down) under the current output.
-    AffineTransform toTarget(const AffineTransform& world) const;
+    // Node space to target pixels (y down) under the current output: world.concat of the
+    // output's map, which only scales and moves (its b and c are 0), so only the products that
+    // are not zero are taken. The values are the full product's but for the sign of a zero.
+    // Inline: every quad takes it.
+    AffineTransform toTarget(const AffineTransform& world) const {
+        const AffineTransform& out = m_outputToTarget;
+        return AffineTransform::make(world.a * out.a, world.b * out.d, world.c * out.a,
+                                     world.d * out.d, world.tx * out.a + out.tx,
+                                     world.ty * out.d + out.ty);
+    }
     // The current output's area in target pixels.
     struct PixelBox {
         int x, y, w, h;
@@ -117,8 +125,9 @@ private:
     void modulate(Texture2D& texture, SDL_Texture* device, Color4B color, BlendFunc blend);
     // Whether a quad goes to SDL as triangles rather than by the placement's copy.
     bool drawsAsTriangles(const TexturedQuad& quad, const QuadPlacement& placed) const;
-    void queueTriangles(SDL_Texture* texture, const TexturedQuad& quad, BlendFunc blend,
-                        const QuadPlacement& placed);
+    // A quad that takes one of the copies, by the box and turn the placement gives.
+    void drawCopy(SDL_Texture* texture, const TexturedQuad& quad, QuadPlacement::Path path,
+                  Vec2 origin, Vec2 across, Vec2 down);
     // A region's texture coordinates, 0 to 1 across the texture.
     struct TextureSpan {
         bool known = false;

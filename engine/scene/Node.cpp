@@ -244,38 +244,58 @@ void Node::cleanup() {
 // --- transforms --------------------------------------------------------------------------------
 
 AffineTransform Node::nodeToParentTransform() {
-    if (!m_transformDirty) return m_transform;
+    if (m_transformDirty) buildTransform();
+    return m_transform;
+}
 
+// Rotation is clockwise on screen, so the matrix turns by the negated angle.
+inline SinCos Node::turn() {
+    if (m_rotation == 0) return {};
+    if (m_rotation != m_turnRotation) {
+        const SinCos turn = sinCosDegrees(-m_rotation);
+        m_turnRotation = m_rotation;
+        m_turnCos = turn.cos;
+        m_turnSin = turn.sin;
+    }
+    return {m_turnSin, m_turnCos};
+}
+
+void Node::buildTransform() {
+    m_transformDirty = false;
+    if (m_skewX != 0 || m_skewY != 0) {
+        buildSkewedTransform();
+        return;
+    }
     float x = m_position.x, y = m_position.y;
     if (m_ignoreAnchorPointForPosition) {
         x += m_anchorPointInPoints.x;
         y += m_anchorPointInPoints.y;
     }
-    // Rotation is clockwise on screen, so the matrix turns by the negated angle.
-    float c = 1, s = 0;
-    if (m_rotation != 0) {
-        const SinCos turn = sinCosDegrees(-m_rotation);
-        c = turn.cos;
-        s = turn.sin;
-    }
+    const auto [s, c] = turn();
     const Vec2 ap = m_anchorPointInPoints;
-    bool skewed = m_skewX != 0 || m_skewY != 0;
-    bool anchored = !(ap == Vec2{});
-    if (!skewed && anchored) {
+    if (!(ap == Vec2{})) {
         // Fold the anchor offset into the translation instead of a second matrix.
         x += c * -ap.x * m_scaleX + -s * -ap.y * m_scaleY;
         y += s * -ap.x * m_scaleX + c * -ap.y * m_scaleY;
     }
     m_transform =
         AffineTransform::make(c * m_scaleX, s * m_scaleX, -s * m_scaleY, c * m_scaleY, x, y);
-    if (skewed) {
-        AffineTransform skew = AffineTransform::make(1, std::tan(degreesToRadians(m_skewY)),
-                                                     std::tan(degreesToRadians(m_skewX)), 1, 0, 0);
-        m_transform = skew.concat(m_transform);
-        if (anchored) m_transform = m_transform.translate(-ap.x, -ap.y);
+}
+
+// Apart from the plain case, which every moving node takes each frame, so that it stays short.
+void Node::buildSkewedTransform() {
+    float x = m_position.x, y = m_position.y;
+    if (m_ignoreAnchorPointForPosition) {
+        x += m_anchorPointInPoints.x;
+        y += m_anchorPointInPoints.y;
     }
-    m_transformDirty = false;
-    return m_transform;
+    const auto [s, c] = turn();
+    const Vec2 ap = m_anchorPointInPoints;
+    const AffineTransform skew = AffineTransform::make(
+        1, std::tan(degreesToRadians(m_skewY)), std::tan(degreesToRadians(m_skewX)), 1, 0, 0);
+    m_transform = skew.concat(
+        AffineTransform::make(c * m_scaleX, s * m_scaleX, -s * m_scaleY, c * m_scaleY, x, y));
+    if (!(ap == Vec2{})) m_transform = m_transform.translate(-ap.x, -ap.y);
 }
 
 AffineTransform Node::parentToNodeTransform() {
@@ -376,13 +396,7 @@ void Node::resumeSchedulerAndActions() {
 
 // --- drawing -----------------------------------------------------------------------------------
 
-void Node::updateDisplayedAppearance() {
-    // Most parents pass nothing down: then what is shown is the node's own, without arithmetic.
-    if (!m_parent || !(m_parent->m_cascadeOpacity || m_parent->m_cascadeColor)) {
-        m_displayedOpacity = m_opacity;
-        m_displayedColor = m_color;
-        return;
-    }
+void Node::cascadeAppearance() {
     uint8_t parentOpacity = 255;
     Color3B parentColor = Color3B::white();
     if (m_parent->m_cascadeOpacity) parentOpacity = m_parent->m_displayedOpacity;
@@ -396,12 +410,15 @@ void Node::updateDisplayedAppearance() {
 void Node::visit(Renderer& renderer, const AffineTransform& parentTransform) {
     if (!m_visible) return;
     updateDisplayedAppearance();
-    AffineTransform world = nodeToParentTransform().concat(parentTransform);
-    if (m_children.empty()) {
-        // Most nodes are leaves: nothing to sort or walk.
+    const AffineTransform world = nodeToParentTransform().concat(parentTransform);
+    // Most nodes are leaves: nothing to sort or walk, and the walk stays out of their way.
+    if (m_children.empty())
         draw(renderer, world);
-        return;
-    }
+    else
+        visitWithChildren(renderer, world);
+}
+
+void Node::visitWithChildren(Renderer& renderer, const AffineTransform& world) {
     sortChildrenIfNeeded();
     // Children with negative z draw behind this node's own content.
     size_t i = 0;

@@ -9,6 +9,7 @@
 #include "engine/base/Color.h"
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
+#include "engine/base/SinCos.h"
 
 namespace engine {
 
@@ -203,7 +204,23 @@ protected:
     void sortChildrenIfNeeded() const;
     void insertChild(Node* child, int zOrder);
     void detachChild(size_t index, bool cleanup);
-    void updateDisplayedAppearance();
+    // Inline for the common case: most parents pass nothing down, and then what is shown is the
+    // node's own, without arithmetic.
+    void updateDisplayedAppearance() {
+        if (!m_parent || !(m_parent->m_cascadeOpacity || m_parent->m_cascadeColor)) {
+            m_displayedOpacity = m_opacity;
+            m_displayedColor = m_color;
+            return;
+        }
+        cascadeAppearance();
+    }
+    void cascadeAppearance();
+    // nodeToParentTransform's work when a property changed.
+    void buildTransform();
+    void buildSkewedTransform();
+    SinCos turn();
+    // visit's walk of the children around the node's own drawing.
+    void visitWithChildren(Renderer& renderer, const AffineTransform& world);
 
     Vec2 m_position;
     // Beside the position, so that moving a node (what most actions do every frame) touches
@@ -228,6 +245,10 @@ protected:
 
     AffineTransform m_transform;
     AffineTransform m_inverse;
+    // The sine and cosine of the last rotation the transform was built with: nodes that move
+    // without turning (most of those actions drive) need no new ones.
+    float m_turnRotation = 0;
+    float m_turnSin = 0, m_turnCos = 1;
 
     int m_zOrder = 0;
     uint64_t m_orderOfArrival = 0;

@@ -87,6 +87,7 @@ void Sprite::setTexture(Texture2D* texture) {
     // A blend chosen on purpose (additive glows) survives a change of texture.
     if (m_blend == defaultBlendFor(m_texture.get())) m_blend = defaultBlendFor(texture);
     m_texture = texture;
+    m_quadStale = true;
 }
 
 void Sprite::setTextureRect(const Rect& rect) {
@@ -114,6 +115,7 @@ void Sprite::updateOffsetPosition() {
     const Size& box = getContentSize();
     m_offsetPosition = {offset.x + (box.width - m_vertexRect.size.width) / 2,
                         offset.y + (box.height - m_vertexRect.size.height) / 2};
+    m_quadStale = true;
 }
 
 void Sprite::setDisplayFrame(SpriteFrame* frame) {
@@ -147,28 +149,33 @@ void Sprite::setFlipY(bool flip) {
     updateOffsetPosition();
 }
 
+void Sprite::layOutQuad(float contentScale) {
+    m_quad.texture = m_texture.get();
+    m_quad.quad = {m_offsetPosition, m_vertexRect.size};
+    const Size laidOut = m_rectRotated ? Size{m_rect.size.height, m_rect.size.width} : m_rect.size;
+    m_quad.region = {m_rect.origin * contentScale, laidOut * contentScale};
+    m_quad.rotated = m_rectRotated;
+    m_quad.flipX = m_flipX;
+    m_quad.flipY = m_flipY;
+    m_quadScale = contentScale;
+    m_quadStale = false;
+}
+
 void Sprite::draw(Renderer& renderer, const AffineTransform& worldTransform) {
     if (!m_texture) return;
     const float scale = Director::getInstance()->getContentScaleFactor();
-    TexturedQuad quad;
-    quad.texture = m_texture.get();
-    quad.quad = {m_offsetPosition, m_vertexRect.size};
-    const Size laidOut = m_rectRotated ? Size{m_rect.size.height, m_rect.size.width} : m_rect.size;
-    quad.region = {m_rect.origin * scale, laidOut * scale};
-    quad.rotated = m_rectRotated;
-    quad.flipX = m_flipX;
-    quad.flipY = m_flipY;
+    if (m_quadStale || scale != m_quadScale) layOutQuad(scale);
     const Color3B& tint = getDisplayedColor();
     const uint8_t opacity = getDisplayedOpacity();
-    quad.color = {tint.r, tint.g, tint.b, opacity};
+    m_quad.color = {tint.r, tint.g, tint.b, opacity};
     if (m_texture->hasPremultipliedAlpha()) {
         // Premultiplied pictures fade by darkening too, or they would turn into a glow.
-        quad.color.r = static_cast<uint8_t>(tint.r * opacity / 255);
-        quad.color.g = static_cast<uint8_t>(tint.g * opacity / 255);
-        quad.color.b = static_cast<uint8_t>(tint.b * opacity / 255);
+        m_quad.color.r = static_cast<uint8_t>(tint.r * opacity / 255);
+        m_quad.color.g = static_cast<uint8_t>(tint.g * opacity / 255);
+        m_quad.color.b = static_cast<uint8_t>(tint.b * opacity / 255);
     }
-    quad.blend = m_blend;
-    renderer.drawQuad(quad, worldTransform);
+    m_quad.blend = m_blend;
+    renderer.drawQuad(m_quad, worldTransform);
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/render/BlendFunc.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -84,6 +85,9 @@ protected:
 
 private:
     void updateOffsetPosition();
+    // The quad handed to the renderer, but for its colour and blend, which are filled in at
+    // each draw; laid out again after a change of picture, flip or content scale.
+    void layOutQuad(float contentScale);
 
     RefPtr<Texture2D> m_texture;
     Rect m_rect;
@@ -96,6 +100,9 @@ private:
     bool m_flipX = false;
     bool m_flipY = false;
     BlendFunc m_blend;
+    TexturedQuad m_quad;
+    float m_quadScale = 0;
+    bool m_quadStale = true;
 };
 
 }  // namespace engine

@@ -634,3 +634,114 @@ TEST_F(RenderSceneTest, OpaquePicturesDrawTheSameWithoutBlending) {
             (Color4B{40, 160, 90, 255}));
     }
 }
+
+// A sprite that was drawn in another state and then changed keeps nothing of that state: its
+// frame is the one the same setup gives when its quad is put together by hand, from the sprite's
+// own properties, and drawn with a transform worked out afresh. The history turns, mirrors,
+// scales, tints and moves it and shows another picture, so a stale quad, turn or transform shows.
+TEST_F(RenderSceneTest, SpritesChangedAfterDrawingDrawLikeTheirQuadBuiltAfresh) {
+    struct Case {
+        const char* name;
+        std::function<void(Node& parent, Sprite& sprite)> change;
+    };
+    const std::vector<Case> cases = {
+        {"upright", [](Node&, Sprite&) {}},
+        {"scaled",
+         [](Node&, Sprite& s) {
+             s.setScaleX(2.3f);
+             s.setScaleY(1.7f);
+         }},
+        {"turned", [](Node&, Sprite& s) { s.setRotation(30); }},
+        {"turned as in its history", [](Node&, Sprite& s) { s.setRotation(17); }},
+        {"skewed", [](Node&, Sprite& s) { s.setSkewX(20); }},
+        {"mirrored",
+         [](Node&, Sprite& s) {
+             s.setFlipX(true);
+             s.setRotation(45);
+         }},
+        {"upside down", [](Node&, Sprite& s) { s.setFlipY(true); }},
+        {"another picture",
+         [](Node&, Sprite& s) {
+             s.setTextureRect(Rect{4, 0, 8, 12});
+         }},
+        {"tinted",
+         [](Node&, Sprite& s) {
+             s.setColor({200, 100, 50});
+         }},
+        {"faded", [](Node&, Sprite& s) { s.setOpacity(120); }},
+        {"under a moved parent", [](Node& p, Sprite&) { p.setPosition(7.5f, -3.25f); }},
+        {"under a turned parent",
+         [](Node& p, Sprite& s) {
+             p.setRotation(-60);
+             p.setScale(1.5f);
+             s.setPosition(10, 4);
+         }},
+    };
+    auto setUp = [&](const Case& c, bool withHistory) {
+        m_scene->removeAllChildren();
+        RefPtr<Node> parent = Node::create();
+        RefPtr<Sprite> sprite = quadSprite();
+        parent->addChild(sprite);
+        m_scene->addChild(parent);
+        if (withHistory) {
+            parent->setPosition(3, 5);
+            parent->setRotation(12);
+            sprite->setRotation(17);
+            sprite->setFlipX(true);
+            sprite->setFlipY(true);
+            sprite->setScale(1.5f);
+            sprite->setColor({10, 20, 30});
+            sprite->setTextureRect(Rect{8, 8, 8, 8});
+            drawFrame();
+            parent->setPosition(0, 0);
+            parent->setRotation(0);
+            sprite->setRotation(0);
+            sprite->setFlipX(false);
+            sprite->setFlipY(false);
+            sprite->setScale(1);
+            sprite->setColor({255, 255, 255});
+            sprite->setTextureRect(Rect{0, 0, 16, 16});
+        }
+        c.change(*parent, *sprite);
+        return std::make_pair(parent, sprite);
+    };
+    auto pixels = [&] {
+        std::vector<Color4B> all;
+        for (int y = 0; y < kFrame; ++y)
+            for (int x = 0; x < kFrame; ++x) all.push_back(m_renderer->readPixel(x, y));
+        return all;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        setUp(c, true);
+        drawFrame();
+        const std::vector<Color4B> drawn = pixels();
+
+        auto [parent, sprite] = setUp(c, false);
+        ASSERT_FALSE(sprite->getTexture()->hasPremultipliedAlpha());
+        TexturedQuad quad;
+        quad.texture = sprite->getTexture();
+        quad.quad = {sprite->getOffsetPosition(), sprite->getVertexRect().size};
+        quad.region = sprite->getTextureRect();
+        quad.flipX = sprite->isFlipX();
+        quad.flipY = sprite->isFlipY();
+        const Color3B tint = sprite->getColor();
+        quad.color = {tint.r, tint.g, tint.b, sprite->getOpacity()};
+        quad.blend = sprite->getBlendFunc();
+        const AffineTransform world =
+            sprite->nodeToParentTransform().concat(parent->nodeToParentTransform().concat(
+                m_scene->nodeToParentTransform().concat(director()->designToFrameTransform())));
+        m_renderer->beginFrame(kBlack);
+        m_renderer->drawQuad(quad, world);
+        m_renderer->endFrame();
+        const std::vector<Color4B> afresh = pixels();
+
+        int differing = 0, shown = 0;
+        for (size_t i = 0; i < drawn.size(); ++i) {
+            differing += !(drawn[i] == afresh[i]);
+            shown += !(afresh[i] == kBlack);
+        }
+        EXPECT_EQ(differing, 0);
+        EXPECT_GT(shown, 0);
+    }
+}
