@@ -19,6 +19,7 @@
 #include "Gameplay/Sprites/QvCollidableSprite.h"
 #include "Gameplay/Thrower/Player.h"
 #include "engine/core/Director.h"
+#include "engine/menu/MenuItem.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/MessageBox.h"
 #include "host/PlayStart.h"
@@ -201,9 +202,12 @@ FrameInput::Status Tour::advance() {
             m_waitFrames = 10;
             return Status::Running;
         case Phase::AfterMiss:
-            // The run is over: on to the next match-up once the retry overlay is up.
+            // The run is over: once the retry board is up its button starts the round again,
+            // as a player's tap does, and the next match-up follows.
             if (scene && !scene->isOverlayShowing()) return Status::Running;
+            if (scene) pressRetry(*scene);
             nextMatchUp();
+            m_waitFrames = 20;
             return Status::Running;
         case Phase::Done:
             break;
@@ -333,6 +337,33 @@ bool Tour::aimAt(GameScene& scene, int part, engine::Vec2& release) {
     const float coarsePull = pivotX - coarse.x;
     sweep(coarse.y - 16, coarse.y + 16, 2, coarsePull - 4, coarsePull + 4, 0.5f);
     return true;
+}
+
+namespace {
+engine::MenuItem* firstEnabledItem(engine::Node& node) {
+    if (auto* item = dynamic_cast<engine::MenuItem*>(&node); item && item->isEnabled()) return item;
+    for (const auto& child : node.getChildren())
+        if (engine::MenuItem* found = firstEnabledItem(*child)) return found;
+    return nullptr;
+}
+}  // namespace
+
+void Tour::tap(engine::Node& node) {
+    const engine::Size size = node.getContentSize();
+    const engine::Vec2 centre = node.convertToWorldSpace({size.width / 2, size.height / 2});
+    touch(engine::TouchPhase::Began, centre);
+    touch(engine::TouchPhase::Ended, centre);
+}
+
+void Tour::pressRetry(GameScene& scene) {
+    engine::Node* board = scene.getOverlayLayer();
+    engine::MenuItem* retry = board ? firstEnabledItem(*board) : nullptr;
+    if (!retry) {
+        std::printf("tour: no retry button on the board\n");
+        return;
+    }
+    std::printf("tour: retry\n");
+    tap(*retry);
 }
 
 // The host's calls, on the play screen, each named in the log for the checks to count.

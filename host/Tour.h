@@ -9,6 +9,9 @@
 #include "host/TouchSink.h"
 
 class GameScene;
+namespace engine {
+class Node;
+}
 
 namespace host {
 
@@ -16,7 +19,8 @@ namespace host {
 // Every weapon meets every ex: each match-up gets a hit and a miss, and each weapon has one long
 // run against one ex (it goes round the six) with a hit on the head, the torso and a leg at the
 // near and the middle distance, the run farther, five hits of the asked-for part at the far
-// distance (the fifth earns the bonus) and then a wrong part, or a miss. The host's calls are
+// distance (the fifth earns the bonus) and then a wrong part, or a miss; the retry board's
+// button then starts the round again, as a player does. The host's calls are
 // made on the play screen. What it did goes to the log as "tour:" lines; the trace and the
 // store say what the game made of it.
 //
@@ -50,6 +54,9 @@ private:
     bool aimAt(GameScene& scene, int part, engine::Vec2& release);
     void hostCalls();
     void touch(engine::TouchPhase phase, engine::Vec2 point);
+    // A tap in the middle of the node, where a player's finger lands on a button.
+    void tap(engine::Node& node);
+    void pressRetry(GameScene& scene);
     GameScene* runningPlay() const;
 
     TouchSink m_touches;

@@ -25,7 +25,7 @@ namespace {
 
 // Changing what the game does changes this hash. When the change is meant, run the tour as the
 // failure message says and pin the new value.
-constexpr uint64_t kTourTraceHash = 0x1e49df6668df679f;
+constexpr uint64_t kTourTraceHash = 0xe949e938ddde8b85;
 
 struct Line {
     std::string text;
@@ -186,6 +186,33 @@ TEST_F(TourScenario, EveryWeaponHitsEveryExAndMissesAndEveryDeathEndsOnce) {
     EXPECT_NE(run().output.find("tour: done"), std::string::npos);
 }
 
+TEST_F(TourScenario, EveryRoundThatEndsIsRetriedAndStartsFromNothing) {
+    ASSERT_EQ(run().status, 0) << run().output;
+    int roundsOver = 0, retries = 0;
+    bool awaitingRetry = false, awaitingZero = false;
+    for (const Line& line : run().trace) {
+        if (line.is("GamePostRound")) {
+            ++roundsOver;
+            awaitingRetry = true;
+        } else if (line.is("kEventResetGame")) {
+            EXPECT_TRUE(awaitingRetry)
+                << "a reset with no round over, frame " << line.field("frame");
+            awaitingRetry = false;
+            awaitingZero = true;
+            ++retries;
+        } else if (line.is("kEventPointsChanged") && awaitingZero) {
+            EXPECT_EQ(line.number("score"), 0) << line.text;
+            EXPECT_EQ(line.number("streak"), 0) << line.text;
+            awaitingZero = false;
+        } else if (line.is("kEventExHit")) {
+            EXPECT_FALSE(awaitingRetry)
+                << "a hit on the retry board, frame " << line.field("frame");
+        }
+    }
+    EXPECT_GT(roundsOver, 0);
+    EXPECT_EQ(retries, roundsOver);
+}
+
 TEST_F(TourScenario, ScoreCoinsStreakAndHighScoresFollowTheRules) {
     ASSERT_EQ(run().status, 0) << run().output;
     long score = 0, coins = -1, streak = 0;
@@ -233,7 +260,9 @@ TEST_F(TourScenario, ScoreCoinsStreakAndHighScoresFollowTheRules) {
         } else if (line.is("ExTeleport") || line.is("GamePostRound")) {
             streak = 0;  // the ex ran farther; the retry overlay clears it too
         } else if (line.is("kEventResetGame")) {
+            // The retry: the round starts from nothing, and no praise bonus is still to come.
             streak = score = 0;
+            pointsSinceHit = 2;
         }
     }
     engine::ProgressStore store;
