@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "App/GameTypes.h"
 #include "engine/platform/ProgressStore.h"
 #include "helpers/TempDir.h"
 
@@ -25,7 +26,7 @@ namespace {
 
 // Changing what the game does changes this hash. When the change is meant, run the tour as the
 // failure message says and pin the new value.
-constexpr uint64_t kTourTraceHash = 0xe949e938ddde8b85;
+constexpr uint64_t kTourTraceHash = 0x948ebb14d4e77bef;
 
 struct Line {
     std::string text;
@@ -189,15 +190,17 @@ TEST_F(TourScenario, EveryWeaponHitsEveryExAndMissesAndEveryDeathEndsOnce) {
 TEST_F(TourScenario, EveryRoundThatEndsIsRetriedAndStartsFromNothing) {
     ASSERT_EQ(run().status, 0) << run().output;
     int roundsOver = 0, retries = 0;
-    bool awaitingRetry = false, awaitingZero = false;
+    bool awaitingRetry = false, awaitingZero = false, paused = false;
     for (const Line& line : run().trace) {
         if (line.is("GamePostRound")) {
             ++roundsOver;
             awaitingRetry = true;
+        } else if (line.is("kEventPauseGame")) {
+            paused = true;  // the pause panel's restart may come
         } else if (line.is("kEventResetGame")) {
-            EXPECT_TRUE(awaitingRetry)
+            EXPECT_TRUE(awaitingRetry || paused)
                 << "a reset with no round over, frame " << line.field("frame");
-            awaitingRetry = false;
+            awaitingRetry = paused = false;
             awaitingZero = true;
             ++retries;
         } else if (line.is("kEventPointsChanged") && awaitingZero) {
@@ -205,12 +208,37 @@ TEST_F(TourScenario, EveryRoundThatEndsIsRetriedAndStartsFromNothing) {
             EXPECT_EQ(line.number("streak"), 0) << line.text;
             awaitingZero = false;
         } else if (line.is("kEventExHit")) {
+            paused = false;
             EXPECT_FALSE(awaitingRetry)
                 << "a hit on the retry board, frame " << line.field("frame");
         }
     }
     EXPECT_GT(roundsOver, 0);
-    EXPECT_EQ(retries, roundsOver);
+    // The pause panel's restart starts the round again too, with no round over before it.
+    const bool restarted = run().output.find("tour: pause restart") != std::string::npos;
+    EXPECT_TRUE(restarted);
+    EXPECT_EQ(retries, roundsOver + (restarted ? 1 : 0));
+}
+
+TEST_F(TourScenario, TheScreensComeInTheirOrderAndEveryButtonWasThere) {
+    ASSERT_EQ(run().status, 0) << run().output;
+    size_t at = 0;
+    for (const char* step :
+         {"\"TitleScene\"", "\"TutorialScene\"", "\"AchievementScene\"",
+          "\"kEventLocalizationChanged\"", "\"kEventLocalizationChanged\"", "\"MoreGames\"",
+          "\"QvPrestitial\"", "\"SelectExScene\"", "\"GameScene\"", "\"TitleScene\"",
+          "\"SelectExScene\"", "\"kEventLocalizationChanged\"", "\"kEventLocalizationChanged\"",
+          "\"rottenEgg\"", "\"QvPrestitial\""}) {
+        at = run().traceText.find(step, at);
+        ASSERT_NE(at, std::string::npos) << step;
+        ++at;
+    }
+    EXPECT_EQ(run().output.find("tour: no "), std::string::npos) << run().output;
+    // The scene and the egg each bought, then put in use.
+    size_t buys = 0;
+    for (size_t p = 0; (p = run().output.find("tour: store buy", p)) != std::string::npos; ++p)
+        ++buys;
+    EXPECT_EQ(buys, 2u);
 }
 
 TEST_F(TourScenario, ScoreCoinsStreakAndHighScoresFollowTheRules) {
@@ -221,13 +249,12 @@ TEST_F(TourScenario, ScoreCoinsStreakAndHighScoresFollowTheRules) {
     // heart shot, to both, only nearer than far.
     int pointsSinceHit = 2;
     std::string hitPart, hitDistance, weapon;
-    const std::regex credit("tour: host addCoins (\\d+)");
-    long credits = 0;
-    for (std::sregex_iterator it(run().output.begin(), run().output.end(), credit), end; it != end;
-         ++it)
-        credits += std::stol((*it)[1]);
+    std::string hitFrame;
     for (const Line& line : run().trace) {
-        if (coins < 0) coins = line.number("coins") + credits;  // the host credits come first
+        // The host's credits and the store's purchases are not throws: the count goes on from
+        // what they leave, on a coins change in a frame with no hit.
+        if (coins < 0 || (line.is("kEventCoinsChanged") && line.field("frame") != hitFrame))
+            coins = line.number("coins");
         if (line.is("kEventExHit")) {
             const Pay pay = payFor(line.field("weapon"));
             const int d = distanceIndex(line.field("distance"));
@@ -239,6 +266,7 @@ TEST_F(TourScenario, ScoreCoinsStreakAndHighScoresFollowTheRules) {
             long& high = highScores[weapon];
             high = std::max(high, score);
             pointsSinceHit = 0;
+            hitFrame = line.field("frame");
             hitPart = line.field("part");
             hitDistance = line.field("distance");
         } else if (line.is("kEventPointsChanged") && pointsSinceHit < 2) {
