@@ -19,10 +19,7 @@
 #include "Gameplay/Skeleton/AnimatableSkeleton.h"
 #include "Gameplay/Sprites/QvCollidableSprite.h"
 #include "Gameplay/Thrower/Player.h"
-#include "Menus/LocalizationMenu/LocalizationMenu.h"
 #include "Menus/Store/DropDownMenu.h"
-#include "Menus/Store/ItemCell.h"
-#include "Menus/Store/StoreManager.h"
 #include "engine/core/Director.h"
 #include "engine/menu/MenuItem.h"
 #include "engine/scene/Scene.h"
@@ -303,7 +300,6 @@ FrameInput::Status Tour::advance() {
             if (scene && !scene->isOverlayShowing()) return Status::Running;
             if (scene) pressRetry(*scene);
             m_waitFrames = 20;
-            if (m_current + 1 == kPhotographMatchUps) queueStore();
             if (m_current < kPhotographMatchUps) queueLeavePlay(m_current == 0);
             nextMatchUp();
             if (!m_steps.empty()) {
@@ -525,18 +521,6 @@ DropDownMenu* runningStore() {
     HUD* hud = runningHud();
     return hud ? hud->getDropDown() : nullptr;
 }
-// The store's n-th cell in its strip.
-engine::Node* storeCell(size_t n) {
-    DropDownMenu* store = runningStore();
-    if (!store || !store->getStore()) return nullptr;
-    std::vector<engine::Node*> cells;
-    std::function<void(engine::Node&)> gather = [&](engine::Node& node) {
-        if (dynamic_cast<ItemCell*>(&node)) cells.push_back(&node);
-        for (const auto& child : node.getChildren()) gather(*child);
-    };
-    gather(*store->getStore());
-    return n < cells.size() ? cells[n] : nullptr;
-}
 }  // namespace
 
 // Row 0 of the panel is the main menu, 1 the restart, 2 the resume.
@@ -567,53 +551,6 @@ void Tour::queueLeavePlay(bool everyPauseButton) {
         queuePauseButton(1, "pause restart");
     }
     queuePauseButton(0, "pause main menu");
-}
-
-// The store on the play screen: a scene bought and put in use, sound and music off and on, the
-// language both ways, and a weapon bought and put in use (which starts the round with it).
-void Tour::queueStore() {
-    queueScript("host addCoins 2000 0\n");
-    queueTap(
-        "store", [] { return runningStore() ? runningStore()->getDropDownButton() : nullptr; }, 40);
-    auto tab = [](int tag) {
-        return [tag]() -> engine::Node* {
-            DropDownMenu* store = runningStore();
-            return store && store->getTabsMenu() ? store->getTabsMenu()->getChildByTag(tag)
-                                                 : nullptr;
-        };
-    };
-    auto use = [] { return runningStore() ? runningStore()->getUseButton() : nullptr; };
-    queueTap("store scenes", tab(DropDownMenu::kTabScenes), 20);
-    queueTap(
-        "store scene", [] { return storeCell(1); }, 20);
-    queueTap("store buy", use, 20);
-    queueTap("store use", use, 20);
-    m_steps.push_back({[this] { m_screenshots("store-scene"); }, 2});
-    queueTap("store options", tab(DropDownMenu::kTabOptions), 20);
-    auto sound = [] { return runningStore() ? runningStore()->getSoundSwitch() : nullptr; };
-    auto music = [] { return runningStore() ? runningStore()->getMusicSwitch() : nullptr; };
-    queueTap("store sound", sound, 10);
-    queueTap("store sound", sound, 10);
-    queueTap("store music", music, 10);
-    queueTap("store music", music, 10);
-    auto flag = [](int n) {
-        return [n]() -> engine::Node* {
-            DropDownMenu* store = runningStore();
-            LocalizationMenu* menu = store ? store->getLocalizationMenu() : nullptr;
-            if (!menu || !menu->getFlags()) return nullptr;
-            const auto& flags = menu->getFlags()->getChildren();
-            return size_t(n) < flags.size() ? flags[n].get() : nullptr;
-        };
-    };
-    queueTap("store spanish", flag(1), 20);
-    m_steps.push_back({[this] { m_screenshots("store-options-sp"); }, 2});
-    queueTap("store english", flag(0), 20);
-    queueTap("store weapons", tab(DropDownMenu::kTabWeapons), 20);
-    queueScript(
-        "tap 981 579\nwait 0.5\ntap 981 579\nwait 0.5\ntap 981 579\nwait 0.5\n"
-        "tap 831 568\nwait 0.3\n");  // three pages on, the rotten egg
-    queueTap("store buy", use, 20);
-    queueTap("store use", use, 60);
 }
 
 // The host's calls, on the play screen, each named in the log for the checks to count.

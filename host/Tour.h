@@ -21,7 +21,7 @@ namespace host {
 // --tour: one seeded run through the whole game as a player meets it, every tap and throw a real
 // touch. From the title it walks the title's screens and the house ad; then every weapon meets
 // every ex, the first six match-ups through Play and the ex's photograph and back through the
-// pause panel, the store visited on the last of them. Each match-up gets a hit and a miss, and
+// pause panel, Each match-up gets a hit and a miss, and
 // each weapon has one long run against one ex (it goes round the six) with a hit on the head,
 // the torso and a leg at the near and the middle distance, the run farther, five hits of the
 // asked-for part at the far distance (the fifth earns the bonus) and then a wrong part, or a
@@ -72,7 +72,6 @@ private:
     void queueScript(const std::string& text);
     void queueTap(const char* what, std::function<engine::Node*()> find, int waitFrames);
     void queuePauseButton(int row, const char* what);
-    void queueStore();
     void queueLeavePlay(bool everyPauseButton);
     GameScene* runningPlay() const;
 
