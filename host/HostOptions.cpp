@@ -219,8 +219,9 @@ const std::vector<OptionRule>& optionRules() {
          "                          JSON object a line",
          setText("--trace", &HostOptions::tracePath)},
         {"--tour", nullptr,
-         "play every weapon against every ex, and the host's calls, by\n"
-         "                          touch (with --seed, the same run every time)",
+         "play the screens and every weapon against every ex by touch,\n"
+         "                          and call the host's entries directly (with\n"
+         "                          --seed, the same run every time)",
          [](HostOptions& o, const std::string&) {
              o.tour = true;
              return std::string();

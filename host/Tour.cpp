@@ -11,6 +11,7 @@
 #include "Data/GameData.h"
 #include "Gameplay/Ex/Ex.h"
 #include "Gameplay/Ex/ExStates.h"
+#include "Gameplay/Overlay/HUD.h"
 #include "Gameplay/Play/AimInput.h"
 #include "Gameplay/Play/GameScene.h"
 #include "Gameplay/Play/GameStates.h"
@@ -18,10 +19,14 @@
 #include "Gameplay/Skeleton/AnimatableSkeleton.h"
 #include "Gameplay/Sprites/QvCollidableSprite.h"
 #include "Gameplay/Thrower/Player.h"
+#include "Menus/Store/DropDownMenu.h"
 #include "engine/core/Director.h"
+#include "engine/menu/MenuItem.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/MessageBox.h"
+#include "host/HeadlessLoop.h"
 #include "host/PlayStart.h"
+#include "host/ScriptParser.h"
 
 namespace host {
 
@@ -33,6 +38,82 @@ constexpr engine::Vec2 kCloseCard{512, 700};  // any touch's end closes the body
 constexpr float kFullPull = 100;
 constexpr int kStallFrames = 20 * 60;
 constexpr float kHighestTouch = 0.8f * 768;
+// The first match-ups, one for each ex, come through the title and the exes' photographs.
+constexpr size_t kPhotographMatchUps = 6;
+
+// From the splash to the title, then every screen the title opens, as a player's taps (tablet
+// points, y up). The host's calls are made on the title and over the house ad, a pushed screen.
+constexpr const char* kTitleWalk =
+    "wait 4\n"
+    "screenshot title\n"
+    "host addCoins 50 1\n"
+    "wait 0.5\n"
+    "host addCoins 25 0\n"
+    "host setVolume 0\n"
+    "host setVolume 1\n"
+    "tap 430 225\n"  // the tutorial
+    "wait 0.5\n"
+    "screenshot tutorial\n"
+    "wait 5\n"
+    "tap 880 729\n"  // its back button
+    "wait 0.5\n"
+    "tap 597 225\n"  // the achievements
+    "wait 0.5\n"
+    "screenshot achievements\n"
+    "drag 512 250 512 550 0.5\n"  // scrolled
+    "wait 0.5\n"
+    "tap 618 531\n"  // the best scores
+    "wait 0.3\n"
+    "drag 512 250 512 550 0.5\n"
+    "wait 0.3\n"
+    "screenshot bestscores\n"
+    "tap 420 531\n"
+    "wait 0.3\n"
+    "tap 880 703\n"  // back
+    "wait 0.5\n"
+    "tap 512 750\n"  // the language window: Spanish, then English
+    "wait 0.5\n"
+    "tap 673 365\n"
+    "wait 0.5\n"
+    "screenshot language-sp\n"
+    "tap 818 564\n"
+    "wait 0.5\n"
+    "tap 512 750\n"
+    "wait 0.5\n"
+    "tap 523 365\n"
+    "wait 0.5\n"
+    "tap 818 564\n"
+    "wait 0.5\n"
+    "tap 765 232\n"  // more games, both pages down and one up
+    "wait 0.5\n"
+    "screenshot moregames\n"
+    "tap 70 130\n"
+    "wait 1\n"
+    "tap 70 130\n"
+    "wait 1\n"
+    "tap 70 705\n"
+    "wait 1\n"
+    "tap 880 703\n"
+    "wait 0.5\n"
+    "host showPrestitial\n"  // the house ad over the title, and the host's calls over it
+    "wait 0.5\n"
+    "host addCoins 50 1\n"
+    "wait 0.5\n"
+    "host addCoins 25 0\n"
+    "host setVolume 0\n"
+    "host setVolume 1\n"
+    "wait 2\n"
+    "screenshot house-ad\n"
+    "tap 880 703\n"  // its back button, there after 2 s
+    "wait 0.5\n";
+
+// Where each ex's photograph is on the choose-your-ex screen, by gender (2 a girl) and look.
+engine::Vec2 photograph(int gender, int look) {
+    static constexpr engine::Vec2 kGirls[] = {{0.32f, 0.35f}, {0.78f, 0.35f}, {0.55f, 0.32f}};
+    static constexpr engine::Vec2 kBoys[] = {{0.75f, 0.745f}, {0.3f, 0.7f}, {0.52f, 0.7f}};
+    const engine::Vec2 at = (gender == 2 ? kGirls : kBoys)[look - 1];
+    return {at.x * 1024, at.y * 768};
+}
 
 // A point of the flight and where it is aimed from, in the play layer's units.
 struct Flight {
@@ -118,13 +199,15 @@ Tour::Tour(TouchSink touches, ScreenshotTaker screenshots, GameEntries& entries)
       m_entries(entries),
       m_weaponShot(kWeaponCount, false) {
     plan();
+    queueScript(kTitleWalk);
 }
 
 // Every weapon against the six exes in turn; the weapon's long run is against the ex its number
 // points at, so the six exes share the long runs.
+// The arrow first: it is in hand when a round starts from the title.
 void Tour::plan() {
-    for (int weapon = 0; weapon < kWeaponCount; ++weapon)
-        for (int ex = 0; ex < 6; ++ex)
+    for (int i = 0; i < kWeaponCount; ++i)
+        for (int ex = 0, weapon = (kWeaponArrow + i) % kWeaponCount; ex < 6; ++ex)
             m_matchUps.push_back({ex < 3 ? 2 : 1, ex % 3 + 1, weapon, ex == weapon % 6});
 }
 
@@ -141,9 +224,18 @@ void Tour::startMatchUp() {
     const MatchUp& m = m_matchUps[m_current];
     std::printf("tour: %s against %s%d%s\n", Utilities::convertWeaponTypeToString(m.weapon).c_str(),
                 m.exGender == 2 ? "girl" : "boy", m.look, m.longRun ? ", the long run" : "");
-    // Until the menus are in, a new match-up is a new play screen set up as they leave it.
-    engine::Director::getInstance()->replaceScene(
-        makePlayScreen(m.exGender, m.look, m.weapon).get());
+    if (m_current < kPhotographMatchUps) {
+        // From the title: Play, then the ex's photograph (the box on the way is answered).
+        const engine::Vec2 at = photograph(m.exGender, m.look);
+        queueScript("tap 240 245\nwait 0.5\ntap " + std::to_string(at.x) + " " +
+                    std::to_string(at.y) + "\nwait 4\n");
+        m_afterSteps = Phase::Play;
+        m_phase = Phase::Steps;
+    } else {
+        // The other match-ups start on a new play screen set up as the store leaves it.
+        engine::Director::getInstance()->replaceScene(
+            makePlayScreen(m.exGender, m.look, m.weapon).get());
+    }
     m_throws = m_farHits = m_stalledFrames = 0;
     m_wrongPartThrown = m_missThrown = false;
 }
@@ -160,19 +252,21 @@ FrameInput::Status Tour::advance() {
     }
     GameScene* scene = runningPlay();
     switch (m_phase) {
+        case Phase::Steps:
+            return runSteps();
         case Phase::NewScreen:
             if (m_current >= m_matchUps.size()) {
                 // The house ad last: it leaves the play screen for screens of its own.
                 std::printf("tour: host showPrestitial\n");
                 m_entries.showPrestitial();
-                m_screenshots("house-ad");
+                m_screenshots("house-ad-play");
                 std::printf("tour: done\n");
                 m_phase = Phase::Done;
                 return Status::Finished;
             }
-            startMatchUp();
             m_phase = Phase::Play;
             m_waitFrames = 30;
+            startMatchUp();
             return Status::Running;
         case Phase::Play:
             if (scene)
@@ -201,9 +295,17 @@ FrameInput::Status Tour::advance() {
             m_waitFrames = 10;
             return Status::Running;
         case Phase::AfterMiss:
-            // The run is over: on to the next match-up once the retry overlay is up.
+            // The run is over: once the retry board is up its button starts the round again,
+            // as a player's tap does, and the next match-up follows.
             if (scene && !scene->isOverlayShowing()) return Status::Running;
+            if (scene) pressRetry(*scene);
+            m_waitFrames = 20;
+            if (m_current < kPhotographMatchUps) queueLeavePlay(m_current == 0);
             nextMatchUp();
+            if (!m_steps.empty()) {
+                m_afterSteps = Phase::NewScreen;
+                m_phase = Phase::Steps;
+            }
             return Status::Running;
         case Phase::Done:
             break;
@@ -333,6 +435,122 @@ bool Tour::aimAt(GameScene& scene, int part, engine::Vec2& release) {
     const float coarsePull = pivotX - coarse.x;
     sweep(coarse.y - 16, coarse.y + 16, 2, coarsePull - 4, coarsePull + 4, 0.5f);
     return true;
+}
+
+namespace {
+engine::MenuItem* firstEnabledItem(engine::Node& node) {
+    if (auto* item = dynamic_cast<engine::MenuItem*>(&node); item && item->isEnabled()) return item;
+    for (const auto& child : node.getChildren())
+        if (engine::MenuItem* found = firstEnabledItem(*child)) return found;
+    return nullptr;
+}
+}  // namespace
+
+void Tour::tap(engine::Node& node) {
+    const engine::Size size = node.getContentSize();
+    const engine::Vec2 centre = node.convertToWorldSpace({size.width / 2, size.height / 2});
+    touch(engine::TouchPhase::Began, centre);
+    touch(engine::TouchPhase::Ended, centre);
+}
+
+void Tour::pressRetry(GameScene& scene) {
+    engine::Node* board = scene.getOverlayLayer();
+    engine::MenuItem* retry = board ? firstEnabledItem(*board) : nullptr;
+    if (!retry) {
+        std::printf("tour: no retry button on the board\n");
+        return;
+    }
+    std::printf("tour: retry\n");
+    tap(*retry);
+}
+
+FrameInput::Status Tour::runSteps() {
+    if (engine::MessageBox::isShowing()) {
+        const engine::Vec2 ok = engine::MessageBox::okButtonCenter();
+        touch(engine::TouchPhase::Began, ok);
+        touch(engine::TouchPhase::Ended, ok);
+        m_waitFrames = 5;
+        return Status::Running;
+    }
+    if (m_script) {
+        if (m_script->advance() == Status::Running) return Status::Running;
+        m_script.reset();
+    }
+    if (m_steps.empty()) {
+        m_phase = m_afterSteps;
+        return Status::Running;
+    }
+    Step step = std::move(m_steps.front());
+    m_steps.pop_front();
+    step.act();
+    m_waitFrames = step.waitFrames;
+    return Status::Running;
+}
+
+void Tour::queueScript(const std::string& text) {
+    m_steps.push_back({[this, text] {
+                           ScriptParseResult parsed = ScriptParser::parse(text, "tour");
+                           m_script = std::make_unique<ScriptRunner>(std::move(*parsed.script),
+                                                                     HeadlessLoop::kStep, m_touches,
+                                                                     m_screenshots, m_entries);
+                       },
+                       0});
+}
+
+void Tour::queueTap(const char* what, std::function<engine::Node*()> find, int waitFrames) {
+    m_steps.push_back({[this, what, find] {
+                           engine::Node* node = find();
+                           if (!node) {
+                               std::printf("tour: no %s on the screen\n", what);
+                               return;
+                           }
+                           std::printf("tour: %s\n", what);
+                           tap(*node);
+                       },
+                       waitFrames});
+}
+
+namespace {
+HUD* runningHud() {
+    engine::Scene* running = engine::Director::getInstance()->getRunningScene();
+    auto* play =
+        running ? dynamic_cast<GameScene*>(running->getChildByTag(GameScene::kTag)) : nullptr;
+    return play ? dynamic_cast<HUD*>(play->getOverlay()) : nullptr;
+}
+DropDownMenu* runningStore() {
+    HUD* hud = runningHud();
+    return hud ? hud->getDropDown() : nullptr;
+}
+}  // namespace
+
+// Row 0 of the panel is the main menu, 1 the restart, 2 the resume.
+void Tour::queuePauseButton(int row, const char* what) {
+    queueTap(
+        "pause",
+        [] {
+            DropDownMenu* store = runningStore();
+            return store && store->getPauseMenu() ? firstEnabledItem(*store->getPauseMenu())
+                                                  : nullptr;
+        },
+        40);
+    queueTap(
+        what,
+        [row]() -> engine::Node* {
+            HUD* hud = runningHud();
+            if (!hud || !hud->getPauseMenu()) return nullptr;
+            const auto& rows = hud->getPauseMenu()->getChildren();
+            return size_t(row) < rows.size() ? rows[row].get() : nullptr;
+        },
+        60);
+}
+
+// Back to the title through the pause panel; the first time by way of its other two buttons.
+void Tour::queueLeavePlay(bool everyPauseButton) {
+    if (everyPauseButton) {
+        queuePauseButton(2, "pause resume");
+        queuePauseButton(1, "pause restart");
+    }
+    queuePauseButton(0, "pause main menu");
 }
 
 // The host's calls, on the play screen, each named in the log for the checks to count.

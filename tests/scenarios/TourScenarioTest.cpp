@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "App/GameTypes.h"
 #include "engine/platform/ProgressStore.h"
 #include "helpers/TempDir.h"
 
@@ -25,7 +26,7 @@ namespace {
 
 // Changing what the game does changes this hash. When the change is meant, run the tour as the
 // failure message says and pin the new value.
-constexpr uint64_t kTourTraceHash = 0x1e49df6668df679f;
+constexpr uint64_t kTourTraceHash = 0xe3e250c186687d5d;
 
 struct Line {
     std::string text;
@@ -186,6 +187,54 @@ TEST_F(TourScenario, EveryWeaponHitsEveryExAndMissesAndEveryDeathEndsOnce) {
     EXPECT_NE(run().output.find("tour: done"), std::string::npos);
 }
 
+TEST_F(TourScenario, EveryRoundThatEndsIsRetriedAndStartsFromNothing) {
+    ASSERT_EQ(run().status, 0) << run().output;
+    int roundsOver = 0, retries = 0;
+    bool awaitingRetry = false, awaitingZero = false, paused = false;
+    for (const Line& line : run().trace) {
+        if (line.is("GamePostRound")) {
+            ++roundsOver;
+            awaitingRetry = true;
+        } else if (line.is("kEventPauseGame")) {
+            paused = true;  // the pause panel's restart may come
+        } else if (line.is("kEventResetGame")) {
+            EXPECT_TRUE(awaitingRetry || paused)
+                << "a reset with no round over, frame " << line.field("frame");
+            awaitingRetry = paused = false;
+            awaitingZero = true;
+            ++retries;
+        } else if (line.is("kEventPointsChanged") && awaitingZero) {
+            EXPECT_EQ(line.number("score"), 0) << line.text;
+            EXPECT_EQ(line.number("streak"), 0) << line.text;
+            awaitingZero = false;
+        } else if (line.is("kEventExHit")) {
+            paused = false;
+            EXPECT_FALSE(awaitingRetry)
+                << "a hit on the retry board, frame " << line.field("frame");
+        }
+    }
+    EXPECT_GT(roundsOver, 0);
+    // The pause panel's restart starts the round again too, with no round over before it.
+    const bool restarted = run().output.find("tour: pause restart") != std::string::npos;
+    EXPECT_TRUE(restarted);
+    EXPECT_EQ(retries, roundsOver + (restarted ? 1 : 0));
+}
+
+TEST_F(TourScenario, TheScreensComeInTheirOrderAndEveryButtonWasThere) {
+    ASSERT_EQ(run().status, 0) << run().output;
+    size_t at = 0;
+    for (const char* step :
+         {"\"TitleScene\"", "\"TutorialScene\"", "\"AchievementScene\"",
+          "\"kEventLocalizationChanged\"", "\"kEventLocalizationChanged\"", "\"MoreGames\"",
+          "\"QvPrestitial\"", "\"SelectExScene\"", "\"GameScene\"", "\"TitleScene\"",
+          "\"SelectExScene\"", "\"QvPrestitial\""}) {
+        at = run().traceText.find(step, at);
+        ASSERT_NE(at, std::string::npos) << step;
+        ++at;
+    }
+    EXPECT_EQ(run().output.find("tour: no "), std::string::npos) << run().output;
+}
+
 TEST_F(TourScenario, ScoreCoinsStreakAndHighScoresFollowTheRules) {
     ASSERT_EQ(run().status, 0) << run().output;
     long score = 0, coins = -1, streak = 0;
@@ -194,13 +243,12 @@ TEST_F(TourScenario, ScoreCoinsStreakAndHighScoresFollowTheRules) {
     // heart shot, to both, only nearer than far.
     int pointsSinceHit = 2;
     std::string hitPart, hitDistance, weapon;
-    const std::regex credit("tour: host addCoins (\\d+)");
-    long credits = 0;
-    for (std::sregex_iterator it(run().output.begin(), run().output.end(), credit), end; it != end;
-         ++it)
-        credits += std::stol((*it)[1]);
+    std::string hitFrame;
     for (const Line& line : run().trace) {
-        if (coins < 0) coins = line.number("coins") + credits;  // the host credits come first
+        // The host's credits and the store's purchases are not throws: the count goes on from
+        // what they leave, on a coins change in a frame with no hit.
+        if (coins < 0 || (line.is("kEventCoinsChanged") && line.field("frame") != hitFrame))
+            coins = line.number("coins");
         if (line.is("kEventExHit")) {
             const Pay pay = payFor(line.field("weapon"));
             const int d = distanceIndex(line.field("distance"));
@@ -212,6 +260,7 @@ TEST_F(TourScenario, ScoreCoinsStreakAndHighScoresFollowTheRules) {
             long& high = highScores[weapon];
             high = std::max(high, score);
             pointsSinceHit = 0;
+            hitFrame = line.field("frame");
             hitPart = line.field("part");
             hitDistance = line.field("distance");
         } else if (line.is("kEventPointsChanged") && pointsSinceHit < 2) {
@@ -233,7 +282,9 @@ TEST_F(TourScenario, ScoreCoinsStreakAndHighScoresFollowTheRules) {
         } else if (line.is("ExTeleport") || line.is("GamePostRound")) {
             streak = 0;  // the ex ran farther; the retry overlay clears it too
         } else if (line.is("kEventResetGame")) {
+            // The retry: the round starts from nothing, and no praise bonus is still to come.
             streak = score = 0;
+            pointsSinceHit = 2;
         }
     }
     engine::ProgressStore store;
