@@ -224,9 +224,8 @@ TEST_P(MenuScreenLayoutTest, AchievementsPicturesFitTheirPlaces) {
                     EXPECT_FALSE(overlap(t, badge)) << "row " << r << " text over its badge";
                 }
                 EXPECT_EQ(row.mark != nullptr, bestScores || r % 2 == 0) << "row " << r;
-                // The long layout puts the star 0.91 row widths left of the row's centre, out
-                // of the list window; elsewhere it covers the socket at the row's left end.
-                if (!row.mark || (ISLONG && !bestScores)) continue;
+                // The star covers the socket at the row's left end, the icon its place.
+                if (!row.mark) continue;
                 const Rect mark = boxIn(*row.mark, screen);
                 EXPECT_TRUE(inside(mark, box)) << "row " << r << " star or icon";
                 for (Node* text : row.texts)

@@ -46,6 +46,8 @@ void AchievementCell::initWith(const std::string& nameKey, const std::string& de
     ENGINE_LOG_INFO("Debug:: '%s' achieved", nameKey.c_str());
     m_star = QvSprite::create("icon_star_ach.png");
     if (!m_star) return;
-    m_star->setPosition(c.x - (ISLONG ? 0.91f : 0.4545f) * cs.width, c.y);
+    // The star covers the socket at the row's left end on every layout. (Placed 0.91 widths left
+    // on the long phone it stood outside the list's window, so no unlocked row showed one.)
+    m_star->setPosition(c.x - 0.4545f * cs.width, c.y);
     addChild(m_star.get(), 999);
 }
