@@ -492,9 +492,15 @@ engine::MenuItem* firstEnabledItem(engine::Node& node) {
 }
 }  // namespace
 
-void Tour::tap(engine::Node& node) {
+namespace {
+engine::Vec2 middle(engine::Node& node) {
     const engine::Size size = node.getContentSize();
-    const engine::Vec2 centre = node.convertToWorldSpace({size.width / 2, size.height / 2});
+    return node.convertToWorldSpace({size.width / 2, size.height / 2});
+}
+}  // namespace
+
+void Tour::tap(engine::Node& node) {
+    const engine::Vec2 centre = middle(node);
     touch(engine::TouchPhase::Began, centre);
     touch(engine::TouchPhase::Ended, centre);
 }
@@ -546,7 +552,11 @@ void Tour::queueScript(const std::string& text) {
 void Tour::queueTap(const char* what, std::function<engine::Node*()> find, int waitFrames) {
     m_steps.push_back({[this, what, find] {
                            engine::Node* node = find();
-                           if (!node) {
+                           // A button slid off the screen is out of a finger's reach too.
+                           const engine::Size win = engine::Director::getInstance()->getWinSize();
+                           const engine::Vec2 at = node ? middle(*node) : engine::Vec2{};
+                           if (!node || at.x < 0 || at.y < 0 || at.x > win.width ||
+                               at.y > win.height) {
                                std::printf("tour: no %s on the screen\n", what);
                                return;
                            }
