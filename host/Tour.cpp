@@ -9,6 +9,8 @@
 #include "App/GameTypes.h"
 #include "App/Utilities.h"
 #include "Data/GameData.h"
+#include "Data/LocalizationManager.h"
+#include "Gameplay/Balloon/BalloonTarget.h"
 #include "Gameplay/Ex/Ex.h"
 #include "Gameplay/Ex/ExStates.h"
 #include "Gameplay/Overlay/HUD.h"
@@ -19,9 +21,12 @@
 #include "Gameplay/Skeleton/AnimatableSkeleton.h"
 #include "Gameplay/Sprites/QvCollidableSprite.h"
 #include "Gameplay/Thrower/Player.h"
+#include "Menus/LocalizationMenu/LocalizationMenu.h"
 #include "Menus/Store/DropDownMenu.h"
+#include "Menus/Store/StoreManager.h"
 #include "engine/core/Director.h"
 #include "engine/menu/MenuItem.h"
+#include "engine/platform/AudioEngine.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/MessageBox.h"
 #include "host/HeadlessLoop.h"
@@ -191,6 +196,27 @@ Prediction follow(Ex& ex, const Flight& flight, double speed) {
     return {};
 }
 
+// The one throw aimed at a balloon instead of a part of the ex.
+constexpr int kAimBalloon = -2;
+
+// With a balloon up the throw is tested against it alone: the arc that comes nearest its
+// middle, if it comes within the reach the balloon pops at.
+Prediction followToBalloon(const BalloonTarget& balloon, const Flight& flight, double speed) {
+    const float f = g_contentScaleFactor;
+    const engine::Vec2 pivot{0.18f * 1024 * f, 0.28f * 768 * f};
+    const engine::Vec2 centre = balloon.colliderCentre();
+    const float reach = (g_balloonCollider.a + flight.radius) * f + BalloonTarget::kAllowance;
+    float nearest = std::numeric_limits<float>::max();
+    for (double t = 0; t < 4; t += 1.0 / 120) {
+        const engine::Vec2 p =
+            ProjectileWeapon::arc(t, flight.start, speed, flight.angle, flight.gravity) * f + pivot;
+        if (p.y < 0 || p.x > centre.x + 400 * f) break;
+        nearest = std::min(nearest, p.distance(centre));
+    }
+    if (nearest > reach) return {};
+    return {kAimBalloon, nearest};
+}
+
 }  // namespace
 
 Tour::Tour(TouchSink touches, ScreenshotTaker screenshots, GameEntries& entries)
@@ -229,6 +255,14 @@ void Tour::startMatchUp() {
         const engine::Vec2 at = photograph(m.exGender, m.look);
         queueScript("tap 240 245\nwait 0.5\ntap " + std::to_string(at.x) + " " +
                     std::to_string(at.y) + "\nwait 4\n");
+        m_afterSteps = Phase::Play;
+        m_phase = Phase::Steps;
+    } else if (m.weapon == kWeaponRottenEgg && !m_storeVisited) {
+        // The egg's first match-up gets it from the store, bought with the arrow in hand.
+        m_storeVisited = true;
+        engine::Director::getInstance()->replaceScene(
+            makePlayScreen(m.exGender, m.look, kWeaponArrow).get());
+        queueStore();
         m_afterSteps = Phase::Play;
         m_phase = Phase::Steps;
     } else {
@@ -361,6 +395,12 @@ void Tour::play(GameScene& scene) {
         nextMatchUp();
         return;
     }
+    // One throw of the tour goes at a balloon: the first time one is up when a hit is wanted.
+    if (!m_balloonThrown && m_lastPart != kHitNone && scene.getBalloon()) {
+        m_balloonThrown = true;
+        m_lastPart = kAimBalloon;
+        std::printf("tour: at the balloon\n");
+    }
     if (GameData::exPosition() == kExPositionFar && m_lastPart != kHitNone) ++m_farHits;
     // Aiming starts on the thrower, in the middle of the area the weapon's pose answers in.
     const engine::Rect area = scene.getPlayer()->getTouchRect();
@@ -405,6 +445,10 @@ bool Tour::aimAt(GameScene& scene, int part, engine::Vec2& release) {
     Player* player = scene.getPlayer();
     Ex* ex = scene.getEx();
     if (!player || !ex || !ex->getIdleSkeleton()) return false;
+    const BalloonTarget* balloon =
+        scene.getBalloon() ? dynamic_cast<BalloonTarget*>(&scene.getBalloon()->balloonNode())
+                           : nullptr;
+    if (part == kAimBalloon && !balloon) return false;
     const float pivotX = AimInput::aimingPivot(g_contentScaleFactor).x;
     float best = std::numeric_limits<float>::max();
     // The weapon takes its speed from the pull only as it leaves the hand, as (100 + 1101 x
@@ -421,7 +465,9 @@ bool Tour::aimAt(GameScene& scene, int part, engine::Vec2& release) {
             for (float pull = std::max(pullFrom, 0.0f); pull <= std::min(pullTo, kFullPull);
                  pull += pullStep) {
                 const double speed = (100 + 1101.0 * pull / kFullPull) * speedScale;
-                const Prediction hit = follow(*ex, flight, speed);
+                const Prediction hit = part == kAimBalloon
+                                           ? followToBalloon(*balloon, flight, speed)
+                                           : follow(*ex, flight, speed);
                 if (hit.part == part && hit.offCentre < best) {
                     best = hit.offCentre;
                     release = {pivotX - pull, y};
@@ -446,9 +492,15 @@ engine::MenuItem* firstEnabledItem(engine::Node& node) {
 }
 }  // namespace
 
-void Tour::tap(engine::Node& node) {
+namespace {
+engine::Vec2 middle(engine::Node& node) {
     const engine::Size size = node.getContentSize();
-    const engine::Vec2 centre = node.convertToWorldSpace({size.width / 2, size.height / 2});
+    return node.convertToWorldSpace({size.width / 2, size.height / 2});
+}
+}  // namespace
+
+void Tour::tap(engine::Node& node) {
+    const engine::Vec2 centre = middle(node);
     touch(engine::TouchPhase::Began, centre);
     touch(engine::TouchPhase::Ended, centre);
 }
@@ -500,7 +552,11 @@ void Tour::queueScript(const std::string& text) {
 void Tour::queueTap(const char* what, std::function<engine::Node*()> find, int waitFrames) {
     m_steps.push_back({[this, what, find] {
                            engine::Node* node = find();
-                           if (!node) {
+                           // A button slid off the screen is out of a finger's reach too.
+                           const engine::Size win = engine::Director::getInstance()->getWinSize();
+                           const engine::Vec2 at = node ? middle(*node) : engine::Vec2{};
+                           if (!node || at.x < 0 || at.y < 0 || at.x > win.width ||
+                               at.y > win.height) {
                                std::printf("tour: no %s on the screen\n", what);
                                return;
                            }
@@ -551,6 +607,84 @@ void Tour::queueLeavePlay(bool everyPauseButton) {
         queuePauseButton(1, "pause restart");
     }
     queuePauseButton(0, "pause main menu");
+}
+
+// The store on the play screen, as a player buys: the locked scene bought and put in use (which
+// closes the panel), the panel opened again for sound and music off and on and the language
+// both ways, then the rotten egg bought and put in use, which closes the panel and starts the
+// round again with the egg in hand. What the switches and flags left is logged for the checks.
+void Tour::queueStore() {
+    queueScript("wait 1\nhost addCoins 2400 0\n");
+    auto open = [] { return runningStore() ? runningStore()->getDropDownButton() : nullptr; };
+    auto tab = [](int tag) {
+        return [tag]() -> engine::Node* {
+            DropDownMenu* store = runningStore();
+            return store && store->getTabsMenu() ? store->getTabsMenu()->getChildByTag(tag)
+                                                 : nullptr;
+        };
+    };
+    auto item = [](int type) {
+        return [type]() -> engine::Node* {
+            DropDownMenu* store = runningStore();
+            return store && store->getStore() ? store->getStore()->itemFor(type) : nullptr;
+        };
+    };
+    auto use = [] { return runningStore() ? runningStore()->getUseButton() : nullptr; };
+    auto next = tab(DropDownMenu::kNextArrow);
+    queueTap("store", open, 40);
+    queueTap("store scenes", tab(DropDownMenu::kTabScenes), 20);
+    queueTap("store next", next, 30);  // the office is the fifth
+    queueTap("store office", item(kSceneOffice), 20);
+    queueTap("store buy", use, 20);
+    queueTap("store use", use, 40);
+    m_steps.push_back({[this] { m_screenshots("store-scene"); }, 2});
+    queueTap("store", open, 40);
+    queueTap("store options", tab(DropDownMenu::kTabOptions), 20);
+    auto volumes = [this] {
+        m_steps.push_back({[] {
+                               auto* audio = engine::AudioEngine::getInstance();
+                               std::printf("tour: volumes %g %g\n", audio->getEffectsVolume(),
+                                           audio->getBackgroundMusicVolume());
+                           },
+                           0});
+    };
+    auto sound = [] { return runningStore() ? runningStore()->getSoundSwitch() : nullptr; };
+    auto music = [] { return runningStore() ? runningStore()->getMusicSwitch() : nullptr; };
+    // Each switch off, then on again.
+    for (const char* what : {"store sound", "store sound"}) {
+        queueTap(what, sound, 10);
+        volumes();
+    }
+    for (const char* what : {"store music", "store music"}) {
+        queueTap(what, music, 10);
+        volumes();
+    }
+    auto flag = [](int n) {
+        return [n]() -> engine::Node* {
+            DropDownMenu* store = runningStore();
+            LocalizationMenu* menu = store ? store->getLocalizationMenu() : nullptr;
+            if (!menu || !menu->getFlags()) return nullptr;
+            const auto& flags = menu->getFlags()->getChildren();
+            return size_t(n) < flags.size() ? flags[n].get() : nullptr;
+        };
+    };
+    auto language = [this] {
+        m_steps.push_back({[] {
+                               std::printf("tour: language %s\n",
+                                           LocalizationManager::getLocalization().c_str());
+                           },
+                           0});
+    };
+    queueTap("store spanish", flag(1), 20);
+    language();
+    m_steps.push_back({[this] { m_screenshots("store-options-sp"); }, 2});
+    queueTap("store english", flag(0), 20);
+    language();
+    queueTap("store weapons", tab(DropDownMenu::kTabWeapons), 20);
+    for (int page = 0; page < 3; ++page) queueTap("store next", next, 30);  // the egg is seventh
+    queueTap("store rotten egg", item(kWeaponRottenEgg), 20);
+    queueTap("store buy", use, 20);
+    queueTap("store use", use, 60);
 }
 
 // The host's calls, on the play screen, each named in the log for the checks to count.

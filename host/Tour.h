@@ -21,17 +21,19 @@ namespace host {
 // --tour: one seeded run through the whole game as a player meets it, every tap and throw a real
 // touch. From the title it walks the title's screens and the house ad; then every weapon meets
 // every ex, the first six match-ups through Play and the ex's photograph and back through the
-// pause panel, Each match-up gets a hit and a miss, and
-// each weapon has one long run against one ex (it goes round the six) with a hit on the head,
-// the torso and a leg at the near and the middle distance, the run farther, five hits of the
-// asked-for part at the far distance (the fifth earns the bonus) and then a wrong part, or a
-// miss; the retry board's button then starts the round again, as a player does. The host's
-// calls are made directly on the title, over the house ad and on the play screen. What it did
-// goes to the log as "tour:" lines; the trace and the store say what the game made of it.
+// pause panel. The rotten egg's first match-up starts with the arrow and gets the egg from the
+// store, after buying a scene and working its switches and flags. Each match-up gets a hit and
+// a miss, and each weapon has one long run against one ex (it goes round the six) with a hit on
+// the head, the torso and a leg at the near and the middle distance, the run farther, five hits
+// of the asked-for part at the far distance (the fifth earns the bonus) and then a wrong part,
+// or a miss; the retry board's button then starts the round again, as a player does. One throw
+// goes at a balloon, the first time one is up when a hit is wanted. The host's calls are made
+// directly on the title, over the house ad and on the play screen. What it did goes to the log
+// as "tour:" lines; the trace and the store say what the game made of it.
 //
 // It aims by trying pulls: during the pull it moves the touch through heights and reads where
-// the weapon would leave from and how fast, follows that arc against the ex's hit areas and
-// lets go where the arc meets the wanted part nearest its middle.
+// the weapon would leave from and how fast, follows that arc against the ex's hit areas (or the
+// balloon's circle) and lets go where the arc meets the wanted part nearest its middle.
 class Tour final : public FrameInput {
 public:
     using ScreenshotTaker = std::function<void(const std::string& name)>;
@@ -72,6 +74,7 @@ private:
     void queueScript(const std::string& text);
     void queueTap(const char* what, std::function<engine::Node*()> find, int waitFrames);
     void queuePauseButton(int row, const char* what);
+    void queueStore();
     void queueLeavePlay(bool everyPauseButton);
     GameScene* runningPlay() const;
 
@@ -92,6 +95,8 @@ private:
     bool m_wrongPartThrown = false;
     bool m_missThrown = false;
     bool m_hostCallsMade = false;
+    bool m_storeVisited = false;
+    bool m_balloonThrown = false;
     int m_lastPart = -1;
     std::vector<bool> m_weaponShot;
     engine::Vec2 m_pullStart, m_release;

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "App/GameTypes.h"
+#include "Data/GameData.h"
 #include "engine/platform/ProgressStore.h"
 #include "helpers/TempDir.h"
 
@@ -26,7 +27,7 @@ namespace {
 
 // Changing what the game does changes this hash. When the change is meant, run the tour as the
 // failure message says and pin the new value.
-constexpr uint64_t kTourTraceHash = 0xe3e250c186687d5d;
+constexpr uint64_t kTourTraceHash = 0xfe7b1702c9dad0e4;
 
 struct Line {
     std::string text;
@@ -185,6 +186,71 @@ TEST_F(TourScenario, EveryWeaponHitsEveryExAndMissesAndEveryDeathEndsOnce) {
     for (const auto& [weapon, exes] : exesHit) EXPECT_EQ(exes.size(), 6u) << weapon;
     EXPECT_EQ(misses.size(), 18u);
     EXPECT_NE(run().output.find("tour: done"), std::string::npos);
+}
+
+TEST_F(TourScenario, BalloonsArePoppedByTheirWeaponsAlone) {
+    ASSERT_EQ(run().status, 0) << run().output;
+    // A balloon's pop is the one hit that leaves the ex with no part hit.
+    const std::set<std::string> balloonWeapons{"coffeeCup", "shark", "maceBalloon", "piranha"};
+    int popped = 0;
+    for (const Line& line : run().trace) {
+        if (!line.is("kEventExHit") || line.field("part") != "kHitNone") continue;
+        EXPECT_TRUE(balloonWeapons.count(line.field("weapon"))) << line.text;
+        ++popped;
+    }
+    EXPECT_GT(popped, 0);
+    EXPECT_NE(run().output.find("tour: at the balloon"), std::string::npos);
+}
+
+// The store's prices: the office 2000 coins, the rotten egg 350.
+TEST_F(TourScenario, TheStoreSellsTheOfficeAndTheEggAndItsSwitchesAndFlagsGoBothWays) {
+    ASSERT_EQ(run().status, 0) << run().output;
+    // The host's credit, then the two purchases in the frames after it, the arrow still in hand.
+    std::vector<const Line*> changes;
+    for (const Line& line : run().trace)
+        if (line.is("kEventCoinsChanged")) changes.push_back(&line);
+    size_t credit = 1;
+    while (credit < changes.size() &&
+           changes[credit]->number("coins") - changes[credit - 1]->number("coins") != 2400)
+        ++credit;
+    ASSERT_LT(credit + 2, changes.size()) << "no credit of 2400";
+    const Line& scene = *changes[credit + 1];
+    const Line& egg = *changes[credit + 2];
+    EXPECT_EQ(changes[credit]->number("coins") - scene.number("coins"), 2000) << scene.text;
+    EXPECT_EQ(scene.number("coins") - egg.number("coins"), 350) << egg.text;
+    EXPECT_EQ(egg.field("weapon"), "arrow");
+    EXPECT_EQ(egg.field("scene"), "Office");
+    // Then the egg is thrown, in front of the office.
+    bool thrown = false;
+    for (const Line& line : run().trace) {
+        if (line.number("frame") <= egg.number("frame") || line.field("weapon") != "rottenEgg")
+            continue;
+        thrown = line.is("kEventExHit") || line.is("kEventOutOfBounds");
+        if (thrown) {
+            EXPECT_EQ(line.field("scene"), "Office") << line.text;
+            break;
+        }
+    }
+    EXPECT_TRUE(thrown);
+
+    // Sound off and on, music off and on; Spanish, then English.
+    size_t at = 0;
+    for (const char* step : {"tour: volumes 0 1", "tour: volumes 1 1", "tour: volumes 1 0",
+                             "tour: volumes 1 1", "tour: language sp", "tour: language en"}) {
+        at = run().output.find(step, at);
+        ASSERT_NE(at, std::string::npos) << step;
+        ++at;
+    }
+
+    // Bought is saved: the rows a fresh game holds, with the office and the egg added.
+    engine::ProgressStore store;
+    ASSERT_TRUE(store.open(data()));
+    GameData::initGameData();
+    GameData::addWeapon(kWeaponRottenEgg);
+    GameData::addScene(kSceneOffice);
+    EXPECT_EQ(store.getStringForKey("weapons", ""), GameData::ownedWeapons());
+    EXPECT_EQ(store.getStringForKey("scenes", ""), GameData::ownedScenes());
+    GameData::initGameData();
 }
 
 TEST_F(TourScenario, EveryRoundThatEndsIsRetriedAndStartsFromNothing) {
