@@ -13,6 +13,7 @@
 #include "engine/data/Base64.h"
 #include "engine/data/NumberText.h"
 #include "engine/data/QuotedText.h"
+#include "engine/data/XmlFaults.h"
 #include "engine/platform/FileUtils.h"
 
 namespace engine {
@@ -213,36 +214,6 @@ void logFault(const std::string& source, long line, const std::string& message) 
     ENGINE_LOG_ERROR("PropertyList: %s:%ld: %s", source.c_str(), line, message.c_str());
 }
 
-std::string libxmlMessage(const xmlParserCtxt* context) {
-    const xmlError* error = &context->lastError;
-    if (!error->message) return "not well-formed XML";
-    std::string message = error->message;
-    while (!message.empty() && (message.back() == '\n' || message.back() == ' ')) {
-        message.pop_back();
-    }
-    return message;
-}
-
-// libxml2 reports some faults (a failed encoding conversion, for one) not to the parser context
-// but to its generic handler, which prints to stderr. Those faults also fail the parse, which
-// logs them once through our logger, so during a parse the generic messages are dropped. The
-// handler is thread-local in libxml2, so saving and restoring it here touches no other parse.
-class GenericErrorsDropped {
-public:
-    GenericErrorsDropped() : m_handler(xmlGenericError), m_context(xmlGenericErrorContext) {
-        xmlSetGenericErrorFunc(nullptr, &drop);
-    }
-    ~GenericErrorsDropped() { xmlSetGenericErrorFunc(m_context, m_handler); }
-    GenericErrorsDropped(const GenericErrorsDropped&) = delete;
-    GenericErrorsDropped& operator=(const GenericErrorsDropped&) = delete;
-
-private:
-    static void drop(void*, const char*, ...) {}
-
-    xmlGenericErrorFunc m_handler;
-    void* m_context;
-};
-
 const char* kindName(const Value& value) {
     return value.isMap() ? "dict" : "array";
 }
@@ -264,12 +235,12 @@ Value PropertyList::parse(std::string_view xml, const std::string& source) {
         return {};
     }
     // No entity substitution, no DTD loading, no network; errors come back to us, not stderr.
-    GenericErrorsDropped quiet;
+    XmlGenericErrorsDropped quiet;
     const int options = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
     std::unique_ptr<xmlDoc, DocumentDeleter> doc(xmlCtxtReadMemory(
         context.get(), xml.data(), static_cast<int>(xml.size()), nullptr, nullptr, options));
     if (!doc || !context->wellFormed) {
-        logFault(source, context->lastError.line, libxmlMessage(context.get()));
+        logFault(source, context->lastError.line, xmlFaultText(context.get()));
         return {};
     }
     Reader reader;

@@ -266,11 +266,7 @@ void Node::buildTransform() {
         buildSkewedTransform();
         return;
     }
-    float x = m_position.x, y = m_position.y;
-    if (m_ignoreAnchorPointForPosition) {
-        x += m_anchorPointInPoints.x;
-        y += m_anchorPointInPoints.y;
-    }
+    auto [x, y] = placedPosition();
     const auto [s, c] = turn();
     const Vec2 ap = m_anchorPointInPoints;
     if (!(ap == Vec2{})) {
@@ -284,11 +280,7 @@ void Node::buildTransform() {
 
 // Apart from the plain case, which every moving node takes each frame, so that it stays short.
 void Node::buildSkewedTransform() {
-    float x = m_position.x, y = m_position.y;
-    if (m_ignoreAnchorPointForPosition) {
-        x += m_anchorPointInPoints.x;
-        y += m_anchorPointInPoints.y;
-    }
+    auto [x, y] = placedPosition();
     const auto [s, c] = turn();
     const Vec2 ap = m_anchorPointInPoints;
     const AffineTransform skew = AffineTransform::make(

@@ -218,6 +218,11 @@ protected:
     // nodeToParentTransform's work when a property changed.
     void buildTransform();
     void buildSkewedTransform();
+    // The position the transform translates to: the anchor's place, or the node's corner when
+    // the anchor is ignored for positioning.
+    Vec2 placedPosition() const {
+        return m_ignoreAnchorPointForPosition ? m_position + m_anchorPointInPoints : m_position;
+    }
     SinCos turn();
     // visit's walk of the children around the node's own drawing.
     void visitWithChildren(Renderer& renderer, const AffineTransform& world);
