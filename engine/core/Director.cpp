@@ -11,9 +11,9 @@
 
 namespace engine {
 
-Director* Director::getInstance() {
-    static Director* instance = new Director();  // lives as long as the process
-    return instance;
+Director* Director::createInstance() {
+    s_instance = new Director();  // lives as long as the process
+    return s_instance;
 }
 
 Director::Director()

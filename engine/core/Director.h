@@ -27,7 +27,8 @@ enum class ResolutionPolicy {
 // then the running scene and the overlays are drawn.
 class Director {
 public:
-    static Director* getInstance();
+    // Inline: sprites ask it for the content scale every time they are drawn.
+    static Director* getInstance() { return s_instance ? s_instance : createInstance(); }
 
     Scheduler* getScheduler() const { return m_scheduler.get(); }
     ActionManager* getActionManager() const { return m_actionManager.get(); }
@@ -109,6 +110,8 @@ public:
 
 private:
     Director();
+    static Director* createInstance();
+    static inline Director* s_instance = nullptr;
     void applyPendingScene();
     void enterScene(Scene* scene);
     void exitScene(Scene* scene, bool cleanup);

@@ -1,6 +1,13 @@
 #include "engine/render/QuadBatch.h"
 
+#include <algorithm>
+
 namespace engine {
+
+void QuadBatch::grow() {
+    m_vertices.resize(std::max<size_t>(64, m_room * 2));
+    m_room = m_vertices.size();
+}
 
 void QuadBatch::submit(SDL_Renderer* renderer) {
     if (m_used == 0) return;

@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 
-#include <algorithm>
 #include <vector>
 
 #include "engine/base/Ref.h"
@@ -34,7 +33,7 @@ public:
             m_device = device;
             m_blendMode = blendMode;
         }
-        if (m_used + 4 > m_vertices.size()) m_vertices.resize(std::max<size_t>(64, m_used * 2));
+        if (m_used + 4 > m_room) grow();
         SDL_Vertex* corners = m_vertices.data() + m_used;
         m_used += 4;
         return corners;
@@ -49,10 +48,15 @@ private:
     RefPtr<Texture2D> m_texture;
     SDL_Texture* m_device = nullptr;
     int m_blendMode = 0;
+    // Doubles the storage for corners.
+    void grow();
+
     // Storage that only grows: the first m_used corners are the queued quads. Kept apart
-    // from the vector's size so that queueing a quad is a bounds check, not a library call.
+    // from the vector's size so that queueing a quad is a bounds check, not a library call;
+    // m_room is the size itself, since working it out of the vector takes a division.
     std::vector<SDL_Vertex> m_vertices;
     size_t m_used = 0;
+    size_t m_room = 0;
     // Two triangles per quad, 0 1 2 and 0 2 3 of its corners; grows with the longest batch.
     std::vector<int> m_indices;
 };

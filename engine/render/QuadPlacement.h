@@ -38,12 +38,19 @@ struct QuadPlacement {
 QuadPlacement placeQuad(const Rect& quad, bool rotated, bool flipX, bool flipY,
                         const AffineTransform& toTarget);
 
-// placeQuad in two steps, for a renderer that may draw the quad as triangles and then needs no
-// box: the corner and edges with the path, then the copy's box and turn.
-// Inline: every quad drawn takes this step.
-inline QuadPlacement edgesOfQuad(const Rect& quad, bool rotated, bool flipX, bool flipY,
-                                 const AffineTransform& toTarget) {
-    QuadPlacement placed;
+// placeQuad in steps, for a renderer that may draw the quad as triangles and then needs no box:
+// the corner and edges, the tests that choose the path, then the copy's box and turn.
+// Inline: every quad drawn takes these steps.
+
+// The corner and edges alone, as QuadPlacement has them.
+struct QuadEdges {
+    Vec2 origin;
+    Vec2 across;
+    Vec2 down;
+};
+inline QuadEdges quadEdges(const Rect& quad, bool rotated, bool flipX, bool flipY,
+                           const AffineTransform& toTarget) {
+    QuadEdges placed;
     // The upright picture's top-left corner in node space and its steps to the right and down
     // (node y runs up); flips start from the other side and step back.
     const float w = quad.size.width, h = quad.size.height;
@@ -61,23 +68,42 @@ inline QuadPlacement edgesOfQuad(const Rect& quad, bool rotated, bool flipX, boo
         placed.across = {toTarget.a * stepRight, toTarget.b * stepRight};
         placed.down = {toTarget.c * stepDown, toTarget.d * stepDown};
     }
+    return placed;
+}
 
-    const Vec2 across = placed.across, down = placed.down;
+// False for a quad with nothing visible, or nowhere (NaN, infinite): it takes no path.
+inline bool coversPixels(Vec2 across, Vec2 down) {
     const float area = std::fabs(across.x * down.y - across.y * down.x);
-    if (!(area > 0 && area <= std::numeric_limits<float>::max()))
-        return placed;  // nothing visible, or nowhere (NaN, infinite)
-    if (std::fabs(across.y) + std::fabs(down.x) <= QuadPlacement::kExactness && across.x > 0 &&
-        down.y > 0) {
-        placed.path = QuadPlacement::Path::Copy;
-        return placed;
-    }
-    // How far the far corner strays from where a perpendicular edge would put it:
-    // |across . down| / |across|, compared squared to spare a root and a division.
+    return area > 0 && area <= std::numeric_limits<float>::max();
+}
+
+// The region's rows run right and its columns down along the axes: a plain copy draws it.
+inline bool staysUpright(Vec2 across, Vec2 down) {
+    return std::fabs(across.y) + std::fabs(down.x) <= QuadPlacement::kExactness && across.x > 0 &&
+           down.y > 0;
+}
+
+// The edges stay perpendicular, so a turned copy draws it: the far corner strays from where a
+// perpendicular edge would put it by |across . down| / |across|, compared squared to spare a
+// root and a division.
+inline bool staysPerpendicular(Vec2 across, Vec2 down) {
     const float dot = across.dot(down);
-    placed.path =
-        dot * dot <= QuadPlacement::kExactness * QuadPlacement::kExactness * across.lengthSquared()
-            ? QuadPlacement::Path::RotatedCopy
-            : QuadPlacement::Path::Geometry;
+    return dot * dot <=
+           QuadPlacement::kExactness * QuadPlacement::kExactness * across.lengthSquared();
+}
+
+// The corner and edges with the path, without the copy's box.
+inline QuadPlacement edgesOfQuad(const Rect& quad, bool rotated, bool flipX, bool flipY,
+                                 const AffineTransform& toTarget) {
+    const auto [origin, across, down] = quadEdges(quad, rotated, flipX, flipY, toTarget);
+    QuadPlacement placed;
+    placed.origin = origin;
+    placed.across = across;
+    placed.down = down;
+    if (!coversPixels(across, down)) return placed;
+    placed.path = staysUpright(across, down)         ? QuadPlacement::Path::Copy
+                  : staysPerpendicular(across, down) ? QuadPlacement::Path::RotatedCopy
+                                                     : QuadPlacement::Path::Geometry;
     return placed;
 }
 
@@ -88,8 +114,7 @@ void fitCopyBox(QuadPlacement& placed);
 void snapCopyToPixelEdges(QuadPlacement& placed);
 // Whether the edges lie along the axes, so a turned copy would turn by whole quarters.
 // Inline: asked of every turned quad.
-inline bool turnsByQuarters(const QuadPlacement& placed) {
-    const Vec2 across = placed.across;
+inline bool turnsByQuarters(Vec2 across) {
     return std::fabs(across.x) <= QuadPlacement::kExactness ||
            std::fabs(across.y) <= QuadPlacement::kExactness;
 }

@@ -330,17 +330,22 @@ void SdlRenderer::setBlendMode(Texture2D& texture, SDL_Texture* device, int mode
     set.blendMode = mode;
 }
 
-bool SdlRenderer::drawsAsTriangles(const TexturedQuad& quad, const QuadPlacement& placed) const {
-    if (placed.path == QuadPlacement::Path::Geometry || m_everyQuadAsTriangles) return true;
+namespace {
+// The copy that draws a quad (of edges that cover pixels) exactly and for less than triangles
+// would on a driver that draws copies itself, or Geometry when it goes to SDL as triangles.
+QuadPlacement::Path cheaperCopyFor(const TexturedQuad& quad, Vec2 across, Vec2 down) {
+    if (staysUpright(across, down)) return QuadPlacement::Path::Copy;
     // The software renderer turns a copy by rotating the picture into a scratch surface first.
     // Smoothing it there costs more than the triangle filler does (10-35% more on 8 to 256
     // pixel quads), while a blocky turn is 2-3 times cheaper than triangles and a quarter turn
-    // is a plain exact pixel shuffle.
-    return placed.path == QuadPlacement::Path::RotatedCopy && quad.texture->isAntiAliased() &&
-           !turnsByQuarters(placed);
+    // is a plain exact pixel shuffle. Asked before the edges' own test, which a smooth turn
+    // then never needs: sheared or not, it goes as triangles.
+    if (quad.texture->isAntiAliased() && !turnsByQuarters(across))
+        return QuadPlacement::Path::Geometry;
+    return staysPerpendicular(across, down) ? QuadPlacement::Path::RotatedCopy
+                                            : QuadPlacement::Path::Geometry;
 }
 
-namespace {
 // Blending an opaque picture at full opacity with straight alpha gives back the picture's own
 // pixels, so it is drawn as a plain copy: blending costs the software renderer several times
 // the copy, and a screen-sized background is a good share of the frame.
@@ -357,13 +362,17 @@ void SdlRenderer::drawQuad(const TexturedQuad& quad, const AffineTransform& worl
     if (!quad.texture || quad.color.a == 0) return;
     SDL_Texture* texture = quad.texture->deviceTexture(m_renderer);
     if (!texture) return;
-    const QuadPlacement placed =
-        edgesOfQuad(quad.quad, quad.rotated, quad.flipX, quad.flipY, toTarget(world));
-    if (placed.path == QuadPlacement::Path::None) return;
-    if (!drawsAsTriangles(quad, placed)) {
+    const auto [origin, across, down] =
+        quadEdges(quad.quad, quad.rotated, quad.flipX, quad.flipY, toTarget(world));
+    if (!coversPixels(across, down)) return;
+    // On drivers that draw everything as triangles anyway, every quad goes as triangles.
+    if (const QuadPlacement::Path path = m_everyQuadAsTriangles
+                                             ? QuadPlacement::Path::Geometry
+                                             : cheaperCopyFor(quad, across, down);
+        path != QuadPlacement::Path::Geometry) {
         // The edges alone, in registers: a placement handed over whole would be built in
         // memory on the way of every quad.
-        drawCopy(texture, quad, placed.path, placed.origin, placed.across, placed.down);
+        drawCopy(texture, quad, path, origin, across, down);
         return;
     }
     // Triangles, in one piece: the way nearly every quad of a busy frame goes, so the corners
@@ -376,12 +385,12 @@ void SdlRenderer::drawQuad(const TexturedQuad& quad, const AffineTransform& worl
     const TextureSpan& span = textureSpanOf(*quad.texture, quad.region);
     // The colour rides on the vertices: triangles are not modulated by the texture's.
     const SDL_Color color = sdlColor(quad.color);
-    const Vec2 farCorner = placed.origin + placed.across + placed.down;
+    const Vec2 farCorner = origin + across + down;
     SDL_Vertex* corners = m_batch.add(*quad.texture, texture, mode);
-    corners[0] = {sdlPoint(placed.origin), color, {span.u0, span.v0}};
-    corners[1] = {sdlPoint(placed.origin + placed.across), color, {span.u1, span.v0}};
+    corners[0] = {sdlPoint(origin), color, {span.u0, span.v0}};
+    corners[1] = {sdlPoint(origin + across), color, {span.u1, span.v0}};
     corners[2] = {sdlPoint(farCorner), color, {span.u1, span.v1}};
-    corners[3] = {sdlPoint(placed.origin + placed.down), color, {span.u0, span.v1}};
+    corners[3] = {sdlPoint(origin + down), color, {span.u0, span.v1}};
     ++m_counts.geometry;
 }
 
@@ -411,20 +420,14 @@ void SdlRenderer::drawCopy(SDL_Texture* texture, const TexturedQuad& quad, QuadP
     ++m_counts.rotatedCopies;
 }
 
-// The span depends on nothing but the region and the texture's size, so those are what the
-// inline check compares; four divisions a quad would add up.
-const SdlRenderer::TextureSpan& SdlRenderer::newTextureSpan(const Rect& region, float textureW,
-                                                            float textureH) {
-    TextureSpan& last = m_lastSpan;
-    last = {true,
-            region,
-            textureW,
-            textureH,
-            region.getMinX() / textureW,
-            region.getMaxX() / textureW,
-            region.getMinY() / textureH,
-            region.getMaxY() / textureH};
-    return last;
+// Four divisions a quad would add up.
+const SdlRenderer::TextureSpan& SdlRenderer::newTextureSpan(const SpanKey& key) {
+    const float textureW = static_cast<float>(key.textureW);
+    const float textureH = static_cast<float>(key.textureH);
+    const Rect& region = key.region;
+    m_lastSpan = {key, region.getMinX() / textureW, region.getMaxX() / textureW,
+                  region.getMinY() / textureH, region.getMaxY() / textureH};
+    return m_lastSpan;
 }
 
 void SdlRenderer::drawSolidRect(const Rect& rect, Color4B color, BlendFunc blend,

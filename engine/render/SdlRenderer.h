@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -123,28 +124,30 @@ private:
     }
     int lookUpBlendMode(BlendFunc blend, SDL_Texture* texture);
     void modulate(Texture2D& texture, SDL_Texture* device, Color4B color, BlendFunc blend);
-    // Whether a quad goes to SDL as triangles rather than by the placement's copy.
-    bool drawsAsTriangles(const TexturedQuad& quad, const QuadPlacement& placed) const;
     // A quad that takes one of the copies, by the box and turn the placement gives.
     void drawCopy(SDL_Texture* texture, const TexturedQuad& quad, QuadPlacement::Path path,
                   Vec2 origin, Vec2 across, Vec2 down);
+    // What a region's texture coordinates are worked out from: the region and the texture's
+    // size in pixels. Compared bit for bit, which is a few word compares rather than six float
+    // ones: equal bits are equal values, and an equal value with other bits (-0) is only
+    // worked out again.
+    struct SpanKey {
+        Rect region;
+        int textureW = -1, textureH = -1;  // no texture's, at first
+    };
+    static_assert(sizeof(SpanKey) == 6 * 4, "compared as bytes: no padding");
     // A region's texture coordinates, 0 to 1 across the texture.
     struct TextureSpan {
-        bool known = false;
-        Rect region;
-        float textureW = 0, textureH = 0;
+        SpanKey key;
         float u0 = 0, u1 = 0, v0 = 0, v1 = 0;
     };
     // Inline for the hit: runs of quads show the same picture.
     const TextureSpan& textureSpanOf(const Texture2D& texture, const Rect& region) {
-        const float textureW = static_cast<float>(texture.getPixelsWide());
-        const float textureH = static_cast<float>(texture.getPixelsHigh());
-        if (m_lastSpan.known && m_lastSpan.region == region && m_lastSpan.textureW == textureW &&
-            m_lastSpan.textureH == textureH)
-            return m_lastSpan;
-        return newTextureSpan(region, textureW, textureH);
+        const SpanKey key{region, texture.getPixelsWide(), texture.getPixelsHigh()};
+        if (std::memcmp(&key, &m_lastSpan.key, sizeof key) == 0) return m_lastSpan;
+        return newTextureSpan(key);
     }
-    const TextureSpan& newTextureSpan(const Rect& region, float textureW, float textureH);
+    const TextureSpan& newTextureSpan(const SpanKey& key);
     void setBlendMode(Texture2D& texture, SDL_Texture* device, int mode);
     void fillCorners(const Vec2 corners[4], Color4B color);
 

@@ -46,6 +46,7 @@ void Node::setAnchorPoint(const Vec2& anchor) {
     if (anchor == m_anchorPoint) return;
     m_anchorPoint = anchor;
     m_anchorPointInPoints = {m_contentSize.width * anchor.x, m_contentSize.height * anchor.y};
+    m_anchorOffsets = !(m_anchorPointInPoints == Vec2{});
     setTransformDirty();
 }
 
@@ -53,6 +54,7 @@ void Node::setContentSize(const Size& size) {
     if (size == m_contentSize) return;
     m_contentSize = size;
     m_anchorPointInPoints = {size.width * m_anchorPoint.x, size.height * m_anchorPoint.y};
+    m_anchorOffsets = !(m_anchorPointInPoints == Vec2{});
     setTransformDirty();
 }
 
@@ -74,10 +76,12 @@ void Node::setRotation(float degrees) {
 }
 void Node::setSkewX(float degrees) {
     m_skewX = degrees;
+    m_skewed = m_skewX != 0 || m_skewY != 0;
     setTransformDirty();
 }
 void Node::setSkewY(float degrees) {
     m_skewY = degrees;
+    m_skewed = m_skewX != 0 || m_skewY != 0;
     setTransformDirty();
 }
 void Node::ignoreAnchorPointForPosition(bool ignore) {
@@ -262,14 +266,14 @@ inline SinCos Node::turn() {
 
 void Node::buildTransform() {
     m_transformDirty = false;
-    if (m_skewX != 0 || m_skewY != 0) {
+    if (m_skewed) {
         buildSkewedTransform();
         return;
     }
     auto [x, y] = placedPosition();
     const auto [s, c] = turn();
     const Vec2 ap = m_anchorPointInPoints;
-    if (!(ap == Vec2{})) {
+    if (m_anchorOffsets) {
         // Fold the anchor offset into the translation instead of a second matrix.
         x += c * -ap.x * m_scaleX + -s * -ap.y * m_scaleY;
         y += s * -ap.x * m_scaleX + c * -ap.y * m_scaleY;
@@ -287,7 +291,7 @@ void Node::buildSkewedTransform() {
         1, std::tan(degreesToRadians(m_skewY)), std::tan(degreesToRadians(m_skewX)), 1, 0, 0);
     m_transform = skew.concat(
         AffineTransform::make(c * m_scaleX, s * m_scaleX, -s * m_scaleY, c * m_scaleY, x, y));
-    if (!(ap == Vec2{})) m_transform = m_transform.translate(-ap.x, -ap.y);
+    if (m_anchorOffsets) m_transform = m_transform.translate(-ap.x, -ap.y);
 }
 
 AffineTransform Node::parentToNodeTransform() {

@@ -234,6 +234,9 @@ protected:
     bool m_inverseDirty = true;
     Vec2 m_anchorPoint;
     Vec2 m_anchorPointInPoints;
+    // Kept with what they say, so that building a transform tests a flag, not two floats.
+    bool m_anchorOffsets = false;  // m_anchorPointInPoints is not the origin
+    bool m_skewed = false;         // a skew is not 0
     Size m_contentSize;
     float m_scaleX = 1, m_scaleY = 1;
     float m_rotation = 0;
@@ -241,10 +244,12 @@ protected:
     bool m_ignoreAnchorPointForPosition = false;
 
     bool m_visible = true;
-    uint8_t m_opacity = 255;
-    uint8_t m_displayedOpacity = 255;
+    // Each colour beside its opacity, so that the four bytes move together: what is shown is
+    // copied from the node's own every frame, and a sprite hands both to its quad.
     Color3B m_color;
+    uint8_t m_opacity = 255;
     Color3B m_displayedColor;
+    uint8_t m_displayedOpacity = 255;
     bool m_cascadeOpacity = false;
     bool m_cascadeColor = false;
 
