@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bit>
 #include <cstdint>
 
 namespace engine {
@@ -23,7 +24,10 @@ struct BlendFunc {
     uint32_t src = kSrcAlpha;
     uint32_t dst = kOneMinusSrcAlpha;
 
-    constexpr bool operator==(const BlendFunc&) const = default;
+    // As one word: every quad drawn compares its blend with the last one's.
+    constexpr bool operator==(const BlendFunc& other) const {
+        return std::bit_cast<uint64_t>(*this) == std::bit_cast<uint64_t>(other);
+    }
 
     // Straight alpha: the default for pictures loaded from files.
     static constexpr BlendFunc alphaNonPremultiplied() { return {kSrcAlpha, kOneMinusSrcAlpha}; }
@@ -34,5 +38,6 @@ struct BlendFunc {
     static constexpr BlendFunc add() { return {kOne, kOne}; }
     static constexpr BlendFunc disable() { return {kOne, kZero}; }
 };
+static_assert(sizeof(BlendFunc) == sizeof(uint64_t), "compared as one word");
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "engine/base/Assert.h"
 #include "engine/base/Ref.h"
 #include "engine/render/Texture2D.h"
 
@@ -19,24 +20,23 @@ public:
     QuadBatch(const QuadBatch&) = delete;
     QuadBatch& operator=(const QuadBatch&) = delete;
 
-    // True when a quad of this texture and blend mode can join the quads already queued.
-    bool accepts(const Texture2D* texture, int blendMode) const {
-        return m_used == 0 || (texture == m_texture.get() && blendMode == m_blendMode);
+    // Room for one more quad of this texture and blend mode after the quads queued: its four
+    // corners to fill in, target pixels and texture coordinates, clockwise from the top-left
+    // of the picture. Written in place, the corners are not copied again. Null when the batch
+    // is empty or holds quads of another texture or mode: the caller then submits it and
+    // starts the next.
+    SDL_Vertex* extend(const Texture2D* texture, int blendMode) {
+        if (m_used == 0 || texture != m_texture.get() || blendMode != m_blendMode) return nullptr;
+        return takeQuad();
     }
-    // Makes room for one quad and gives its four corners to fill in: target pixels and texture
-    // coordinates, clockwise from the top-left of the picture, for `device` (the texture's
-    // device texture, already set to the blend mode). Written in place, the corners are not
-    // copied again. The caller submits a batch that does not accept the quad first.
-    SDL_Vertex* add(Texture2D& texture, SDL_Texture* device, int blendMode) {
-        if (m_used == 0) {
-            m_texture = &texture;
-            m_device = device;
-            m_blendMode = blendMode;
-        }
-        if (m_used + 4 > m_room) grow();
-        SDL_Vertex* corners = m_vertices.data() + m_used;
-        m_used += 4;
-        return corners;
+    // Starts the emptied batch with one quad of `texture`, for `device` (the texture's device
+    // texture, already set to the blend mode): its corners, as extend gives them.
+    SDL_Vertex* start(Texture2D& texture, SDL_Texture* device, int blendMode) {
+        ENGINE_ASSERT(m_used == 0, "a batch starts empty; submit it first");
+        m_texture = &texture;
+        m_device = device;
+        m_blendMode = blendMode;
+        return takeQuad();
     }
     // Hands the queued quads to SDL on `renderer` and empties the batch.
     void submit(SDL_Renderer* renderer);
@@ -48,6 +48,12 @@ private:
     RefPtr<Texture2D> m_texture;
     SDL_Texture* m_device = nullptr;
     int m_blendMode = 0;
+    SDL_Vertex* takeQuad() {
+        if (m_used + 4 > m_room) grow();
+        SDL_Vertex* corners = m_vertices.data() + m_used;
+        m_used += 4;
+        return corners;
+    }
     // Doubles the storage for corners.
     void grow();
 

@@ -378,15 +378,16 @@ void SdlRenderer::drawQuad(const TexturedQuad& quad, const AffineTransform& worl
     // Triangles, in one piece: the way nearly every quad of a busy frame goes, so the corners
     // go from the placement into the batch without a call between.
     const int mode = blendModeFor(effectiveBlend(quad), texture);
-    if (m_batch.empty() || !m_batch.accepts(quad.texture, mode)) {
+    SDL_Vertex* corners = m_batch.extend(quad.texture, mode);
+    if (!corners) {
         submitBatch();
         setBlendMode(*quad.texture, texture, mode);
+        corners = m_batch.start(*quad.texture, texture, mode);
     }
     const TextureSpan& span = textureSpanOf(*quad.texture, quad.region);
     // The colour rides on the vertices: triangles are not modulated by the texture's.
     const SDL_Color color = sdlColor(quad.color);
     const Vec2 farCorner = origin + across + down;
-    SDL_Vertex* corners = m_batch.add(*quad.texture, texture, mode);
     corners[0] = {sdlPoint(origin), color, {span.u0, span.v0}};
     corners[1] = {sdlPoint(origin + across), color, {span.u1, span.v0}};
     corners[2] = {sdlPoint(farCorner), color, {span.u1, span.v1}};

@@ -275,8 +275,10 @@ void Node::buildTransform() {
     const Vec2 ap = m_anchorPointInPoints;
     if (m_anchorOffsets) {
         // Fold the anchor offset into the translation instead of a second matrix.
-        x += c * -ap.x * m_scaleX + -s * -ap.y * m_scaleY;
-        y += s * -ap.x * m_scaleX + c * -ap.y * m_scaleY;
+        // The terms of (c * -ap.x * sx + -s * -ap.y * sy, s * -ap.x * sx + c * -ap.y * sy)
+        // with their signs taken out, which changes no bit of them.
+        x += s * ap.y * m_scaleY - c * ap.x * m_scaleX;
+        y -= s * ap.x * m_scaleX + c * ap.y * m_scaleY;
     }
     m_transform =
         AffineTransform::make(c * m_scaleX, s * m_scaleX, -s * m_scaleY, c * m_scaleY, x, y);

@@ -87,7 +87,7 @@ void Sprite::setTexture(Texture2D* texture) {
     // A blend chosen on purpose (additive glows) survives a change of texture.
     if (m_blend == defaultBlendFor(m_texture.get())) m_blend = defaultBlendFor(texture);
     m_texture = texture;
-    m_quadStale = true;
+    m_quadScale = kQuadStale;
 }
 
 void Sprite::setTextureRect(const Rect& rect) {
@@ -115,7 +115,7 @@ void Sprite::updateOffsetPosition() {
     const Size& box = getContentSize();
     m_offsetPosition = {offset.x + (box.width - m_vertexRect.size.width) / 2,
                         offset.y + (box.height - m_vertexRect.size.height) / 2};
-    m_quadStale = true;
+    m_quadScale = kQuadStale;
 }
 
 void Sprite::setDisplayFrame(SpriteFrame* frame) {
@@ -158,13 +158,12 @@ void Sprite::layOutQuad(float contentScale) {
     m_quad.flipX = m_flipX;
     m_quad.flipY = m_flipY;
     m_quadScale = contentScale;
-    m_quadStale = false;
 }
 
 void Sprite::draw(Renderer& renderer, const AffineTransform& worldTransform) {
     if (!m_texture) return;
     const float scale = Director::getInstance()->getContentScaleFactor();
-    if (m_quadStale || scale != m_quadScale) layOutQuad(scale);
+    if (!(scale == m_quadScale)) layOutQuad(scale);
     const Color3B& tint = getDisplayedColor();
     const uint8_t opacity = getDisplayedOpacity();
     m_quad.color = {tint.r, tint.g, tint.b, opacity};

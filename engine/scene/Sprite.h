@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <string>
 
 #include "engine/render/BlendFunc.h"
@@ -101,8 +102,10 @@ private:
     bool m_flipY = false;
     BlendFunc m_blend;
     TexturedQuad m_quad;
-    float m_quadScale = 0;
-    bool m_quadStale = true;
+    // The content scale m_quad was laid out for; kQuadStale, which equals no scale, when it has
+    // to be laid out again. One compare a draw instead of a flag and a compare.
+    static constexpr float kQuadStale = std::numeric_limits<float>::quiet_NaN();
+    float m_quadScale = kQuadStale;
 };
 
 }  // namespace engine
