@@ -58,6 +58,35 @@ bool isFileProblem(int code) {
     }
 }
 
+// A file the game may not read and write is not damaged: its mode or owner was set by someone
+// who can set them back, so it is left exactly as it is, and so are its companions. Opening it
+// anyway would not be safe either: SQLite opens a file it can only read read-only and leaves
+// -wal and -shm files of that same read-only mode beside it, which go on refusing every save
+// after the player has given the permission back. "" when the file and the companions there
+// are may be read and written, else why not, on one line.
+std::string refusal(const std::string& path) {
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        const std::string file = path + suffix;
+        // The effective ids are the ones the game opens files with.
+        if (::faccessat(AT_FDCWD, file.c_str(), R_OK | W_OK, AT_EACCESS) == 0) continue;
+        // Missing, or a fault of another kind, which the opening itself judges.
+        if (errno != EACCES && errno != EPERM) continue;
+        const int error = errno;
+        struct stat info {};
+        ::stat(file.c_str(), &info);
+        const std::string which =
+            *suffix ? "its companion " + path.substr(path.rfind('/') + 1) + suffix : "it";
+        char text[256];
+        std::snprintf(text, sizeof text,
+                      "the game may not read or write %s: %s, mode %04o, owner uid %u; give uid "
+                      "%u read and write permission on it",
+                      which.c_str(), std::strerror(error), info.st_mode & 07777,
+                      static_cast<unsigned>(info.st_uid), static_cast<unsigned>(::geteuid()));
+        return text;
+    }
+    return {};
+}
+
 std::string columnString(sqlite3_stmt* statement, int column) {
     const unsigned char* text = sqlite3_column_text(statement, column);
     if (!text) return {};
@@ -212,6 +241,8 @@ ProgressDatabase::Attempt ProgressDatabase::tryOpen(const std::string& path, Val
     const bool existed = pathExists(path);
     std::string reason;
     if (!existed && !createOwnerOnly(path, reason)) return {nullptr, Outcome::Unavailable, reason};
+    if (existed) reason = refusal(path);
+    if (!reason.empty()) return {nullptr, Outcome::Unavailable, reason};
     sqlite3* raw = nullptr;
     int code = sqlite3_open_v2(path.c_str(), &raw,
                                SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW | SQLITE_OPEN_EXRESCODE,

@@ -1,4 +1,5 @@
 #include <fcntl.h>
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <spawn.h>
@@ -13,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <random>
 #include <string>
 #include <variant>
@@ -623,6 +625,153 @@ INSTANTIATE_TEST_SUITE_P(Errors, FailingDiskProgressStoreTest,
                          ::testing::Values(SQLITE_FULL, SQLITE_IOERR_WRITE),
                          [](const ::testing::TestParamInfo<int>& test) {
                              return test.param == SQLITE_FULL ? "DiskFull" : "WriteError";
+                         });
+
+// --- files the game may not use ----------------------------------------------------------------
+
+// Root may read and write any file whatever its mode, so when the tests run as root the store is
+// opened by a child that has become this unprivileged user first.
+constexpr uid_t kGameUser = 65534;
+
+// One way the game can be denied a file that is in itself sound.
+struct Refusal {
+    const char* name;
+    const char* suffix;  // which file is refused: "" the store itself, or a companion
+    mode_t mode;
+    bool anotherOwner;  // only root can give the file to someone else
+};
+
+void PrintTo(const Refusal& refusal, std::ostream* out) {
+    *out << refusal.name;
+}
+
+// What a refused file must still be after the game has tried it.
+struct FileState {
+    std::string bytes;
+    mode_t mode;
+    uid_t owner;
+    bool operator==(const FileState&) const = default;
+};
+
+class RefusedProgressStoreTest : public ProgressStoreTest,
+                                 public ::testing::WithParamInterface<Refusal> {
+protected:
+    // Every file of the folder; a file the test itself may not read is given read permission
+    // for a moment and then its mode back.
+    std::map<std::string, FileState> files() const {
+        std::map<std::string, FileState> found;
+        for (const auto& entry : fs::directory_iterator(m_dir)) {
+            struct stat info {};
+            ::lstat(entry.path().c_str(), &info);
+            ::chmod(entry.path().c_str(), info.st_mode | S_IRUSR);
+            found[entry.path().filename().string()] = {readBytes(entry.path()),
+                                                       info.st_mode & 07777, info.st_uid};
+            ::chmod(entry.path().c_str(), info.st_mode & 07777);
+        }
+        return found;
+    }
+
+    struct Opened {
+        int status;  // the child's exit status: 0 when the store ran in memory, 1 when it opened
+        std::vector<std::string> log;
+    };
+
+    // Opens the store in a child running as the game's user and collects what it logged.
+    Opened openAsTheGameUser() const {
+        int fds[2];
+        if (::pipe(fds) != 0) return {-1, {}};
+        pid_t pid = ::fork();
+        if (pid == 0) {
+            ::close(fds[0]);
+            if (::geteuid() == 0 && (::setgroups(0, nullptr) != 0 || ::setgid(kGameUser) != 0 ||
+                                     ::setuid(kGameUser) != 0)) {
+                ::_exit(3);
+            }
+            bool opened = false;
+            std::string said;
+            {
+                LogCapture log;
+                ProgressStore progress;
+                opened = progress.open(dir());
+                for (const std::string& line : log.lines()) said += line + '\n';
+            }
+            bool written =
+                ::write(fds[1], said.data(), said.size()) == static_cast<ssize_t>(said.size());
+            ::_exit(!written ? 4 : opened ? 1 : 0);
+        }
+        ::close(fds[1]);
+        std::string said;
+        char buffer[4096];
+        for (ssize_t n; (n = ::read(fds[0], buffer, sizeof buffer)) > 0;) said.append(buffer, n);
+        ::close(fds[0]);
+        int status = -1;
+        if (pid < 0 || ::waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return {-1, {}};
+        Opened result{WEXITSTATUS(status), {}};
+        for (size_t start = 0, end; (end = said.find('\n', start)) != std::string::npos;
+             start = end + 1) {
+            result.log.push_back(said.substr(start, end - start));
+        }
+        return result;
+    }
+};
+
+TEST_P(RefusedProgressStoreTest, IsLeftAsItIsAndProgressIsNotSaved) {
+    const Refusal& refusal = GetParam();
+    const bool root = ::geteuid() == 0;
+    if (refusal.anotherOwner && !root) GTEST_SKIP() << "only root can give a file away";
+    {
+        ProgressStore progress;
+        ASSERT_TRUE(progress.open(dir()));
+        progress.setIntegerForKey("coins", 7);
+    }
+    const fs::path refused = file().string() + refusal.suffix;
+    if (!fs::exists(refused)) writeBytes(refused, "");
+    // The game's user owns the folder and, unless another user does, the files.
+    if (root) {
+        ASSERT_EQ(::chown(dir().c_str(), kGameUser, kGameUser), 0);
+        for (const auto& entry : fs::directory_iterator(m_dir)) {
+            if (entry.path() == refused && refusal.anotherOwner) continue;
+            ASSERT_EQ(::chown(entry.path().c_str(), kGameUser, kGameUser), 0);
+        }
+    }
+    ASSERT_EQ(::chmod(refused.c_str(), refusal.mode), 0);
+    const std::map<std::string, FileState> before = files();
+
+    Opened opened = openAsTheGameUser();
+    ASSERT_NE(opened.status, 3) << "cannot become the game's user";
+    EXPECT_EQ(opened.status, 0) << "the store opened a file it may not write";
+    EXPECT_TRUE(files() == before) << "the folder changed";
+    EXPECT_TRUE(setAsideFiles().empty());
+    const std::string which =
+        *refusal.suffix ? "its companion " + refused.filename().string() : std::string("it");
+    size_t said = 0;
+    for (const std::string& line : opened.log) {
+        said += line.find("cannot use " + file().string()) != std::string::npos &&
+                line.find("the game may not read or write " + which + ":") != std::string::npos &&
+                line.find("read and write permission on it") != std::string::npos &&
+                line.find("progress will not be saved") != std::string::npos;
+    }
+    EXPECT_EQ(said, 1u) << testing::PrintToString(opened.log);
+    EXPECT_EQ(opened.log.size(), 1u) << testing::PrintToString(opened.log);
+
+    // Given its permission back, the game finds its progress where it left it.
+    ASSERT_EQ(::chmod(refused.c_str(), 0600), 0);
+    if (root) {
+        ASSERT_EQ(::chown(refused.c_str(), kGameUser, kGameUser), 0);
+    }
+    ProgressStore progress;
+    ASSERT_TRUE(progress.open(dir()));
+    EXPECT_EQ(progress.getIntegerForKey("coins"), 7);
+}
+
+INSTANTIATE_TEST_SUITE_P(Refusal, RefusedProgressStoreTest,
+                         ::testing::Values(Refusal{"Unreadable", "", 0000, false},
+                                           Refusal{"ReadOnly", "", 0400, false},
+                                           Refusal{"AnotherUsersFile", "", 0600, true},
+                                           Refusal{"UnreadableLog", "-wal", 0000, false},
+                                           Refusal{"AnotherUsersLog", "-wal", 0600, true}),
+                         [](const ::testing::TestParamInfo<Refusal>& test) {
+                             return std::string(test.param.name);
                          });
 
 TEST_F(ProgressStoreTest, GameStoreLivesInTheDataFolder) {
