@@ -119,7 +119,7 @@ private:
     bool coversTarget() const;
     // Inline for the hit: nearly every quad of a frame uses the last blend.
     int blendModeFor(BlendFunc blend, SDL_Texture* texture) {
-        if (m_lastBlendMode >= 0 && blend == m_lastBlend) return m_lastBlendMode;
+        if (blend == m_lastBlend) return m_lastBlendMode;
         return lookUpBlendMode(blend, texture);
     }
     int lookUpBlendMode(BlendFunc blend, SDL_Texture* texture);
@@ -168,7 +168,7 @@ private:
     // Blend modes by (src, dst) pair, decided once per renderer.
     std::unordered_map<uint64_t, int> m_blendModes;
     // The last pair looked up: nearly every quad of a frame uses the same one.
-    BlendFunc m_lastBlend;
+    BlendFunc m_lastBlend{~0u, ~0u};  // no pair a quad has, until one is looked up
     int m_lastBlendMode = -1;
     // The last region's coordinates.
     TextureSpan m_lastSpan;

@@ -252,9 +252,9 @@ AffineTransform Node::nodeToParentTransform() {
     return m_transform;
 }
 
-// Rotation is clockwise on screen, so the matrix turns by the negated angle.
+// Rotation is clockwise on screen, so the matrix turns by the negated angle. An unturned node
+// finds the cache as it starts, at 0 degrees.
 inline SinCos Node::turn() {
-    if (m_rotation == 0) return {};
     if (m_rotation != m_turnRotation) {
         const SinCos turn = sinCosDegrees(-m_rotation);
         m_turnRotation = m_rotation;
