@@ -22,16 +22,14 @@ inline SinCos sinCosDegrees(float degrees) {
     const float x2 = x * x;
     const float s = x * (1 + x2 * (-0.166666552f + x2 * (0.008332178f + x2 * -0.00019517295f)));
     const float c = 1 + x2 * (-0.499998957f + x2 * (0.041656293f + x2 * -0.00135978195f));
-    switch (quarter & 3) {
-        case 0:
-            return {s, c};
-        case 1:
-            return {c, -s};
-        case 2:
-            return {-s, -c};
-        default:
-            return {-c, s};
-    }
+    // Then the whole quarter turns back on: sin(x + q 90) = s cos(q 90) + c sin(q 90), and so on,
+    // where the quarter's own sine and cosine are 0 and +-1, so the products are exact. Done
+    // without branches, since turned nodes lie every which way and a four-way branch on that
+    // would be guessed wrong most of the time.
+    static constexpr float kQuarterCos[4] = {1, 0, -1, 0};
+    static constexpr float kQuarterSin[4] = {0, 1, 0, -1};
+    const float qc = kQuarterCos[quarter & 3], qs = kQuarterSin[quarter & 3];
+    return {s * qc + c * qs, c * qc - s * qs};
 }
 
 }  // namespace engine

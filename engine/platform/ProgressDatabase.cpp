@@ -58,6 +58,19 @@ bool isFileProblem(int code) {
     }
 }
 
+// Why `file` (named `which` to the player) may not be used, for the log, on one line.
+std::string refusalOf(const std::string& file, const std::string& which, int error) {
+    struct stat info {};
+    ::stat(file.c_str(), &info);
+    char text[512];
+    std::snprintf(text, sizeof text,
+                  "the game may not read or write %s: %s, mode %04o, owner uid %u; give uid %u "
+                  "read and write permission on it",
+                  which.c_str(), std::strerror(error), info.st_mode & 07777,
+                  static_cast<unsigned>(info.st_uid), static_cast<unsigned>(::geteuid()));
+    return text;
+}
+
 // A file the game may not read and write is not damaged: its mode or owner was set by someone
 // who can set them back, so it is left exactly as it is, and so are its companions. Opening it
 // anyway would not be safe either: SQLite opens a file it can only read read-only and leaves
@@ -65,6 +78,15 @@ bool isFileProblem(int code) {
 // after the player has given the permission back. "" when the file and the companions there
 // are may be read and written, else why not, on one line.
 std::string refusal(const std::string& path) {
+    // SQLite makes the -wal and -shm files beside the store each time it opens it, so a folder
+    // the game may not write refuses it as surely as the file itself.
+    const size_t slash = path.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
+    if (::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) != 0 &&
+        (errno == EACCES || errno == EPERM)) {
+        const int error = errno;
+        return refusalOf(folder, "its folder " + folder, error);
+    }
     for (const char* suffix : {"", "-wal", "-shm"}) {
         const std::string file = path + suffix;
         // The effective ids are the ones the game opens files with.
@@ -72,17 +94,8 @@ std::string refusal(const std::string& path) {
         // Missing, or a fault of another kind, which the opening itself judges.
         if (errno != EACCES && errno != EPERM) continue;
         const int error = errno;
-        struct stat info {};
-        ::stat(file.c_str(), &info);
-        const std::string which =
-            *suffix ? "its companion " + path.substr(path.rfind('/') + 1) + suffix : "it";
-        char text[256];
-        std::snprintf(text, sizeof text,
-                      "the game may not read or write %s: %s, mode %04o, owner uid %u; give uid "
-                      "%u read and write permission on it",
-                      which.c_str(), std::strerror(error), info.st_mode & 07777,
-                      static_cast<unsigned>(info.st_uid), static_cast<unsigned>(::geteuid()));
-        return text;
+        return refusalOf(file, *suffix ? "its companion " + path.substr(slash + 1) + suffix : "it",
+                         error);
     }
     return {};
 }

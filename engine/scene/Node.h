@@ -40,7 +40,8 @@ inline constexpr int kInvalidTag = -1;
 // The scene-graph node: position in points (origin bottom-left, y up), anchor point in the unit
 // square, rotation in degrees clockwise, skew in degrees, z-order with ties kept in insertion
 // order. The node-to-parent transform is cached until a transform property changes.
-class Node : public Ref {
+// Aligned to a cache line, so that the drawing state at its start spans two lines, not three.
+class alignas(64) Node : public Ref {
 public:
     [[nodiscard]] static RefPtr<Node> create();
     Node();
@@ -227,48 +228,46 @@ protected:
     // visit's walk of the children around the node's own drawing.
     void visitWithChildren(Renderer& renderer, const AffineTransform& world);
 
+    // What drawing a frame reads and writes of every node comes first, in the 128 bytes that
+    // follow the reference count, so that a visit touches two cache lines of a node (a frame of
+    // many sprites is bound by those more than by arithmetic). Colder state follows.
     Vec2 m_position;
-    // Beside the position, so that moving a node (what most actions do every frame) touches
-    // one cache line of it.
     bool m_transformDirty = true;
     bool m_inverseDirty = true;
-    Vec2 m_anchorPoint;
-    Vec2 m_anchorPointInPoints;
     // Kept with what they say, so that building a transform tests a flag, not two floats.
     bool m_anchorOffsets = false;  // m_anchorPointInPoints is not the origin
     bool m_skewed = false;         // a skew is not 0
-    Size m_contentSize;
+    bool m_ignoreAnchorPointForPosition = false;
+    bool m_visible = true;
+    bool m_cascadeOpacity = false;
+    bool m_cascadeColor = false;
+    Vec2 m_anchorPointInPoints;
     float m_scaleX = 1, m_scaleY = 1;
     float m_rotation = 0;
-    float m_skewX = 0, m_skewY = 0;
-    bool m_ignoreAnchorPointForPosition = false;
-
-    bool m_visible = true;
+    // The sine and cosine of the last rotation the transform was built with: nodes that move
+    // without turning (most of those actions drive) need no new ones.
+    float m_turnRotation = 0;
+    float m_turnSin = 0, m_turnCos = 1;
     // Each colour beside its opacity, so that the four bytes move together: what is shown is
     // copied from the node's own every frame, and a sprite hands both to its quad.
     Color3B m_color;
     uint8_t m_opacity = 255;
     Color3B m_displayedColor;
     uint8_t m_displayedOpacity = 255;
-    bool m_cascadeOpacity = false;
-    bool m_cascadeColor = false;
-
     AffineTransform m_transform;
-    AffineTransform m_inverse;
-    // The sine and cosine of the last rotation the transform was built with: nodes that move
-    // without turning (most of those actions drive) need no new ones.
-    float m_turnRotation = 0;
-    float m_turnSin = 0, m_turnCos = 1;
-
     int m_zOrder = 0;
-    uint64_t m_orderOfArrival = 0;
-    int m_tag = kInvalidTag;
-    void* m_userData = nullptr;
-    bool m_running = false;
-
     Node* m_parent = nullptr;
     mutable std::vector<RefPtr<Node>> m_children;
+
     mutable bool m_childrenNeedSort = false;
+    bool m_running = false;
+    float m_skewX = 0, m_skewY = 0;
+    Vec2 m_anchorPoint;
+    Size m_contentSize;
+    AffineTransform m_inverse;
+    int m_tag = kInvalidTag;
+    uint64_t m_orderOfArrival = 0;
+    void* m_userData = nullptr;
 
     Scheduler* m_scheduler;
     ActionManager* m_actionManager;

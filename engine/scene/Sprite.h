@@ -90,22 +90,24 @@ private:
     // each draw; laid out again after a change of picture, flip or content scale.
     void layOutQuad(float contentScale);
 
-    RefPtr<Texture2D> m_texture;
-    Rect m_rect;
-    Rect m_vertexRect;
-    float m_offsetScale = 1;
-    bool m_rectRotated = false;
-    // The trimmed picture's centre relative to the untrimmed one, before flips (y up).
-    Vec2 m_unflippedOffset;
-    Vec2 m_offsetPosition;
-    bool m_flipX = false;
-    bool m_flipY = false;
-    BlendFunc m_blend;
+    // What a draw reads and writes first, beside the node's own drawing state.
     TexturedQuad m_quad;
     // The content scale m_quad was laid out for; kQuadStale, which equals no scale, when it has
     // to be laid out again. One compare a draw instead of a flag and a compare.
     static constexpr float kQuadStale = std::numeric_limits<float>::quiet_NaN();
     float m_quadScale = kQuadStale;
+    BlendFunc m_blend;
+    RefPtr<Texture2D> m_texture;
+
+    Rect m_rect;
+    Rect m_vertexRect;
+    float m_offsetScale = 1;
+    bool m_rectRotated = false;
+    bool m_flipX = false;
+    bool m_flipY = false;
+    // The trimmed picture's centre relative to the untrimmed one, before flips (y up).
+    Vec2 m_unflippedOffset;
+    Vec2 m_offsetPosition;
 };
 
 }  // namespace engine

@@ -636,7 +636,9 @@ constexpr uid_t kGameUser = 65534;
 // One way the game can be denied a file that is in itself sound.
 struct Refusal {
     const char* name;
-    const char* suffix;  // which file is refused: "" the store itself, or a companion
+    // Which file is refused: "" the store itself, a companion's suffix, or null for the folder,
+    // where the companions are made.
+    const char* suffix;
     mode_t mode;
     bool anotherOwner;  // only root can give the file to someone else
 };
@@ -724,7 +726,8 @@ TEST_P(RefusedProgressStoreTest, IsLeftAsItIsAndProgressIsNotSaved) {
         ASSERT_TRUE(progress.open(dir()));
         progress.setIntegerForKey("coins", 7);
     }
-    const fs::path refused = file().string() + refusal.suffix;
+    const fs::path refused =
+        refusal.suffix ? fs::path(file().string() + refusal.suffix) : fs::path(dir());
     if (!fs::exists(refused)) writeBytes(refused, "");
     // The game's user owns the folder and, unless another user does, the files.
     if (root) {
@@ -742,8 +745,9 @@ TEST_P(RefusedProgressStoreTest, IsLeftAsItIsAndProgressIsNotSaved) {
     EXPECT_EQ(opened.status, 0) << "the store opened a file it may not write";
     EXPECT_TRUE(files() == before) << "the folder changed";
     EXPECT_TRUE(setAsideFiles().empty());
-    const std::string which =
-        *refusal.suffix ? "its companion " + refused.filename().string() : std::string("it");
+    const std::string which = !refusal.suffix   ? "its folder " + dir() + "/"
+                              : *refusal.suffix ? "its companion " + refused.filename().string()
+                                                : std::string("it");
     size_t said = 0;
     for (const std::string& line : opened.log) {
         said += line.find("cannot use " + file().string()) != std::string::npos &&
@@ -755,7 +759,7 @@ TEST_P(RefusedProgressStoreTest, IsLeftAsItIsAndProgressIsNotSaved) {
     EXPECT_EQ(opened.log.size(), 1u) << testing::PrintToString(opened.log);
 
     // Given its permission back, the game finds its progress where it left it.
-    ASSERT_EQ(::chmod(refused.c_str(), 0600), 0);
+    ASSERT_EQ(::chmod(refused.c_str(), refusal.suffix ? 0600 : 0700), 0);
     if (root) {
         ASSERT_EQ(::chown(refused.c_str(), kGameUser, kGameUser), 0);
     }
@@ -769,7 +773,8 @@ INSTANTIATE_TEST_SUITE_P(Refusal, RefusedProgressStoreTest,
                                            Refusal{"ReadOnly", "", 0400, false},
                                            Refusal{"AnotherUsersFile", "", 0600, true},
                                            Refusal{"UnreadableLog", "-wal", 0000, false},
-                                           Refusal{"AnotherUsersLog", "-wal", 0600, true}),
+                                           Refusal{"AnotherUsersLog", "-wal", 0600, true},
+                                           Refusal{"ReadOnlyFolder", nullptr, 0500, false}),
                          [](const ::testing::TestParamInfo<Refusal>& test) {
                              return std::string(test.param.name);
                          });
