@@ -7,7 +7,7 @@ struct SinCos {
     float cos = 1;
 };
 
-// Sine and cosine of an angle in degrees, both at once, to within 1e-7 for angles up to a few
+// Sine and cosine of an angle in degrees, both at once, to about 1e-7 for angles up to a few
 // thousand degrees: a few multiplications instead of two library calls, for the transforms
 // every turned node and particle needs each frame. Quarter turns come out exact (0 and +-1),
 // so a node turned by 90 degrees has a transform without rounding dust.

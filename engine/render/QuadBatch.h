@@ -43,11 +43,7 @@ public:
     bool empty() const { return m_used == 0; }
 
 private:
-    // Held, not borrowed: a texture released while its quads wait must outlive them. Its
-    // device texture is looked up at submission, so one replaced meanwhile is not left dangling.
-    RefPtr<Texture2D> m_texture;
-    SDL_Texture* m_device = nullptr;
-    int m_blendMode = 0;
+    // The next quad's four corners, at the end of the queued ones.
     SDL_Vertex* takeQuad() {
         if (m_used + 4 > m_room) grow();
         SDL_Vertex* corners = m_vertices.data() + m_used;
@@ -57,6 +53,11 @@ private:
     // Doubles the storage for corners.
     void grow();
 
+    // Held, not borrowed: a texture released while its quads wait must outlive them. Its
+    // device texture is looked up at submission, so one replaced meanwhile is not left dangling.
+    RefPtr<Texture2D> m_texture;
+    SDL_Texture* m_device = nullptr;
+    int m_blendMode = 0;
     // Storage that only grows: the first m_used corners are the queued quads. Kept apart
     // from the vector's size so that queueing a quad is a bounds check, not a library call;
     // m_room is the size itself, since working it out of the vector takes a division.

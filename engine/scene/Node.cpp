@@ -274,9 +274,8 @@ void Node::buildTransform() {
     const auto [s, c] = turn();
     const Vec2 ap = m_anchorPointInPoints;
     if (m_anchorOffsets) {
-        // Fold the anchor offset into the translation instead of a second matrix.
-        // The terms of (c * -ap.x * sx + -s * -ap.y * sy, s * -ap.x * sx + c * -ap.y * sy)
-        // with their signs taken out, which changes no bit of them.
+        // Fold the anchor offset into the translation instead of a second matrix: the turned,
+        // scaled offset -ap, with the signs taken out of its products, which changes no bit.
         x += s * ap.y * m_scaleY - c * ap.x * m_scaleX;
         y -= s * ap.x * m_scaleX + c * ap.y * m_scaleY;
     }

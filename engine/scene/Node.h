@@ -228,9 +228,10 @@ protected:
     // visit's walk of the children around the node's own drawing.
     void visitWithChildren(Renderer& renderer, const AffineTransform& world);
 
-    // What drawing a frame reads and writes of every node comes first, in the 128 bytes that
-    // follow the reference count, so that a visit touches two cache lines of a node (a frame of
-    // many sprites is bound by those more than by arithmetic). Colder state follows.
+    // What drawing a frame reads and writes of every node comes first: with the reference
+    // count before it, it fills the node's first 128 bytes, so that a visit touches two cache
+    // lines of a node (a frame of many sprites waits on those more than on arithmetic). Colder
+    // state follows.
     Vec2 m_position;
     bool m_transformDirty = true;
     bool m_inverseDirty = true;
