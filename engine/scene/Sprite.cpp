@@ -85,7 +85,7 @@ void Sprite::initWithSpriteFrame(SpriteFrame* frame) {
 
 void Sprite::setTexture(Texture2D* texture) {
     // A blend chosen on purpose (additive glows) survives a change of texture.
-    if (m_blend == defaultBlendFor(m_texture.get())) m_blend = defaultBlendFor(texture);
+    if (m_quad.blend == defaultBlendFor(m_texture.get())) m_quad.blend = defaultBlendFor(texture);
     m_texture = texture;
     m_quadScale = kQuadStale;
 }
@@ -161,19 +161,20 @@ void Sprite::layOutQuad(float contentScale) {
 }
 
 void Sprite::draw(Renderer& renderer, const AffineTransform& worldTransform) {
-    if (!m_texture) return;
     const float scale = Director::getInstance()->getContentScaleFactor();
     if (!(scale == m_quadScale)) layOutQuad(scale);
+    // The quad's own, as laid out: a draw reads nothing of the sprite beyond its quad.
+    const Texture2D* texture = m_quad.texture;
+    if (!texture) return;
     const Color3B& tint = getDisplayedColor();
     const uint8_t opacity = getDisplayedOpacity();
     m_quad.color = {tint.r, tint.g, tint.b, opacity};
-    if (m_texture->hasPremultipliedAlpha()) {
+    if (texture->hasPremultipliedAlpha()) {
         // Premultiplied pictures fade by darkening too, or they would turn into a glow.
         m_quad.color.r = static_cast<uint8_t>(tint.r * opacity / 255);
         m_quad.color.g = static_cast<uint8_t>(tint.g * opacity / 255);
         m_quad.color.b = static_cast<uint8_t>(tint.b * opacity / 255);
     }
-    m_quad.blend = m_blend;
     renderer.drawQuad(m_quad, worldTransform);
 }
 

@@ -72,8 +72,8 @@ public:
     bool isFlipX() const { return m_flipX; }
     bool isFlipY() const { return m_flipY; }
 
-    void setBlendFunc(BlendFunc blend) { m_blend = blend; }
-    BlendFunc getBlendFunc() const { return m_blend; }
+    void setBlendFunc(BlendFunc blend) { m_quad.blend = blend; }
+    BlendFunc getBlendFunc() const { return m_quad.blend; }
 
     void draw(Renderer& renderer, const AffineTransform& worldTransform) override;
 
@@ -86,18 +86,10 @@ protected:
 
 private:
     void updateOffsetPosition();
-    // The quad handed to the renderer, but for its colour and blend, which are filled in at
-    // each draw; laid out again after a change of picture, flip or content scale.
+    // The quad handed to the renderer, but for its colour, which is filled in at each draw;
+    // laid out again after a change of picture, flip or content scale. Its blend is the
+    // sprite's own.
     void layOutQuad(float contentScale);
-
-    // What a draw reads and writes first, beside the node's own drawing state.
-    TexturedQuad m_quad;
-    // The content scale m_quad was laid out for; kQuadStale, which equals no scale, when it has
-    // to be laid out again. One compare a draw instead of a flag and a compare.
-    static constexpr float kQuadStale = std::numeric_limits<float>::quiet_NaN();
-    float m_quadScale = kQuadStale;
-    BlendFunc m_blend;
-    RefPtr<Texture2D> m_texture;
 
     Rect m_rect;
     Rect m_vertexRect;
@@ -105,6 +97,14 @@ private:
     bool m_rectRotated = false;
     bool m_flipX = false;
     bool m_flipY = false;
+    // What a draw reads and writes, on a cache line of its own: with the node's two, a sprite
+    // is drawn from three. (The members above fill the space before it.)
+    alignas(64) TexturedQuad m_quad;
+    // The content scale m_quad was laid out for; kQuadStale, which equals no scale, when it has
+    // to be laid out again. One compare a draw instead of a flag and a compare.
+    static constexpr float kQuadStale = std::numeric_limits<float>::quiet_NaN();
+    float m_quadScale = kQuadStale;
+    RefPtr<Texture2D> m_texture;
     // The trimmed picture's centre relative to the untrimmed one, before flips (y up).
     Vec2 m_unflippedOffset;
     Vec2 m_offsetPosition;
