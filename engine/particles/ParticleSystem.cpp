@@ -204,6 +204,8 @@ void ParticleSystem::draw(Renderer& renderer, const AffineTransform& worldTransf
     quad.texture = m_texture.get();
     quad.region = {Vec2{}, m_texture->getContentSizeInPixels()};
     quad.blend = m_blend;
+    // A particle lives a moment and spins on: a turn a fraction of a degree off never shows.
+    quad.approximateTurn = true;
     const bool premultiplied = m_texture->hasPremultipliedAlpha();
     const AffineTransform worldToNode = worldToNodeTransform();
     for (const Particle& p : m_particles) {

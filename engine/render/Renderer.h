@@ -22,6 +22,10 @@ struct TexturedQuad {
     bool rotated = false;
     bool flipX = false;
     bool flipY = false;
+    // A turn near the asked one will do for this quad (a particle, say, spinning on through
+    // its life), so a renderer may draw it from a picture turned ahead to an angle close by.
+    // Not for pictures that turn slowly, where the steps between angles would show.
+    bool approximateTurn = false;
     // Tint and opacity the texture is modulated with.
     Color4B color;
     BlendFunc blend;

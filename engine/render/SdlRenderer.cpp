@@ -145,11 +145,15 @@ std::unique_ptr<SdlRenderer> SdlRenderer::createForWindow(SDL_Window* window,
 }
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface, SDL_Window* ownedWindow)
-    : m_renderer(renderer), m_surface(surface), m_ownedWindow(ownedWindow) {
+    : m_renderer(renderer),
+      m_surface(surface),
+      m_ownedWindow(ownedWindow),
+      m_turnedPictures(renderer) {
     m_everyQuadAsTriangles = driverName() != "software";
 }
 
 SdlRenderer::~SdlRenderer() {
+    m_turnedPictures.clear();
     Texture2D::forgetDeviceTextures(m_renderer);
     SDL_DestroyRenderer(m_renderer);
     if (m_surface) SDL_FreeSurface(m_surface);
@@ -312,9 +316,8 @@ int SdlRenderer::lookUpBlendMode(BlendFunc blend, SDL_Texture* texture) {
     return m_lastBlendMode;
 }
 
-void SdlRenderer::modulate(Texture2D& texture, SDL_Texture* device, Color4B color,
+void SdlRenderer::modulate(Texture2D::DeviceModulation& set, SDL_Texture* device, Color4B color,
                            BlendFunc blend) {
-    Texture2D::DeviceModulation& set = texture.deviceModulation();
     const int mode = blendModeFor(blend, device);
     if (set.known && set.color == color && set.blendMode == mode) return;
     SDL_SetTextureColorMod(device, color.r, color.g, color.b);
@@ -375,6 +378,9 @@ void SdlRenderer::drawQuad(const TexturedQuad& quad, const AffineTransform& worl
         drawCopy(texture, quad, path, origin, across, down);
         return;
     }
+    if (quad.approximateTurn && !m_everyQuadAsTriangles &&
+        drawTurnedCopy(quad, origin, across, down))
+        return;
     // Triangles, in one piece: the way nearly every quad of a busy frame goes, so the corners
     // go from the placement into the batch without a call between.
     const int mode = blendModeFor(effectiveBlend(quad), texture);
@@ -407,7 +413,7 @@ void SdlRenderer::drawCopy(SDL_Texture* texture, const TexturedQuad& quad, QuadP
     if (!(placed.w > 0 && placed.h > 0)) return;
 
     submitBatch();
-    modulate(*quad.texture, texture, quad.color, effectiveBlend(quad));
+    modulate(quad.texture->deviceModulation(), texture, quad.color, effectiveBlend(quad));
     const SDL_Rect source{pixel(quad.region.origin.x), pixel(quad.region.origin.y),
                           pixel(quad.region.size.width), pixel(quad.region.size.height)};
     const SDL_FRect box{placed.x, placed.y, placed.w, placed.h};
@@ -419,6 +425,42 @@ void SdlRenderer::drawCopy(SDL_Texture* texture, const TexturedQuad& quad, QuadP
     SDL_RenderCopyExF(m_renderer, texture, &source, &box, placed.angle, nullptr,
                       placed.flipVertical ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
     ++m_counts.rotatedCopies;
+}
+
+bool SdlRenderer::drawTurnedCopy(const TexturedQuad& quad, Vec2 origin, Vec2 across, Vec2 down) {
+    // Asked here, on the way to triangles, so the texture is known to be smooth and turned off
+    // the quarters unless the quad is sheared; sheared and blocky pictures keep their paths.
+    if (!quad.texture->isAntiAliased() || !staysPerpendicular(across, down)) return false;
+    // A mirror has its down edge on the other side of across: no turn of the picture shows it.
+    if (across.x * down.y - across.y * down.x <= 0) return false;
+    const float regionW = quad.region.size.width, regionH = quad.region.size.height;
+    if (!(regionW > 0 && regionH > 0)) return false;
+    const float scaleAcross = across.length() / regionW;
+    const float scaleDown = down.length() / regionH;
+    if (!(std::fabs(scaleAcross - scaleDown) <= 0.01f * scaleAcross)) return false;
+
+    // Target pixels run y down, so the angle of across from the x axis is the clockwise turn.
+    const double degrees = std::atan2(across.y, across.x) * (180 / 3.14159265358979323846);
+    const SDL_Rect region{pixel(quad.region.origin.x), pixel(quad.region.origin.y), pixel(regionW),
+                          pixel(regionH)};
+    TurnedPictureCache::Picture* picture =
+        m_turnedPictures.find(*quad.texture, region, TurnedPictureCache::bucketOf(degrees));
+    if (!picture) return false;
+
+    // The turned picture's centre is the region's: it goes on the quad's centre, scaled as the
+    // quad scales the region.
+    const float scale = (scaleAcross + scaleDown) / 2;
+    const Vec2 centre = origin + (across + down) * 0.5f;
+    const float w = static_cast<float>(picture->w) * scale;
+    const float h = static_cast<float>(picture->h) * scale;
+    const SDL_FRect box{centre.x - w / 2, centre.y - h / 2, w, h};
+    submitBatch();
+    // The quad's own blend: the turned picture has clear corners even where the texture is
+    // opaque, so the plain copy an opaque picture gets would show them black.
+    modulate(picture->modulation, picture->device, quad.color, quad.blend);
+    SDL_RenderCopyF(m_renderer, picture->device, nullptr, &box);
+    ++m_counts.turnedCopies;
+    return true;
 }
 
 // Four divisions a quad would add up.

@@ -10,6 +10,7 @@
 #include "engine/render/QuadBatch.h"
 #include "engine/render/QuadPlacement.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/TurnedPictureCache.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -81,6 +82,8 @@ public:
     struct Counts {
         int copies = 0;
         int rotatedCopies = 0;
+        // Quads that allowed an approximate turn drawn as plain copies of turned pictures.
+        int turnedCopies = 0;
         int geometry = 0;
         int solids = 0;
         int lines = 0;
@@ -123,10 +126,16 @@ private:
         return lookUpBlendMode(blend, texture);
     }
     int lookUpBlendMode(BlendFunc blend, SDL_Texture* texture);
-    void modulate(Texture2D& texture, SDL_Texture* device, Color4B color, BlendFunc blend);
+    void modulate(Texture2D::DeviceModulation& set, SDL_Texture* device, Color4B color,
+                  BlendFunc blend);
     // A quad that takes one of the copies, by the box and turn the placement gives.
     void drawCopy(SDL_Texture* texture, const TexturedQuad& quad, QuadPlacement::Path path,
                   Vec2 origin, Vec2 across, Vec2 down);
+    // A smooth turned quad that allows an approximate turn, drawn as a plain scaled copy of its
+    // region turned ahead to the nearest angle bucket. False, having drawn nothing, for a quad
+    // the copy cannot stand in for: mirrored, stretched unevenly or sheared, or a picture that
+    // cannot be turned.
+    bool drawTurnedCopy(const TexturedQuad& quad, Vec2 origin, Vec2 across, Vec2 down);
     // What a region's texture coordinates are worked out from: the region and the texture's
     // size in pixels. Compared bit for bit, which is a few word compares rather than six float
     // ones: equal bits are equal values, and an equal value with other bits (-0) is only
@@ -172,6 +181,7 @@ private:
     int m_lastBlendMode = -1;
     // The last region's coordinates.
     TextureSpan m_lastSpan;
+    TurnedPictureCache m_turnedPictures;
 };
 
 }  // namespace engine

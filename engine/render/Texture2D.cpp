@@ -49,6 +49,11 @@ bool everyPixelOpaque(SDL_Surface* surface) {
     return true;
 }
 
+uint64_t nextPixelVersion() {
+    static uint64_t last = 0;
+    return ++last;
+}
+
 }  // namespace
 
 Texture2D::Texture2D() {
@@ -103,6 +108,7 @@ void Texture2D::setPixels(SDL_Surface* surface, bool premultipliedAlpha) {
     dropDeviceTexture();
     dropPixels();
     m_pixels = surface;
+    m_pixelVersion = nextPixelVersion();
     m_pixelsWide = surface->w;
     m_pixelsHigh = surface->h;
     m_premultipliedAlpha = premultipliedAlpha;
@@ -149,6 +155,7 @@ void Texture2D::dropDeviceTexture() {
 void Texture2D::dropPixels() {
     if (m_pixels) SDL_FreeSurface(m_pixels);
     m_pixels = nullptr;
+    m_pixelVersion = 0;
 }
 
 void Texture2D::forgetDeviceTextures(SDL_Renderer* renderer) {

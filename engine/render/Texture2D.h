@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/base/Color.h"
@@ -49,6 +50,13 @@ public:
     void setPixels(SDL_Surface* surface, bool premultipliedAlpha = false);
     // True while the texture has pixels or a device texture to draw.
     bool isDrawable() const;
+    // The pixels as they arrived (null for a render target), for work done on them on the CPU.
+    const SDL_Surface* getPixels() const { return m_pixels; }
+    // Names the pixels the texture holds: a new number, never given to any other texture or
+    // pixels before, with every setPixels. What is made from the pixels elsewhere is keyed on
+    // it, so neither new pixels nor another texture at the same address ever find it. 0 while
+    // there are none.
+    uint64_t getPixelVersion() const { return m_pixelVersion; }
 
     // The device texture on `renderer`, made from the pixels on first use; null (logged once)
     // when it cannot be made.
@@ -88,6 +96,7 @@ private:
     bool m_smooth = true;
     bool m_failureLogged = false;
     SDL_Surface* m_pixels = nullptr;
+    uint64_t m_pixelVersion = 0;
     SDL_Texture* m_device = nullptr;
     SDL_Renderer* m_deviceOwner = nullptr;
     DeviceModulation m_modulation;
