@@ -225,6 +225,11 @@ TEST_F(TurnedCopyTest, NewPixelsAreDrawnNotTheOldTurnedPicture) {
 
 TEST(TurnedCopyOnTriangleDrivers, EveryQuadStaysTriangles) {
     // A GPU driver draws everything as triangles, turned or not; it needs no turned pictures.
+#if defined(__SANITIZE_ADDRESS__)
+    // Mesa's GL driver leaks at exit from a library it has unloaded by then, which no
+    // suppression can name; the default build runs this.
+    GTEST_SKIP() << "the GL driver's own leaks would fail the leak check";
+#endif
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     std::unique_ptr<SdlRenderer> renderer =
         SdlRenderer::createHeadless(kFrame, kFrame, "opengles2");

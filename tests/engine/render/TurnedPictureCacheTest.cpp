@@ -8,6 +8,7 @@
 #include "engine/render/Texture2D.h"
 #include "engine/render/TurnedPicture.h"
 #include "engine/render/TurnedPictureCache.h"
+#include "helpers/LogCapture.h"
 
 using namespace engine;
 
@@ -89,10 +90,12 @@ TEST(TurnPicture, SmoothedEdgesKeepTheirColourInStraightAndPremultipliedAlpha) {
 }
 
 TEST(TurnPicture, RefusesARegionOutsideThePicture) {
+    LogCapture log;
     SDL_Surface* picture = pictureOf(8, 8, halves);
     EXPECT_EQ(turnPicture(*picture, {4, 4, 8, 8}, 10, false), nullptr);
     EXPECT_EQ(turnPicture(*picture, {0, 0, 0, 8}, 10, false), nullptr);
     SDL_FreeSurface(picture);
+    EXPECT_EQ(log.countContaining("is not inside the 8x8 picture"), 2u);
 }
 
 class TurnedPictureCacheTest : public ::testing::Test {
@@ -154,6 +157,7 @@ TEST_F(TurnedPictureCacheTest, ThePicturesLeastRecentlyUsedGoPastTheCap) {
 }
 
 TEST_F(TurnedPictureCacheTest, MissesArePicturesItCannotMake) {
+    LogCapture log;
     TurnedPictureCache cache(sdl(), 3 * kQuarterTurnBytes);
     RefPtr<Texture2D> target = Texture2D::createRenderTarget(32, 32);
     EXPECT_EQ(cache.find(*target, kWhole, 10), nullptr);  // its pixels live on the device
@@ -163,5 +167,8 @@ TEST_F(TurnedPictureCacheTest, MissesArePicturesItCannotMake) {
     }));
     EXPECT_EQ(cache.find(*big, {0, 0, 128, 128}, 10), nullptr);  // larger than the cap
     EXPECT_EQ(cache.madeCount(), 0u);
+    // A miss is remembered: asked again, it is not tried (nor logged) again.
+    EXPECT_EQ(cache.find(*m_texture, {16, 16, 32, 32}, 10), nullptr);
+    EXPECT_EQ(log.countContaining("is not inside"), 1u);
     EXPECT_TRUE(cache.find(*m_texture, kWhole, 10));
 }
