@@ -440,7 +440,7 @@ bool SdlRenderer::drawTurnedCopy(const TexturedQuad& quad, Vec2 origin, Vec2 acr
     if (!(std::fabs(scaleAcross - scaleDown) <= 0.01f * scaleAcross)) return false;
 
     // Target pixels run y down, so the angle of across from the x axis is the clockwise turn.
-    const double degrees = std::atan2(across.y, across.x) * (180 / 3.14159265358979323846);
+    const float degrees = radiansToDegrees(std::atan2(across.y, across.x));
     const SDL_Rect region{pixel(quad.region.origin.x), pixel(quad.region.origin.y), pixel(regionW),
                           pixel(regionH)};
     TurnedPictureCache::Picture* picture =

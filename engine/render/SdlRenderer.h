@@ -181,6 +181,8 @@ private:
     int m_lastBlendMode = -1;
     // The last region's coordinates.
     TextureSpan m_lastSpan;
+    // Pictures turned ahead for quads that allow an approximate turn; device textures of this
+    // renderer, so they are let go before it is.
     TurnedPictureCache m_turnedPictures;
 };
 
