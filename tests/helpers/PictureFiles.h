@@ -2,21 +2,22 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <string>
 
 #include "engine/base/Color.h"
 
-// Writes small PNG pictures for tests that load textures, pixel by pixel from a function of the
-// pixel's column and row (row 0 at the top, as pictures are stored).
-inline bool writePicture(const std::filesystem::path& path, int width, int height,
-                         const std::function<engine::Color4B(int x, int y)>& pixel) {
-    std::filesystem::create_directories(path.parent_path());
+// A small picture made pixel by pixel from a function of the pixel's column and row (row 0 at
+// the top, as pictures are stored); null when SDL cannot make it. The caller frees it.
+inline SDL_Surface* makePicture(int width, int height,
+                                const std::function<engine::Color4B(int x, int y)>& pixel) {
     SDL_Surface* surface =
         SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
-    if (!surface) return false;
+    if (!surface) return nullptr;
     for (int y = 0; y < height; ++y) {
         auto* row = static_cast<uint8_t*>(surface->pixels) + y * surface->pitch;
         for (int x = 0; x < width; ++x) {
@@ -27,7 +28,29 @@ inline bool writePicture(const std::filesystem::path& path, int width, int heigh
             row[4 * x + 3] = c.a;
         }
     }
+    return surface;
+}
+
+// Writes such a picture as a PNG, for tests that load textures.
+inline bool writePicture(const std::filesystem::path& path, int width, int height,
+                         const std::function<engine::Color4B(int x, int y)>& pixel) {
+    std::filesystem::create_directories(path.parent_path());
+    SDL_Surface* surface = makePicture(width, height, pixel);
+    if (!surface) return false;
     const bool ok = IMG_SavePNG(surface, path.string().c_str()) == 0;
     SDL_FreeSurface(surface);
     return ok;
+}
+
+// Whether a drawn colour is the expected one within `tolerance` a channel (alpha aside), with
+// both shown when it is not.
+inline ::testing::AssertionResult nearColour(engine::Color4B actual, engine::Color4B expected,
+                                             int tolerance = 2) {
+    auto off = [&](uint8_t a, uint8_t b) { return std::abs(int(a) - int(b)) > tolerance; };
+    if (off(actual.r, expected.r) || off(actual.g, expected.g) || off(actual.b, expected.b))
+        return ::testing::AssertionFailure()
+               << "got (" << int(actual.r) << "," << int(actual.g) << "," << int(actual.b)
+               << ") expected (" << int(expected.r) << "," << int(expected.g) << ","
+               << int(expected.b) << ")";
+    return ::testing::AssertionSuccess();
 }

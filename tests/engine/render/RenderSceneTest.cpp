@@ -51,16 +51,6 @@ Color4B sheet(int x, int y) {
     return quadrants(ry, 7 - rx, 16, 8);
 }
 
-::testing::AssertionResult near(Color4B actual, Color4B expected, int tolerance = 2) {
-    auto off = [&](uint8_t a, uint8_t b) { return std::abs(int(a) - int(b)) > tolerance; };
-    if (off(actual.r, expected.r) || off(actual.g, expected.g) || off(actual.b, expected.b))
-        return ::testing::AssertionFailure()
-               << "got (" << int(actual.r) << "," << int(actual.g) << "," << int(actual.b)
-               << ") expected (" << int(expected.r) << "," << int(expected.g) << ","
-               << int(expected.b) << ")";
-    return ::testing::AssertionSuccess();
-}
-
 class RenderSceneTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -204,7 +194,7 @@ TEST_F(RenderSceneTest, SpritesLandWhereTheirTransformsPutThem) {
             EXPECT_EQ(counts.rotatedCopies, path == Path::RotatedCopy ? 1 : 0);
             EXPECT_EQ(counts.geometry, path == Path::Geometry ? 1 : 0);
             for (const auto& [offset, colour] : c.expected)
-                EXPECT_TRUE(near(at(offset), colour)) << "at " << offset.x << "," << offset.y;
+                EXPECT_TRUE(nearColour(at(offset), colour)) << "at " << offset.x << "," << offset.y;
         }
     }
 }
@@ -282,10 +272,10 @@ TEST_F(RenderSceneTest, ColourOpacityAndBlendModulateThePicture) {
         drawFrame();
         // Where the quadrants are after the change: a half turn swaps the corners.
         const float turn = sprite->getRotation() == 180 ? -1.0f : 1.0f;
-        EXPECT_TRUE(near(at(Vec2{-4, 4} * turn), c.red)) << "red quadrant";
-        EXPECT_TRUE(near(at(Vec2{-4, -4} * turn), c.blue)) << "blue quadrant";
-        EXPECT_TRUE(near(at(Vec2{4, -4} * turn), c.white)) << "white quadrant";
-        EXPECT_TRUE(near(at({30, 30}), c.background)) << "background";
+        EXPECT_TRUE(nearColour(at(Vec2{-4, 4} * turn), c.red)) << "red quadrant";
+        EXPECT_TRUE(nearColour(at(Vec2{-4, -4} * turn), c.blue)) << "blue quadrant";
+        EXPECT_TRUE(nearColour(at(Vec2{4, -4} * turn), c.white)) << "white quadrant";
+        EXPECT_TRUE(nearColour(at({30, 30}), c.background)) << "background";
     }
 }
 
@@ -297,7 +287,7 @@ TEST_F(RenderSceneTest, FilteringIsSmoothOrBlockyAsTheTextureSays) {
     const Vec2 nearBorder{-1, 8};
     sprite->getTexture()->setAliasTexParameters();
     drawFrame();
-    EXPECT_TRUE(near(at(nearBorder), kRed, 0));
+    EXPECT_TRUE(nearColour(at(nearBorder), kRed, 0));
     sprite->getTexture()->setAntiAliasTexParameters();
     drawFrame();
     const Color4B mixed = at(nearBorder);
@@ -319,8 +309,8 @@ TEST_F(RenderSceneTest, DrawOrderFollowsZOrderAndSkipsInvisibleSubtrees) {
     hidden->addChild(child);
     m_scene->addChild(hidden, 3);
     drawFrame();
-    EXPECT_TRUE(near(at({4, -4}), kRed));
-    EXPECT_TRUE(near(at({20, 0}), kBlack));
+    EXPECT_TRUE(nearColour(at({4, -4}), kRed));
+    EXPECT_TRUE(nearColour(at({20, 0}), kBlack));
     EXPECT_EQ(m_renderer->frameCounts().copies, 2);
 }
 
@@ -337,19 +327,19 @@ TEST_F(RenderSceneTest, RotatedSheetFrameShowsUpright) {
     drawFrame();
     EXPECT_EQ(sprite->getContentSize(), (Size{16, 8}));
     EXPECT_EQ(m_renderer->frameCounts().geometry, 0);
-    EXPECT_TRUE(near(at({-8, 4}), kRed));
-    EXPECT_TRUE(near(at({8, 4}), kGreen));
-    EXPECT_TRUE(near(at({-8, -4}), kBlue));
-    EXPECT_TRUE(near(at({8, -4}), kWhite));
-    EXPECT_TRUE(near(at({0, 12}), kBlack));  // beyond the frame's 8-point height
+    EXPECT_TRUE(nearColour(at({-8, 4}), kRed));
+    EXPECT_TRUE(nearColour(at({8, 4}), kGreen));
+    EXPECT_TRUE(nearColour(at({-8, -4}), kBlue));
+    EXPECT_TRUE(nearColour(at({8, -4}), kWhite));
+    EXPECT_TRUE(nearColour(at({0, 12}), kBlack));  // beyond the frame's 8-point height
 }
 
 TEST_F(RenderSceneTest, LayerColorFillsItsContentSize) {
     m_scene->addChild(LayerColor::create({0, 0, 255, 255}, 20, 10));
     drawFrame();
-    EXPECT_TRUE(near(m_renderer->readPixel(19, 9), kBlue));
-    EXPECT_TRUE(near(m_renderer->readPixel(19, 11), kBlack));
-    EXPECT_TRUE(near(m_renderer->readPixel(21, 5), kBlack));
+    EXPECT_TRUE(nearColour(m_renderer->readPixel(19, 9), kBlue));
+    EXPECT_TRUE(nearColour(m_renderer->readPixel(19, 11), kBlack));
+    EXPECT_TRUE(nearColour(m_renderer->readPixel(21, 5), kBlack));
     EXPECT_EQ(m_renderer->frameCounts().solids, 1);
 }
 
@@ -372,8 +362,8 @@ TEST_F(RenderSceneTest, PiecesThatMeetOffWholePixelsLeaveNoRowOpen) {
     }
     drawFrame();
     for (int y = 1; y < 94; ++y)
-        EXPECT_FALSE(near(m_renderer->readPixel(10, y), kBlack)) << "row " << y << " open";
-    EXPECT_TRUE(near(m_renderer->readPixel(10, 95), kBlack));
+        EXPECT_FALSE(nearColour(m_renderer->readPixel(10, y), kBlack)) << "row " << y << " open";
+    EXPECT_TRUE(nearColour(m_renderer->readPixel(10, 95), kBlack));
 }
 
 TEST_F(RenderSceneTest, PolylinesJoinTheirPointsAndCloseWhenAsked) {
@@ -386,10 +376,10 @@ TEST_F(RenderSceneTest, PolylinesJoinTheirPointsAndCloseWhenAsked) {
                                  AffineTransform::identity().translate(20, 0));
         m_renderer->drawPolyline(square, 1, false, kRed, AffineTransform::identity());
         m_renderer->endFrame();
-        EXPECT_TRUE(near(m_renderer->readPixel(40, 10), kGreen));  // bottom edge
-        EXPECT_TRUE(near(m_renderer->readPixel(50, 20), kGreen));  // right edge
-        EXPECT_TRUE(near(m_renderer->readPixel(40, 20), kBlack));  // inside
-        EXPECT_TRUE(near(m_renderer->readPixel(30, 20), closed ? kGreen : kBlack));
+        EXPECT_TRUE(nearColour(m_renderer->readPixel(40, 10), kGreen));  // bottom edge
+        EXPECT_TRUE(nearColour(m_renderer->readPixel(50, 20), kGreen));  // right edge
+        EXPECT_TRUE(nearColour(m_renderer->readPixel(40, 20), kBlack));  // inside
+        EXPECT_TRUE(nearColour(m_renderer->readPixel(30, 20), closed ? kGreen : kBlack));
         EXPECT_EQ(m_renderer->frameCounts().lines, 1);  // a single point draws nothing
     }
 }
@@ -414,10 +404,10 @@ TEST_F(RenderSceneTest, RenderTargetHoldsWhatWasDrawnIntoIt) {
     m_renderer->endFrame();
 
     EXPECT_EQ(shown->getContentSize(), (Size{32, 32}));
-    EXPECT_TRUE(near(at({-8, 8}), kRed));
-    EXPECT_TRUE(near(at({8, 8}), kGreen));
-    EXPECT_TRUE(near(at({-8, -8}), kBlue));
-    EXPECT_TRUE(near(at({8, -8}), kWhite));
+    EXPECT_TRUE(nearColour(at({-8, 8}), kRed));
+    EXPECT_TRUE(nearColour(at({8, 8}), kGreen));
+    EXPECT_TRUE(nearColour(at({-8, -8}), kBlue));
+    EXPECT_TRUE(nearColour(at({8, -8}), kWhite));
 }
 
 TEST_F(RenderSceneTest, RenderTargetMisuseIsRefusedAndLogged) {
@@ -436,7 +426,7 @@ TEST_F(RenderSceneTest, RenderTargetMisuseIsRefusedAndLogged) {
     ASSERT_TRUE(m_renderer->pushRenderTarget(*target));
     m_renderer->endFrame();
     drawFrame();
-    EXPECT_TRUE(near(m_renderer->readPixel(50, 50), kBlue));
+    EXPECT_TRUE(nearColour(m_renderer->readPixel(50, 50), kBlue));
 }
 
 TEST_F(RenderSceneTest, TexturesOutliveTheRendererTheyWereDrawnOn) {
@@ -447,8 +437,8 @@ TEST_F(RenderSceneTest, TexturesOutliveTheRendererTheyWereDrawnOn) {
     ASSERT_TRUE(m_renderer);
     director()->setRenderer(m_renderer.get());
     drawFrame();
-    EXPECT_TRUE(near(at({-4, 4}), kRed));
-    EXPECT_TRUE(near(at({4, -4}), kWhite));
+    EXPECT_TRUE(nearColour(at({-4, 4}), kRed));
+    EXPECT_TRUE(nearColour(at({4, -4}), kWhite));
     EXPECT_EQ(log.countAtLeast(LogLevel::Warning), 0u);
 }
 
@@ -467,7 +457,7 @@ TEST_F(RenderSceneTest, ScreenshotIsThePngOfTheFrame) {
     EXPECT_EQ(rgba->h, kFrame);
     // Rows of the file run top down: the red quadrant's centre is at row 96 - 52 - 1.
     const auto* pixel = static_cast<uint8_t*>(rgba->pixels) + (kFrame - 53) * rgba->pitch + 44 * 4;
-    EXPECT_TRUE(near({pixel[0], pixel[1], pixel[2], pixel[3]}, kRed));
+    EXPECT_TRUE(nearColour({pixel[0], pixel[1], pixel[2], pixel[3]}, kRed));
     SDL_FreeSurface(rgba);
 
     LogCapture log;
@@ -483,18 +473,18 @@ TEST_F(RenderSceneTest, LetterboxedFrameLeavesBarsBlack) {
     m_scene->setContentSize({40, 20});
     m_scene->addChild(LayerColor::create(kWhite, 40, 20));
     drawFrame();
-    EXPECT_TRUE(near(m_renderer->readPixel(0, 0), kWhite));
-    EXPECT_TRUE(near(m_renderer->readPixel(39, 19), kWhite));
+    EXPECT_TRUE(nearColour(m_renderer->readPixel(0, 0), kWhite));
+    EXPECT_TRUE(nearColour(m_renderer->readPixel(39, 19), kWhite));
     auto targetPixel = [&](int x, int y) {
         uint8_t rgba[4];
         const SDL_Rect rect{x, y, 1, 1};
         SDL_RenderReadPixels(m_renderer->getSdlRenderer(), &rect, SDL_PIXELFORMAT_RGBA32, rgba, 4);
         return Color4B{rgba[0], rgba[1], rgba[2], rgba[3]};
     };
-    EXPECT_TRUE(near(targetPixel(48, 10), kBlack));  // bar above
-    EXPECT_TRUE(near(targetPixel(48, 48), kWhite));  // frame
-    EXPECT_TRUE(near(targetPixel(48, 80), kBlack));  // bar below
-    EXPECT_TRUE(near(targetPixel(4, 48), kBlack));   // bar beside
+    EXPECT_TRUE(nearColour(targetPixel(48, 10), kBlack));  // bar above
+    EXPECT_TRUE(nearColour(targetPixel(48, 48), kWhite));  // frame
+    EXPECT_TRUE(nearColour(targetPixel(48, 80), kBlack));  // bar below
+    EXPECT_TRUE(nearColour(targetPixel(4, 48), kBlack));   // bar beside
 }
 
 namespace {

@@ -9,6 +9,7 @@
 
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/Texture2D.h"
+#include "helpers/PictureFiles.h"
 
 using namespace engine;
 
@@ -21,20 +22,6 @@ constexpr Color4B kBlue{0, 0, 255, 255};
 constexpr Color4B kWhite{255, 255, 255, 255};
 constexpr Color4B kBlack{0, 0, 0, 255};
 
-SDL_Surface* pictureOf(int width, int height, const std::function<Color4B(int, int)>& pixel) {
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
-    for (int y = 0; y < height; ++y) {
-        auto* row = static_cast<uint8_t*>(surface->pixels) + y * surface->pitch;
-        for (int x = 0; x < width; ++x) {
-            const Color4B c = pixel(x, y);
-            uint8_t* p = row + 4 * x;
-            p[0] = c.r, p[1] = c.g, p[2] = c.b, p[3] = c.a;
-        }
-    }
-    return surface;
-}
-
 // 32x32 in four quadrants: red top-left, green top-right, blue bottom-left, white bottom-right.
 Color4B quadrants(int x, int y) {
     const bool right = x >= 16, bottom = y >= 16;
@@ -43,7 +30,7 @@ Color4B quadrants(int x, int y) {
 }
 
 RefPtr<Texture2D> quadrantTexture() {
-    return Texture2D::createWithSurface(pictureOf(32, 32, quadrants));
+    return Texture2D::createWithSurface(makePicture(32, 32, quadrants));
 }
 
 // The 32x32 picture centred on the frame's centre, scaled, then turned clockwise, as a
@@ -88,16 +75,6 @@ Look lookOf(const std::vector<Color4B>& pixels) {
     }
     if (look.covered) look.r /= look.covered, look.g /= look.covered, look.b /= look.covered;
     return look;
-}
-
-::testing::AssertionResult near(Color4B actual, Color4B expected, int tolerance) {
-    auto off = [&](uint8_t a, uint8_t b) { return std::abs(int(a) - int(b)) > tolerance; };
-    if (off(actual.r, expected.r) || off(actual.g, expected.g) || off(actual.b, expected.b))
-        return ::testing::AssertionFailure()
-               << "got (" << int(actual.r) << "," << int(actual.g) << "," << int(actual.b)
-               << ") expected (" << int(expected.r) << "," << int(expected.g) << ","
-               << int(expected.b) << ")";
-    return ::testing::AssertionSuccess();
 }
 
 class TurnedCopyTest : public ::testing::Test {
@@ -190,11 +167,11 @@ TEST_F(TurnedCopyTest, LooksLikeTheTrianglesOfTheSameQuad) {
         const float radians = degreesToRadians(degrees);
         const float cs = std::cos(radians), sn = std::sin(radians);
         auto inside = [&](float x, float y) { return at(x * cs + y * sn, -x * sn + y * cs); };
-        EXPECT_TRUE(near(inside(-16, 16), kRed, 8));
-        EXPECT_TRUE(near(inside(16, 16), kGreen, 8));
-        EXPECT_TRUE(near(inside(-16, -16), kBlue, 8));
-        EXPECT_TRUE(near(inside(16, -16), kWhite, 8));
-        EXPECT_TRUE(near(at(60, 60), kBlack, 0));  // clear corners stay clear
+        EXPECT_TRUE(nearColour(inside(-16, 16), kRed, 8));
+        EXPECT_TRUE(nearColour(inside(16, 16), kGreen, 8));
+        EXPECT_TRUE(nearColour(inside(-16, -16), kBlue, 8));
+        EXPECT_TRUE(nearColour(inside(16, -16), kWhite, 8));
+        EXPECT_TRUE(nearColour(at(60, 60), kBlack, 0));  // clear corners stay clear
     }
 }
 
@@ -205,9 +182,9 @@ TEST_F(TurnedCopyTest, TakesTheQuadsColourOpacityAndBlend) {
     ASSERT_EQ(m_renderer->frameCounts().turnedCopies, 1);
     const float cs = std::cos(degreesToRadians(30.0f)), sn = std::sin(degreesToRadians(30.0f));
     // The white quadrant, tinted red at half opacity over black.
-    EXPECT_TRUE(near(at(16 * cs - 16 * sn, -16 * sn - 16 * cs), {128, 0, 0, 255}, 4));
+    EXPECT_TRUE(nearColour(at(16 * cs - 16 * sn, -16 * sn - 16 * cs), {128, 0, 0, 255}, 4));
     // The green one loses its green to the tint.
-    EXPECT_TRUE(near(at(16 * cs + 16 * sn, -16 * sn + 16 * cs), kBlack, 4));
+    EXPECT_TRUE(nearColour(at(16 * cs + 16 * sn, -16 * sn + 16 * cs), kBlack, 4));
 }
 
 TEST_F(TurnedCopyTest, NewPixelsAreDrawnNotTheOldTurnedPicture) {
@@ -215,12 +192,12 @@ TEST_F(TurnedCopyTest, NewPixelsAreDrawnNotTheOldTurnedPicture) {
     const float cs = std::cos(degreesToRadians(30.0f)), sn = std::sin(degreesToRadians(30.0f));
     const Vec2 inWhite{16 * cs - 16 * sn, -16 * sn - 16 * cs};
     draw(quad, turnedAt(30));
-    EXPECT_TRUE(near(at(inWhite.x, inWhite.y), kWhite, 8));
-    m_texture->setPixels(pictureOf(32, 32, [](int, int) { return kGreen; }));
+    EXPECT_TRUE(nearColour(at(inWhite.x, inWhite.y), kWhite, 8));
+    m_texture->setPixels(makePicture(32, 32, [](int, int) { return kGreen; }));
     draw(quad, turnedAt(30));
     ASSERT_EQ(m_renderer->frameCounts().turnedCopies, 1);
-    EXPECT_TRUE(near(at(inWhite.x, inWhite.y), kGreen, 2));
-    EXPECT_TRUE(near(at(0, 0), kGreen, 2));
+    EXPECT_TRUE(nearColour(at(inWhite.x, inWhite.y), kGreen, 2));
+    EXPECT_TRUE(nearColour(at(0, 0), kGreen, 2));
 }
 
 TEST(TurnedCopyOnTriangleDrivers, EveryQuadStaysTriangles) {

@@ -9,24 +9,11 @@
 #include "engine/render/TurnedPicture.h"
 #include "engine/render/TurnedPictureCache.h"
 #include "helpers/LogCapture.h"
+#include "helpers/PictureFiles.h"
 
 using namespace engine;
 
 namespace {
-
-SDL_Surface* pictureOf(int width, int height, const std::function<Color4B(int, int)>& pixel) {
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
-    for (int y = 0; y < height; ++y) {
-        auto* row = static_cast<uint8_t*>(surface->pixels) + y * surface->pitch;
-        for (int x = 0; x < width; ++x) {
-            const Color4B c = pixel(x, y);
-            uint8_t* p = row + 4 * x;
-            p[0] = c.r, p[1] = c.g, p[2] = c.b, p[3] = c.a;
-        }
-    }
-    return surface;
-}
 
 Color4B pixelOf(const SDL_Surface& surface, int x, int y) {
     const auto* p = static_cast<const uint8_t*>(surface.pixels) + y * surface.pitch + 4 * x;
@@ -53,7 +40,7 @@ SurfacePtr turned(SDL_Surface* picture, double degrees, bool premultiplied = fal
 TEST(TurnPicture, AQuarterTurnMovesThePixelsExactly) {
     // 32x16, red left, green right: turned clockwise the red is on top, in a 16x32 box with a
     // pixel spare all round.
-    const SurfacePtr out = turned(pictureOf(32, 16, halves), 90);
+    const SurfacePtr out = turned(makePicture(32, 16, halves), 90);
     ASSERT_TRUE(out);
     EXPECT_EQ(out->w, 16 + 2);
     EXPECT_EQ(out->h, 32 + 2);
@@ -71,7 +58,7 @@ TEST(TurnPicture, SmoothedEdgesKeepTheirColourInStraightAndPremultipliedAlpha) {
     };
     for (bool premultiplied : {false, true}) {
         SCOPED_TRACE(premultiplied ? "premultiplied" : "straight");
-        const SurfacePtr out = turned(pictureOf(32, 32, square), 30, premultiplied);
+        const SurfacePtr out = turned(makePicture(32, 32, square), 30, premultiplied);
         ASSERT_TRUE(out);
         int partial = 0;
         for (int y = 0; y < out->h; ++y) {
@@ -91,7 +78,7 @@ TEST(TurnPicture, SmoothedEdgesKeepTheirColourInStraightAndPremultipliedAlpha) {
 
 TEST(TurnPicture, RefusesARegionOutsideThePicture) {
     LogCapture log;
-    SDL_Surface* picture = pictureOf(8, 8, halves);
+    SDL_Surface* picture = makePicture(8, 8, halves);
     EXPECT_EQ(turnPicture(*picture, {4, 4, 8, 8}, 10, false), nullptr);
     EXPECT_EQ(turnPicture(*picture, {0, 0, 0, 8}, 10, false), nullptr);
     SDL_FreeSurface(picture);
@@ -103,7 +90,7 @@ protected:
     void SetUp() override {
         m_renderer = SdlRenderer::createHeadless(16, 16);
         ASSERT_TRUE(m_renderer);
-        m_texture = Texture2D::createWithSurface(pictureOf(32, 32, halves));
+        m_texture = Texture2D::createWithSurface(makePicture(32, 32, halves));
         ASSERT_TRUE(m_texture);
     }
     void TearDown() override {
@@ -162,7 +149,7 @@ TEST_F(TurnedPictureCacheTest, MissesArePicturesItCannotMake) {
     RefPtr<Texture2D> target = Texture2D::createRenderTarget(32, 32);
     EXPECT_EQ(cache.find(*target, kWhole, 10), nullptr);  // its pixels live on the device
     EXPECT_EQ(cache.find(*m_texture, {16, 16, 32, 32}, 10), nullptr);  // outside the picture
-    RefPtr<Texture2D> big = Texture2D::createWithSurface(pictureOf(128, 128, [](int, int) {
+    RefPtr<Texture2D> big = Texture2D::createWithSurface(makePicture(128, 128, [](int, int) {
         return Color4B{0, 0, 255, 255};
     }));
     EXPECT_EQ(cache.find(*big, {0, 0, 128, 128}, 10), nullptr);  // larger than the cap
