@@ -1,7 +1,9 @@
 // 500 live particles stepped and drawn every frame by the engine's emitter, against the same
 // arithmetic in a flat loop plus the fastest raw SDL2 drawing of the same quads (one batched
 // SDL_RenderGeometry, or one SDL_RenderCopyExF per quad, both with the engine's smooth
-// sampling asked for). Drawn by the headless (software) renderer, as in the tests.
+// sampling asked for). Drawn by the headless (software) renderer, as in the tests. There the
+// engine draws turned particles as plain copies of pictures it turned ahead, which SDL has no
+// call for, so a ratio under 1 is that path's gain over SDL's own ways.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -247,9 +249,9 @@ BENCHMARK(BM_FlatLoopRenderCopyEx)
 }  // namespace
 
 int main(int argc, char** argv) {
-    // The batched triangles are the fastest raw drawing here (smooth sampling included), and
-    // what the renderer batches smooth spinning quads into; the rotated copies are the other
-    // raw way. Both are printed, so the cost of the renderer's choice of call stays visible.
+    // The batched triangles are the fastest raw drawing here (smooth sampling asked for, though
+    // SDL's triangles sample nearest); the rotated copies are the other raw way. Both are
+    // printed, against the engine's copies of pictures turned ahead.
     return RatioReport().run(argc, argv,
                              {{"engine particles / fastest flat loop + raw SDL2",
                                "BM_EngineParticles",
