@@ -2,25 +2,15 @@
 // its back button returns to what it covered, and past the last ad the more-games screen comes.
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <regex>
 
+#include "helpers/GameProgram.h"
 #include "helpers/TempDir.h"
 
 namespace {
-
-std::string run(const std::string& command) {
-    std::string output;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return output;
-    std::array<char, 4096> buffer;
-    while (size_t n = fread(buffer.data(), 1, buffer.size(), pipe)) output.append(buffer.data(), n);
-    EXPECT_EQ(pclose(pipe), 0) << output;
-    return output;
-}
 
 TEST(HouseAdScenario, EveryCallShowsTheNextAdAndItsBackButtonReturns) {
     TempDir data, shots;
@@ -31,10 +21,11 @@ TEST(HouseAdScenario, EveryCallShowsTheNextAdAndItsBackButtonReturns) {
         script += "host showPrestitial\nwait 2.5\nscreenshot housead" + std::to_string(i) +
                   "\ntap 880 703\nwait 0.5\n";
     std::ofstream(data.file("ads.txt")) << script;
-    const std::string output =
-        run(std::string("'") + PELORIN_BINARY_DIR + "/pelorin' --headless --seed 7 --data-dir '" +
-            data.path() + "' --script '" + data.file("ads.txt") + "' --screenshot-dir '" +
-            shots.path() + "' 2>&1");
+    const ProgramRun run =
+        runGame("--headless --seed 7 --data-dir '" + data.path() + "' --script '" +
+                data.file("ads.txt") + "' --screenshot-dir '" + shots.path() + "'");
+    EXPECT_EQ(run.status, 0) << run.output;
+    const std::string& output = run.output;
     std::vector<int> ads;
     const std::regex shown("Debug: house ad ([0-9]+)");
     for (auto it = std::sregex_iterator(output.begin(), output.end(), shown);

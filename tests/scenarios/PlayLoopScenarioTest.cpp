@@ -2,12 +2,12 @@
 // player's taps and keys, and twice by the built-in autoplay with one seed.
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
 
 #include "engine/platform/ProgressStore.h"
+#include "helpers/GameProgram.h"
 #include "helpers/TempDir.h"
 
 namespace {
@@ -19,17 +19,14 @@ std::string readAll(const std::string& path) {
     return text.str();
 }
 
-FILE* startGame(const std::string& arguments) {
-    const std::string command =
-        std::string("'") + PELORIN_BINARY_DIR + "/pelorin' --headless " + arguments + " 2>&1";
-    return popen(command.c_str(), "r");
+FILE* startHeadless(const std::string& arguments) {
+    return startGame("--headless " + arguments);
 }
 
 int finish(FILE* pipe, std::string* output = nullptr) {
-    std::array<char, 4096> buffer;
-    while (size_t n = fread(buffer.data(), 1, buffer.size(), pipe))
-        if (output) output->append(buffer.data(), n);
-    return pclose(pipe);
+    ProgramRun run = finishGame(pipe);
+    if (output) *output = std::move(run.output);
+    return run.status;
 }
 
 size_t count(const std::string& text, const std::string& what) {
@@ -57,9 +54,9 @@ TEST(PlayLoopScenario, TitleToPlayToAMissToTheRetryBoardAndBack) {
                                            "tap 512 144           # retry\n"
                                            "wait 1\n";
     std::string output;
-    const int status = finish(startGame("--script '" + dir.file("play.txt") + "' --data-dir '" +
-                                        dir.file("data") + "' --screenshot-dir '" + dir.path() +
-                                        "' --trace '" + dir.file("trace.jsonl") + "'"),
+    const int status = finish(startHeadless("--script '" + dir.file("play.txt") + "' --data-dir '" +
+                                            dir.file("data") + "' --screenshot-dir '" + dir.path() +
+                                            "' --trace '" + dir.file("trace.jsonl") + "'"),
                               &output);
     ASSERT_EQ(status, 0) << output;
     const std::string trace = readAll(dir.file("trace.jsonl"));
@@ -83,8 +80,8 @@ TEST(PlayLoopScenario, AutoplayPlaysRunsThatASeedReplays) {
                dir.file(name) + "' --trace '" + dir.file(std::string(name) + ".jsonl") + "'";
     };
     // Both at once: they share nothing but the binary.
-    FILE* first = startGame(arguments("first"));
-    FILE* second = startGame(arguments("second"));
+    FILE* first = startHeadless(arguments("first"));
+    FILE* second = startHeadless(arguments("second"));
     ASSERT_TRUE(first && second);
     std::string output;
     ASSERT_EQ(finish(first, &output), 0) << output;
@@ -125,8 +122,8 @@ TEST(PlayLoopScenario, AutoplayPlaysRunsThatASeedReplays) {
 // sounds; none of them may be missing.
 TEST(PlayLoopScenario, AutoplayThroughEveryWeaponFindsAllItsArt) {
     TempDir dir;
-    FILE* game = startGame("--no-draw --autoplay --seed 3 --frames 200000 --data-dir '" +
-                           dir.file("data") + "' --trace '" + dir.file("trace.jsonl") + "'");
+    FILE* game = startHeadless("--no-draw --autoplay --seed 3 --frames 200000 --data-dir '" +
+                               dir.file("data") + "' --trace '" + dir.file("trace.jsonl") + "'");
     ASSERT_TRUE(game);
     std::string output;
     ASSERT_EQ(finish(game, &output), 0) << output;
@@ -134,8 +131,8 @@ TEST(PlayLoopScenario, AutoplayThroughEveryWeaponFindsAllItsArt) {
     const std::string trace = readAll(dir.file("trace.jsonl"));
     for (const char* weapon :
          {"angryCat", "arrow", "bomb", "changeOfHeart", "coffeeCup", "crossbow", "fartBomb",
-          "firearrow", "flamethrower", "itchyPowderBomb", "lightningBolt", "maceBalloon",
-          "mudPie", "piranha", "rottenEgg", "shark", "tearGas", "uglyPotion"}) {
+          "firearrow", "flamethrower", "itchyPowderBomb", "lightningBolt", "maceBalloon", "mudPie",
+          "piranha", "rottenEgg", "shark", "tearGas", "uglyPotion"}) {
         const std::string thrown =
             std::string("\"event\":\"kEventExHit\",\"snapshot\":{\"weapon\":\"") + weapon + "\"";
         EXPECT_NE(trace.find(thrown), std::string::npos) << weapon << " never hit";

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <array>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -13,6 +12,7 @@
 #include <vector>
 
 #include "engine/platform/ProgressStore.h"
+#include "helpers/GameProgram.h"
 #include "helpers/TempDir.h"
 
 namespace {
@@ -54,18 +54,12 @@ protected:
         const std::string scriptPath = data + "/play.txt";
         std::ofstream(scriptPath) << "wait 0.5\n" << script << "quit\n";
         const std::string tracePath = data + "/trace.jsonl";
-        const std::string command = std::string("'") + PELORIN_BINARY_DIR +
-                                    "/pelorin' --headless --start play --ex girl1 --seed 7" +
-                                    " --data-dir '" + data + "' --script '" + scriptPath +
-                                    "' --trace '" + tracePath + "' --screenshot-dir '" + data +
-                                    "' " + options + " 2>&1";
+        ProgramRun ran = runGame("--headless --start play --ex girl1 --seed 7 --data-dir '" + data +
+                                 "' --script '" + scriptPath + "' --trace '" + tracePath +
+                                 "' --screenshot-dir '" + data + "' " + options);
         PlayRun run;
-        FILE* pipe = popen(command.c_str(), "r");
-        if (!pipe) return run;
-        std::array<char, 4096> buffer;
-        while (size_t n = fread(buffer.data(), 1, buffer.size(), pipe))
-            run.output.append(buffer.data(), n);
-        run.status = pclose(pipe);
+        run.status = ran.status;
+        run.output = std::move(ran.output);
         std::ifstream in(tracePath);
         for (std::string line; std::getline(in, line);) run.trace.push_back(line);
         return run;

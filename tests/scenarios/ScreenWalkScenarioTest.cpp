@@ -4,13 +4,13 @@
 // the host's house ad over it, and back to the play screen. Every stop is photographed.
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "helpers/GameProgram.h"
 #include "helpers/TempDir.h"
 
 namespace {
@@ -89,16 +89,11 @@ constexpr const char* kWalk =
 TEST(ScreenWalkScenario, EveryScreenFromTheTitleAndBackWithTheHouseAdOverPlay) {
     TempDir dir;
     std::ofstream(dir.file("walk.txt")) << kWalk;
-    const std::string command = std::string("'") + PELORIN_BINARY_DIR +
-                                "/pelorin' --headless --seed 3 --script '" + dir.file("walk.txt") +
-                                "' --data-dir '" + dir.file("data") + "' --screenshot-dir '" +
-                                dir.path() + "' --trace '" + dir.file("trace.jsonl") + "' 2>&1";
-    std::string output;
-    FILE* pipe = popen(command.c_str(), "r");
-    ASSERT_NE(pipe, nullptr);
-    std::array<char, 4096> buffer;
-    while (size_t n = fread(buffer.data(), 1, buffer.size(), pipe)) output.append(buffer.data(), n);
-    ASSERT_EQ(pclose(pipe), 0) << output;
+    const ProgramRun run = runGame("--headless --seed 3 --script '" + dir.file("walk.txt") +
+                                   "' --data-dir '" + dir.file("data") + "' --screenshot-dir '" +
+                                   dir.path() + "' --trace '" + dir.file("trace.jsonl") + "'");
+    const std::string& output = run.output;
+    ASSERT_EQ(run.status, 0) << output;
 
     // The screens in the order they ran, with the two language changes on the title.
     const std::string trace = readAll(dir.file("trace.jsonl"));

@@ -3,7 +3,6 @@
 // what happened from the trace and the saved progress.
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -12,6 +11,7 @@
 #include "App/GameTypes.h"
 #include "Data/GameData.h"
 #include "engine/platform/ProgressStore.h"
+#include "helpers/GameProgram.h"
 #include "helpers/TempDir.h"
 
 namespace {
@@ -47,16 +47,11 @@ TEST(StoreScenario, CoinsFromTheHostBuyTheRottenEggWhichIsThenThrown) {
     const std::string script = dir.path() + "/store.txt";
     const std::string trace = dir.path() + "/trace.jsonl";
     std::ofstream(script) << kBuyAndUseTheRottenEgg;
-    const std::string command = std::string("'") + PELORIN_BINARY_DIR +
-                                "/pelorin' --headless --start play --ex girl1 --seed 7" +
-                                " --data-dir '" + dir.path() + "' --script '" + script +
-                                "' --trace '" + trace + "' 2>&1";
-    std::string output;
-    FILE* pipe = popen(command.c_str(), "r");
-    ASSERT_NE(pipe, nullptr);
-    std::array<char, 4096> buffer;
-    while (size_t n = fread(buffer.data(), 1, buffer.size(), pipe)) output.append(buffer.data(), n);
-    ASSERT_EQ(pclose(pipe), 0) << output;
+    const ProgramRun run =
+        runGame("--headless --start play --ex girl1 --seed 7 --data-dir '" + dir.path() +
+                "' --script '" + script + "' --trace '" + trace + "'");
+    const std::string& output = run.output;
+    ASSERT_EQ(run.status, 0) << output;
 
     std::vector<std::string> lines;
     std::ifstream in(trace);

@@ -21,6 +21,7 @@
 #include "App/GameTypes.h"
 #include "Data/GameData.h"
 #include "engine/platform/ProgressStore.h"
+#include "helpers/GameProgram.h"
 #include "helpers/TempDir.h"
 
 namespace {
@@ -47,7 +48,7 @@ struct Line {
 };
 
 struct TourRun {
-    std::string command;
+    std::string arguments;  // of the program, as its command line ran
     FILE* pipe = nullptr;
     std::string output;
     int status = -1;
@@ -116,19 +117,17 @@ protected:
             TourRun& run = runs[i];
             const std::string data = dir->path() + "/run" + std::to_string(i);
             std::filesystem::create_directories(data);
-            run.command = std::string("'") + PELORIN_BINARY_DIR +
-                          "/pelorin' --headless --no-draw --tour --seed 7 --data-dir '" + data +
-                          "' --trace '" + data + "/trace.jsonl' --screenshot-dir '" + data +
-                          "/shots' 2>&1";
-            run.pipe = popen(run.command.c_str(), "r");
+            run.arguments = "--headless --no-draw --tour --seed 7 --data-dir '" + data +
+                            "' --trace '" + data + "/trace.jsonl' --screenshot-dir '" + data +
+                            "/shots'";
+            run.pipe = startGame(run.arguments);
         }
         for (int i = 0; i < 2; ++i) {
             TourRun& run = runs[i];
             if (!run.pipe) continue;
-            std::array<char, 4096> buffer;
-            while (size_t n = fread(buffer.data(), 1, buffer.size(), run.pipe))
-                run.output.append(buffer.data(), n);
-            run.status = pclose(run.pipe);
+            ProgramRun ran = finishGame(run.pipe);
+            run.output = std::move(ran.output);
+            run.status = ran.status;
             std::ifstream in(dir->path() + "/run" + std::to_string(i) + "/trace.jsonl");
             for (std::string line; std::getline(in, line);) {
                 run.trace.push_back({line});
@@ -160,7 +159,8 @@ TEST_F(TourScenario, TwoRunsAtOnceWriteTheSameTraceAndItsHashIsPinned) {
     EXPECT_EQ(hash, kTourTraceHash)
         << "the tour's trace changed (hash " << shown
         << "). If the game is meant to behave differently now, look the new trace over ("
-        << runs[0].command << ") and pin " << shown << " as kTourTraceHash.";
+        << PELORIN_BINARY_DIR << "/pelorin " << runs[0].arguments << ") and pin " << shown
+        << " as kTourTraceHash.";
 }
 
 TEST_F(TourScenario, EveryWeaponHitsEveryExAndMissesAndEveryDeathEndsOnce) {

@@ -43,6 +43,16 @@ void writeBytes(const fs::path& path, const std::string& bytes) {
 }
 
 // The first column of the first row of `sql`, read straight from the file, not through the store.
+// Runs SQL on the store's file as another program would: SQLITE_OK, or the code of the open or
+// of the statement that failed.
+int execOnFile(const fs::path& path, const char* sql) {
+    sqlite3* db = nullptr;
+    int code = sqlite3_open(path.c_str(), &db);
+    if (code == SQLITE_OK) code = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    return code;
+}
+
 std::string queryFile(const fs::path& path, const char* sql) {
     sqlite3* db = nullptr;
     std::string answer = "<cannot open>";
@@ -332,11 +342,7 @@ void scrambledPages(const fs::path& path) {
 }
 
 void foreignTable(const fs::path& path) {
-    sqlite3* db = nullptr;
-    sqlite3_open(path.c_str(), &db);
-    sqlite3_exec(db, "CREATE TABLE progress (level INTEGER, stars INTEGER)", nullptr, nullptr,
-                 nullptr);
-    sqlite3_close(db);
+    execOnFile(path, "CREATE TABLE progress (level INTEGER, stars INTEGER)");
 }
 
 void PrintTo(const Damage& damage, std::ostream* out) {
@@ -386,16 +392,12 @@ TEST_F(ProgressStoreTest, RowsThatDoNotFitTheirKindAreKeptInACopyBeforeTheyAreRe
         progress.setIntegerForKey("weapon", 12);
     }
     // Rows another program could have written: the table takes any value in any row.
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(file().c_str(), &db), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(db,
-                           "INSERT INTO progress VALUES ('flagFive', 0, 5), ('coins', 1, 'lots'),"
-                           " ('textNumber', 2, 7), ('unknownKind', 9, 1),"
-                           " ('tooBig', 1, 1099511627776), ('flagText', 0, 'true'),"
-                           " ('real', 1, 2.5)",
-                           nullptr, nullptr, nullptr),
+    ASSERT_EQ(execOnFile(file(),
+                         "INSERT INTO progress VALUES ('flagFive', 0, 5), ('coins', 1, 'lots'),"
+                         " ('textNumber', 2, 7), ('unknownKind', 9, 1),"
+                         " ('tooBig', 1, 1099511627776), ('flagText', 0, 'true'),"
+                         " ('real', 1, 2.5)"),
               SQLITE_OK);
-    sqlite3_close(db);
 
     LogCapture log;
     {
@@ -448,12 +450,7 @@ TEST_F(ProgressStoreTest, SaveThatCannotKeepItsCopyFailsAndIsTriedAgain) {
         ASSERT_TRUE(progress.open(dir()));
         progress.setIntegerForKey("weapon", 1);
     }
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(file().c_str(), &db), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(db, "INSERT INTO progress VALUES ('coins', 1, 'lots')", nullptr, nullptr,
-                           nullptr),
-              SQLITE_OK);
-    sqlite3_close(db);
+    ASSERT_EQ(execOnFile(file(), "INSERT INTO progress VALUES ('coins', 1, 'lots')"), SQLITE_OK);
 
     InstrumentedVfs disk;
     LogCapture log;
@@ -514,10 +511,7 @@ TEST_F(ProgressStoreTest, FileWithoutAProgressTableSaysSoAndKeepsWhatElseItHolds
         fs::remove(file());
         writeBytes(file(), "");
         if (c.sql) {
-            sqlite3* db = nullptr;
-            ASSERT_EQ(sqlite3_open(file().c_str(), &db), SQLITE_OK);
-            ASSERT_EQ(sqlite3_exec(db, c.sql, nullptr, nullptr, nullptr), SQLITE_OK);
-            sqlite3_close(db);
+            ASSERT_EQ(execOnFile(file(), c.sql), SQLITE_OK);
         }
         LogCapture log;
         ProgressStore progress;
@@ -539,14 +533,10 @@ TEST_F(ProgressStoreTest, SqliteErrorWithALineBreakIsLoggedOnOneLine) {
         ASSERT_TRUE(progress.open(dir()));
         progress.setIntegerForKey("coins", 1);
     }
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(file().c_str(), &db), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(db,
-                           "CREATE TRIGGER refuse BEFORE UPDATE ON progress BEGIN "
-                           "SELECT RAISE(ABORT, 'first line\nsecond line'); END",
-                           nullptr, nullptr, nullptr),
+    ASSERT_EQ(execOnFile(file(),
+                         "CREATE TRIGGER refuse BEFORE UPDATE ON progress BEGIN "
+                         "SELECT RAISE(ABORT, 'first line\nsecond line'); END"),
               SQLITE_OK);
-    sqlite3_close(db);
 
     LogCapture log;
     ProgressStore progress;
