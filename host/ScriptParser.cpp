@@ -8,6 +8,7 @@
 #include <set>
 #include <sstream>
 
+#include "engine/data/FloatReading.h"
 #include "engine/data/QuotedText.h"
 #include "host/KeyNames.h"
 
@@ -65,7 +66,7 @@ struct LineError {
 double number(const std::string& text, const char* what) {
     double value = 0;
     const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    auto [ptr, ec] = engine::readFloat(text.data(), end, value);
     if (ec != std::errc() || ptr != end || !std::isfinite(value))
         throw LineError{"bad number " + shown(text) + " for " + what};
     return value;

@@ -1,12 +1,12 @@
 #include "engine/data/Value.h"
 
-#include <charconv>
 #include <cmath>
 #include <limits>
 #include <optional>
 #include <string_view>
 
 #include "engine/data/NumberText.h"
+#include "engine/data/ShortestFloat.h"
 
 namespace engine {
 
@@ -20,12 +20,6 @@ std::optional<int64_t> toInt64(double d) {
     // Outside this range the cast is undefined; 2^63 itself is exactly representable.
     if (!(d > -9223372036854775808.0 && d < 9223372036854775808.0)) return std::nullopt;
     return static_cast<int64_t>(d);
-}
-
-std::string formatReal(double d) {
-    char buffer[32];
-    auto [ptr, ec] = std::to_chars(buffer, buffer + sizeof buffer, d);
-    return ec == std::errc() ? std::string(buffer, ptr) : std::string();
 }
 
 bool equalsIgnoringCase(std::string_view a, std::string_view b) {
@@ -83,7 +77,7 @@ std::string Value::asString(const std::string& def) const {
         case Type::Integer:
             return std::to_string(m_int);
         case Type::Real:
-            return formatReal(m_real);
+            return shortestText(m_real);
         case Type::Boolean:
             return m_bool ? "true" : "false";
         default:

@@ -174,11 +174,14 @@ std::string utcStamp() {
 
 // rename() that refuses to replace an existing target.
 bool renameWithoutReplacing(const std::string& from, const std::string& to) {
+#ifdef RENAME_NOREPLACE
     if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) {
         return true;
     }
     if (errno != EINVAL && errno != ENOSYS) return false;
-    // The file system cannot promise it; check first (single game thread, our own folder).
+#endif
+    // The file system (or the C library, as in the browser) cannot promise it; check first
+    // (single game thread, our own folder).
     if (pathExists(to)) {
         errno = EEXIST;
         return false;

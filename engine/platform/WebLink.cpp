@@ -1,9 +1,13 @@
 #include "engine/platform/WebLink.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#else
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <algorithm>
 #include <cstdio>
@@ -11,7 +15,9 @@
 
 #include "engine/base/Log.h"
 
+#ifndef __EMSCRIPTEN__
 extern char** environ;
+#endif
 
 namespace engine {
 
@@ -23,7 +29,9 @@ struct State {
     bool headless = true;
     WebLink::Launcher launcher;
     std::deque<LinkRequest> requests;
+#ifndef __EMSCRIPTEN__
     std::vector<pid_t> children;
+#endif
 };
 
 State& state() {
@@ -96,6 +104,13 @@ std::string excerpt(std::string_view url) {
     return out;
 }
 
+#ifdef __EMSCRIPTEN__
+// In the page, the link (the last word) opens in a tab of its own, cut off from the game's.
+bool spawnProgram(const std::vector<std::string>& argv) {
+    EM_ASM({ window.open(UTF8ToString($0), "_blank", "noopener"); }, argv.back().c_str());
+    return true;
+}
+#else
 void reapFinishedChildren() {
     std::erase_if(state().children, [](pid_t pid) { return waitpid(pid, nullptr, WNOHANG) != 0; });
 }
@@ -127,6 +142,7 @@ bool spawnProgram(const std::vector<std::string>& argv) {
     state().children.push_back(pid);
     return true;
 }
+#endif
 
 void record(std::string_view url, LinkOutcome outcome, std::string reason) {
     auto& requests = state().requests;

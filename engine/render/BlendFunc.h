@@ -1,7 +1,8 @@
 #pragma once
 
-#include <bit>
 #include <cstdint>
+
+#include "engine/base/BitCast.h"
 
 namespace engine {
 
@@ -26,7 +27,7 @@ struct BlendFunc {
 
     // As one word: every quad drawn compares its blend with the last one's.
     constexpr bool operator==(const BlendFunc& other) const {
-        return std::bit_cast<uint64_t>(*this) == std::bit_cast<uint64_t>(other);
+        return bitCast<uint64_t>(*this) == bitCast<uint64_t>(other);
     }
 
     // Straight alpha: the default for pictures loaded from files.

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "engine/base/Log.h"
+#include "engine/data/FloatReading.h"
 
 namespace engine {
 
@@ -184,7 +185,7 @@ private:
             return fallback.value_or(0);
         }
         float v = 0;
-        auto [end, ec] = std::from_chars(text->data(), text->data() + text->size(), v);
+        auto [end, ec] = readFloat(text->data(), text->data() + text->size(), v);
         if (ec != std::errc() || end != text->data() + text->size() || !std::isfinite(v) ||
             v < lo || v > hi) {
             fail("bad value for \"" + std::string(key) + "\"");

@@ -4,6 +4,8 @@
 #include <limits>
 #include <system_error>
 
+#include "engine/data/FloatReading.h"
+
 namespace {
 
 bool isBlank(char c) {
@@ -77,7 +79,7 @@ namespace {
 
 // Short plain decimals, which is nearly every number of a skeleton file, without the general
 // reader: a mantissa below 2^24 and a power of ten up to 10^10 are both exact in a float, so one
-// float division rounds exactly as from_chars does. False for anything else.
+// float division rounds exactly as the general reader does. False for anything else.
 bool readShortDecimal(std::string_view number, float& value) {
     constexpr float kPowers[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
     size_t i = 0;
@@ -111,9 +113,10 @@ std::optional<float> parseSkelNumber(std::string_view text) {
     std::string_view number = text.substr(0, length);
     float value = 0;
     if (readShortDecimal(number, value)) return value;
-    // from_chars takes a minus sign but no plus sign.
+    // The general reader takes a minus sign but no plus sign.
     if (number.front() == '+') number.remove_prefix(1);
-    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+    const auto [end, error] =
+        engine::readFloat(number.data(), number.data() + number.size(), value);
     (void)end;
     // Out of range: a number, but not one to use.
     return error == std::errc() ? value : 0.0f;
