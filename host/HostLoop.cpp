@@ -2,6 +2,8 @@
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
+
+#include "engine/platform/ProgressStore.h"
 #endif
 
 #include <utility>
@@ -21,7 +23,17 @@ struct BrowserRun {
     FrameDriver& driver;
     std::function<int()> finish;
     bool backToBack;
+    uint64_t commitsSaved = 0;
 };
+
+// The page copies the data folder to the browser's storage after every step that committed
+// progress, so closing the tab loses nothing the game saved.
+void saveAfterCommit(BrowserRun& run) {
+    const uint64_t commits = engine::ProgressStore::getInstance()->commitCount();
+    if (commits == run.commitsSaved) return;
+    run.commitsSaved = commits;
+    EM_ASM({ Module["saveData"](); });
+}
 
 void browserFrame(void* arg) {
     auto* run = static_cast<BrowserRun*>(arg);
@@ -29,14 +41,16 @@ void browserFrame(void* arg) {
     bool going = true;
     do going = run->loop.step(run->driver);
     while (going && emscripten_get_now() < sliceEnd);
+    saveAfterCommit(*run);
     if (going) return;
     emscripten_cancel_main_loop();
     const int status = run->finish();
     delete run;
-    // The page learns the run is over (and how) from the hook it may have set.
+    // The last commit happened as the run ended; the page learns the run is over, and how.
     EM_ASM(
         {
-            if (Module["onRunEnd"]) Module["onRunEnd"]($0);
+            Module["saveData"]();
+            Module["runEnded"]($0);
         },
         status);
 }

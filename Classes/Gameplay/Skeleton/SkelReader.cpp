@@ -148,9 +148,10 @@ public:
 
 private:
     static size_t hash(std::string_view name) {
-        size_t h = 14695981039346656037ull;
+        // 64-bit FNV-1a, folded to the width of size_t (32 bits in the browser).
+        uint64_t h = 14695981039346656037ull;
         for (char c : name) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
-        return h;
+        return static_cast<size_t>(h);
     }
     void place(int32_t index) {
         const std::string_view name = m_images[static_cast<size_t>(index)];
