@@ -16,8 +16,10 @@ target_link_options(pelorin PRIVATE
     "-sEXPORTED_RUNTIME_METHODS=['FS','addRunDependency','removeRunDependency']"
     # SDL's audio calls these from its JavaScript side.
     "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${PELORIN_WEB_DIR}/library-functions.json"
-    --pre-js ${PELORIN_WEB_DIR}/pre.js)
-set_property(TARGET pelorin APPEND PROPERTY LINK_DEPENDS ${PELORIN_WEB_DIR}/pre.js)
+    "SHELL:--pre-js ${PELORIN_WEB_DIR}/pre.js"
+    "SHELL:--pre-js ${PELORIN_WEB_DIR}/audio.js")
+set_property(TARGET pelorin APPEND PROPERTY LINK_DEPENDS ${PELORIN_WEB_DIR}/pre.js
+             ${PELORIN_WEB_DIR}/audio.js)
 
 find_package(Python3 3.9 REQUIRED COMPONENTS Interpreter)
 file(GLOB PELORIN_PAGE_FILES CONFIGURE_DEPENDS ${PELORIN_WEB_DIR}/*.html ${PELORIN_WEB_DIR}/*.css

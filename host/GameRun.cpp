@@ -2,6 +2,10 @@
 
 #include <random>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/platform/Application.h"
@@ -54,6 +58,7 @@ bool GameRun::begin() {
         m_trace = std::make_unique<TraceWriter>(options.tracePath);
         if (!m_trace->isOpen()) return false;
     }
+    tellThePageOfTheSecondScreen();
     installPlayStart(options);
     if (!launchGame()) return false;
 
@@ -74,6 +79,21 @@ bool GameRun::begin() {
     if (options.noDraw) m_driver->setDrawFilter([this] { return m_screenshots.hasPending(); });
     return true;
 }
+
+#ifdef __EMSCRIPTEN__
+// The page fetches the resources the start left out once the game has moved on from the screen
+// it starts with (the splash), so that they do not hold the title up.
+void GameRun::tellThePageOfTheSecondScreen() {
+    auto previous = std::make_shared<engine::Director::SceneChangeHook>();
+    *previous = engine::Director::getInstance()->setSceneChangeHook(
+        [previous, screens = 0](engine::Scene* running) mutable {
+            if (*previous) (*previous)(running);
+            if (++screens == 2) EM_ASM({ Module["secondScreenShown"](); });
+        });
+}
+#else
+void GameRun::tellThePageOfTheSecondScreen() {}
+#endif
 
 int GameRun::status() const {
     return m_screenshots.anyFailed() ? kExitFailure : 0;

@@ -36,6 +36,8 @@ public:
 
 private:
     bool launchGame() const;
+    // In the browser: the page hears when the game shows its second screen (after the splash).
+    void tellThePageOfTheSecondScreen();
 
     HostLoop& m_loop;
     ExportedGameEntries m_entries;

@@ -40,6 +40,10 @@ const char* refusalReason(std::string_view name) {
 }
 
 std::string defaultResourceRoot() {
+#ifdef __EMSCRIPTEN__
+    // In the browser there is no program file to look beside: the page mounts them here.
+    return "/res/";
+#endif
     std::vector<char> buffer(4096);
     ssize_t n = ::readlink("/proc/self/exe", buffer.data(), buffer.size() - 1);
     if (n <= 0) {

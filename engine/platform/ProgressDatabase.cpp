@@ -339,9 +339,17 @@ ProgressDatabase::Outcome ProgressDatabase::setUp(Values& values, std::string& r
     if (outcome == Outcome::Ready && hasTable) outcome = load(values, reason);
     if (outcome != Outcome::Ready) return outcome;
 
+#ifdef __EMSCRIPTEN__
+    // The page copies the folder to IndexedDB whole, between two frames; a rollback journal
+    // lives only inside a transaction (never across frames), so each copy is the database
+    // alone, complete, and small (a write-ahead log would be copied too, up to megabytes).
+    code = run("PRAGMA journal_mode=DELETE", &answer, reason);
+    if (code == SQLITE_OK && answer != "delete") {
+#else
     code = run("PRAGMA journal_mode=WAL", &answer, reason);
     if (code == SQLITE_OK && answer != "wal") {
-        ENGINE_LOG_WARN("progress store: no write-ahead log here (journal mode %s)",
+#endif
+        ENGINE_LOG_WARN("progress store: journal mode %s here, not the one asked for",
                         answer.c_str());
     }
     if (code == SQLITE_OK) code = run("PRAGMA synchronous=FULL", nullptr, reason);

@@ -4,10 +4,11 @@
 (function () {
   'use strict';
   var $ = function (id) { return document.getElementById(id); };
-  var words = new URLSearchParams(location.search).getAll('arg');
+  var query = new URLSearchParams(location.search);
+  var words = query.getAll('arg');
   // A run the address spells out (a script, a trace, a tour) gets all its files before it
-  // starts, so it goes exactly as it does natively; a player gets the title first.
-  var wholeFirst = words.length > 0;
+  // starts, so it goes exactly as it does natively; a player (or ?lazy) gets the title first.
+  var wholeFirst = words.length > 0 && !query.has('lazy');
   var ended = null;
   var endedPromise = new Promise(function (resolve) { ended = resolve; });
   var downloads = {};
@@ -99,6 +100,8 @@
 
   var Module = window.Module = {
     arguments: commandLine(),
+    // ?script=TEXT becomes the file /page/script.txt, for --script /page/script.txt.
+    scriptText: query.get('script'),
     canvas: $('canvas'),
     print: function (text) { console.log(text); },
     printErr: function (text) { console.error(text); },
@@ -114,8 +117,9 @@
       window.pelorin.started = true;
       $('loading').hidden = true;
       $('canvas').focus();
-      if (!wholeFirst) fetchLater();
     },
+    // The splash has handed over: what the start left out comes now.
+    secondScreenShown: function () { if (!window.pelorin.complete) fetchLater(); },
     onRunEnd: function (status) { ended(status); },
     onAbort: function (what) { fail('The game stopped: ' + what); },
   };
@@ -128,6 +132,13 @@
     // The run's exit status, once a run with an end (frames, script, tour) is over.
     ended: function () { return endedPromise; },
   };
+
+  // Leaving or hiding the page saves the progress once more (the game saves after each commit).
+  function saveNow() { if (Module.saveData && window.pelorin.started) Module.saveData(); }
+  addEventListener('pagehide', saveNow);
+  document.addEventListener('visibilitychange', function () {
+    if (document.visibilityState === 'hidden') saveNow();
+  });
 
   $('fullscreen').addEventListener('click', function () {
     var root = document.documentElement;
