@@ -5,7 +5,9 @@
 #   bash scripts/web.sh libs     only the libraries (into the cache, or found there)
 #   bash scripts/web.sh serve    serves build-web/site/ on 127.0.0.1 and prints the address
 #   bash scripts/web.sh test     builds it and runs the browser tests in Debian's chromium
-# As root, or as a user with sudo for the Debian packages.
+# As root, or as a user with sudo for the Debian packages. The resources (and the native game
+# the tests compare the tour with) come from build/, or from PELORIN_NATIVE_BUILD=FOLDER when
+# that folder holds a native build already (scripts/test.sh passes its sanitizer build).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -14,12 +16,14 @@ jobs=$(nproc)
 if [ "$(id -u)" -eq 0 ]; then sudo=(); else sudo=(sudo); fi
 export NODE_PATH=/usr/share/nodejs DEBIAN_FRONTEND=noninteractive
 apt_wait=(-o DPkg::Lock::Timeout=600)
+native=${PELORIN_NATIVE_BUILD:-build}
 
 install_packages() {
     local missing=()
     for p in emscripten chromium dpkg-dev python3; do
         dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
     done
+    command -v npm >/dev/null || missing+=(npm)
     [ ${#missing[@]} -eq 0 ] && return
     "${sudo[@]}" apt-get "${apt_wait[@]}" update -qq
     "${sudo[@]}" apt-get "${apt_wait[@]}" install -y -qq --no-install-recommends "${missing[@]}"
@@ -81,18 +85,24 @@ build_libraries() {
 }
 
 build_native_resources() {
-    bash scripts/install-deps.sh
-    cmake --preset default >/dev/null
-    cmake --build --preset default -j "$jobs" --target pelorin
+    if [ "$native" = build ]; then
+        bash scripts/install-deps.sh
+        cmake --preset default >/dev/null
+        cmake --build --preset default -j "$jobs" --target pelorin
+    fi
+    [ -x "$native/pelorin" ] && [ -d "$native/Resources" ] ||
+        { echo "no native build with its resources in $native/" >&2; exit 1; }
 }
 
 build_site() {
     install_packages
     build_libraries
     build_native_resources
-    cmake --preset web -DPELORIN_WEB_PREFIX="$prefix" >/dev/null
+    cmake --preset web -DPELORIN_WEB_PREFIX="$prefix" \
+        -DPELORIN_NATIVE_RESOURCES="$root/$native/Resources" >/dev/null
     cmake --build --preset web -j "$jobs"
-    du -b build-web/site/* | sort -n
+    echo "build-web/site/:"
+    (cd build-web/site && du -b -- * | sort -n | awk '{ printf "  %-14s %6.2f MB\n", $2, $1 / 1048576 }')
 }
 
 serve() {
@@ -103,7 +113,7 @@ serve() {
 browser_tests() {
     build_site
     (cd tests/web && npm ci --no-audit --no-fund --ignore-scripts --silent)
-    node tests/web/run.mjs "$root/build-web/site" "$root/build"
+    node tests/web/run.mjs "$root/build-web/site" "$root/$native"
 }
 
 case "${1:-build}" in

@@ -248,12 +248,52 @@ for (const viewport of Object.keys(VIEWPORTS)) {
   });
 }
 
+test('a phone held upright is asked to turn', async (context) => {
+  const s = await openPage(context, 'phone');
+  await s.page.setViewport({ ...VIEWPORTS.phone, width: 390, height: 844, isLandscape: false });
+  await s.page.goto(address(['--trace', TRACE]));
+  await waitForTrace(s, TRACE, ['"TitleScene"']);
+  const notice = await s.page.$eval('#turn', (e) => getComputedStyle(e).display !== 'none' && e.textContent);
+  if (!/Turn your phone/.test(notice || '')) throw new Error('no notice to turn the phone');
+  await s.page.screenshot({ path: path.join(shots, 'phone-upright.png') });
+  expectQuietConsole(s);
+  await s.page.close();
+});
+
+test('without WebGL, SDL\'s software renderer draws the title', async (context) => {
+  const s = await openPage(context, 'tablet');
+  await s.page.evaluateOnNewDocument(() => {
+    const real = HTMLCanvasElement.prototype.getContext;
+    HTMLCanvasElement.prototype.getContext = function (kind, ...rest) {
+      return /webgl/.test(kind) ? null : real.call(this, kind, ...rest);
+    };
+  });
+  await s.page.goto(address(['--trace', TRACE]));
+  await waitForTrace(s, TRACE, ['"TitleScene"']);
+  await sleep(1500);
+  const words = await s.page.evaluate(() => Module.arguments.join(' '));
+  if (!words.includes('--renderer software')) throw new Error('not the software renderer: ' + words);
+  // Drawn: the title's sky is not black.
+  const [r, g, b] = await s.page.evaluate(() => {
+    const c = document.createElement('canvas');
+    c.width = c.height = 1;
+    c.getContext('2d').drawImage(canvas, 512, 100, 1, 1, 0, 0, 1, 1);
+    return Array.from(c.getContext('2d').getImageData(0, 0, 1, 1).data);
+  });
+  if (r + g + b < 100) throw new Error(`the title is not drawn (${r}, ${g}, ${b})`);
+  await screenshot(s, 'software-title');
+  expectQuietConsole(s);
+  await s.page.close();
+});
+
 test('the tour in the browser writes the native tour\'s trace', async (context) => {
   const data = fs.mkdtempSync(path.join(os.tmpdir(), 'pelorin-tour-'));
   const words = ['--headless', '--tour', '--no-draw', '--seed', '7'];
   execFileSync(path.join(nativeBuild, 'pelorin'),
                [...words, '--data-dir', data, '--trace', path.join(data, 'trace.jsonl')],
-               { env: { ...process.env, SDL_AUDIODRIVER: 'dummy', SDL_VIDEODRIVER: 'dummy' },
+               { env: { ...process.env, SDL_AUDIODRIVER: 'dummy', SDL_VIDEODRIVER: 'dummy',
+                        // A sanitizer build may be the native one; its leak report is not ours here.
+                        ASAN_OPTIONS: 'detect_leaks=0' },
                  stdio: 'ignore' });
   const native = fs.readFileSync(path.join(data, 'trace.jsonl'), 'utf8').split('\n');
   fs.rmSync(data, { recursive: true, force: true });
