@@ -48,10 +48,13 @@ def main():
         sys.exit("pack_resources: no resource folder %s: build the native game first" % args.resources)
     packs = stage(args.resources, read_list(args.start_list), args.work)
     for name, folder in packs.items():
-        subprocess.run([sys.executable, args.packager, os.path.join(args.out, name + ".data"),
-                        "--preload", folder + "@/res", "--no-node",
-                        "--js-output=" + os.path.join(args.out, name + ".js")],
-                       check=True, stdout=subprocess.DEVNULL)
+        # Its reminder to build with a file system (we do) is shown only when it fails.
+        done = subprocess.run([sys.executable, args.packager, os.path.join(args.out, name + ".data"),
+                               "--preload", folder + "@/res", "--no-node",
+                               "--js-output=" + os.path.join(args.out, name + ".js")],
+                              stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
+        if done.returncode != 0:
+            sys.exit("pack_resources: the packager failed:\n" + done.stderr)
 
 
 if __name__ == "__main__":

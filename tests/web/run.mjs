@@ -317,6 +317,8 @@ test('the title after at most 8 MB, timed on fast 4G', async (context) => {
   await s.page.emulateNetworkConditions(PredefinedNetworkConditions['Fast 4G']);
   const started = Date.now();
   await s.page.goto(address(['--trace', TRACE], '&lazy'));
+  await waitForTrace(s, TRACE, ['"SplashScreen"']);
+  const splash = (Date.now() - started) / 1000;
   await waitForTrace(s, TRACE, ['"TitleScene"']);
   const seconds = (Date.now() - started) / 1000;
   const bytes = await s.page.evaluate(() => {
@@ -327,7 +329,8 @@ test('the title after at most 8 MB, timed on fast 4G', async (context) => {
     const later = Module.dataFileDownloads && Module.dataFileDownloads['later.data'];
     return sum + (later ? later.loaded : 0);
   });
-  notes.push(`time to the title on fast 4G: ${seconds.toFixed(1)} s after ${(bytes / 1048576).toFixed(1)} MB`);
+  notes.push(`on fast 4G: the splash after ${splash.toFixed(1)} s, the title after ${seconds.toFixed(1)} s ` +
+             `and ${(bytes / 1048576).toFixed(1)} MB`);
   if (bytes > 8 * 1048576) throw new Error(`${bytes} bytes before the title`);
   // The rest comes after it, and touches wait for it.
   await s.page.waitForFunction(() => window.pelorin.complete, { timeout: 120000 });
