@@ -84,7 +84,7 @@ float pullFor(GameScene& play, engine::Vec2 target) {
     if (weapon == nullptr) return pivotX - 50;
     // A spare projectile of the same weapon tells the speed of each power without touching
     // the one in hand.
-    auto scratch = ProjectileWeapon::createFor(weapon->getWeaponType());
+    auto scratch = ProjectileWeapon::createFor(weapon->getWeaponType(), play);
     const engine::Vec2 start = weapon->getStartPosition();
     const double angle = player->getAimAngle();
     const double gravity = weapon->getGravity();

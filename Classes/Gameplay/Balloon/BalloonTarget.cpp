@@ -4,7 +4,7 @@
 #include "App/Constants.h"
 #include "App/GameTypes.h"
 #include "Data/GameData.h"
-#include "Gameplay/Balloon/BalloonHost.h"
+#include "Gameplay/Faces/BalloonHost.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Random.h"
@@ -46,12 +46,14 @@ Vec2 aimingPivot() {
 
 }  // namespace
 
-RefPtr<BalloonTarget> BalloonTarget::create() {
-    return makeRef<BalloonTarget>();
+RefPtr<BalloonTarget> BalloonTarget::create(BalloonHost* host) {
+    RefPtr<BalloonTarget> balloon = makeRef<BalloonTarget>();
+    balloon->m_host = host;
+    return balloon;
 }
 
 void BalloonTarget::install() {
-    PlayBalloon::setFactory([] { return RefPtr<Node>(create()); });
+    PlayBalloon::setFactory([](BalloonHost& host) { return RefPtr<Node>(create(&host)); });
 }
 
 BalloonTarget::BalloonTarget() {
@@ -140,10 +142,10 @@ void BalloonTarget::playPopAnimation() {
 
 void BalloonTarget::popped() {
     RefPtr<Node> self(this);
-    // The play screen takes it away and points the thrower back at the ex; on any other
-    // screen it simply goes.
-    if (BalloonHost* host = BalloonHost::running())
-        host->removeBalloonTarget();
+    // The play screen takes it away and points the thrower back at the ex; without one it
+    // simply goes.
+    if (m_host)
+        m_host->removeBalloonTarget();
     else
         removeFromParent(true);
 }

@@ -9,9 +9,9 @@
 #include "Data/AchievementManager.h"
 #include "Data/GameData.h"
 #include "Gameplay/Ex/ExColliderTable.h"
-#include "Gameplay/Ex/ExEffects.h"
 #include "Gameplay/Ex/ExStates.h"
-#include "Gameplay/Play/PlayField.h"
+#include "Gameplay/Faces/ExEffects.h"
+#include "Gameplay/Faces/PlayField.h"
 #include "Gameplay/Projectiles/Arrow.h"
 #include "engine/actions/Blink.h"
 #include "engine/actions/CallFunc.h"
@@ -74,8 +74,8 @@ float distance(engine::Vec2 a, engine::Vec2 b) {
 
 }  // namespace
 
-engine::RefPtr<Ex> Ex::create() {
-    return engine::makeRef<Ex>();
+engine::RefPtr<Ex> Ex::create(PlayField& field) {
+    return engine::makeRef<Ex>(field);
 }
 
 void Ex::installEffects(ExEffects* effects) {
@@ -86,8 +86,9 @@ ExEffects* Ex::installedEffects() {
     return effectsSlot();
 }
 
-Ex::Ex()
-    : m_hitBodyPart(kHitNone),
+Ex::Ex(PlayField& field)
+    : m_field(field),
+      m_hitBodyPart(kHitNone),
       m_stateMachine(std::make_unique<ExStateMachine>(this, ExIdle::instance())),
       m_assetGender(GameData::gender() == kGenderMale ? kGirlAssetGender : kBoyAssetGender),
       m_look(GameData::player()) {
@@ -334,13 +335,12 @@ void Ex::resolveHit(size_t i, Collidable* other, Arrow* arrow, engine::Vec2 p) {
     const engine::Vec2 o = getPosition();
     const float r = other->data.a;
     const bool praised = arrow && GameData::exPosition() != kExPositionFar;
-    PlayField* field = PlayField::running();
     const auto& parts = m_idleSkeleton->getColliders();
     m_hitBodyPart = m_bodyParts[i];
     if (m_hitBodyPart == kHitHead) {
         const engine::Vec2 centre = o + (parts[i]->getPosition() + m_headZone.offset) * f;
-        if (distance(p, centre) - (m_headZone.a + r) * f <= 0 && praised && field)
-            field->setPendingPopup(kPraiseHeadShot);
+        if (distance(p, centre) - (m_headZone.a + r) * f <= 0 && praised)
+            m_field.setPendingPopup(kPraiseHeadShot);
     }
     if ((m_hitBodyPart == kHitHead || m_hitBodyPart == kHitTorso) && parts.size() > 1) {
         QvCollidableSprite* torso = parts[1].get();
@@ -352,7 +352,7 @@ void Ex::resolveHit(size_t i, Collidable* other, Arrow* arrow, engine::Vec2 p) {
         const engine::Vec2 centre = o + (torso->getPosition() + torso->colliderOffset + turned) * f;
         if (distance(p, centre) - (m_heartZone.a + r) * f <= 0) {
             m_hitBodyPart = kHitHeart;
-            if (praised && field) field->setPendingPopup(kPraiseHeartShot);
+            if (praised) m_field.setPendingPopup(kPraiseHeartShot);
         }
     }
     if (arrow) {

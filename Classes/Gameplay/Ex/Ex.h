@@ -21,6 +21,7 @@
 class Arrow;
 class Ex;
 class ExEffects;
+class PlayField;
 using ExStateMachine = StateMachine<Ex>;
 
 // The emitters a hit animation starts and stops on the ex.
@@ -56,8 +57,8 @@ public:
     static constexpr float kLookAheadMargin = 30;
 
     // Reads the thrower's gender, the ex's look and the weapon from the progress store.
-    static engine::RefPtr<Ex> create();
-    Ex();
+    static engine::RefPtr<Ex> create(PlayField& field);
+    explicit Ex(PlayField& field);
     ~Ex() override;
 
     // The weapons' hit effects; not owned, null for none.
@@ -127,6 +128,9 @@ public:
 
 private:
     static constexpr int kGirlAssetGender = 2;
+
+    // The play layer that made this ex; it takes the praise a hit earns.
+    PlayField& m_field;
     static constexpr int kBoyAssetGender = 1;
 
     void dispatchDeathAnimDone();

@@ -9,7 +9,6 @@
 #include "Data/GameData.h"
 #include "Data/LocalizationManager.h"
 #include "Gameplay/Overlay/PopUpMessageTable.h"
-#include "Gameplay/Play/GameScene.h"
 #include "Menus/Title/TitleScene.h"
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/DelayTime.h"
@@ -49,13 +48,15 @@ engine::RefPtr<engine::MenuItemSprite> pictureItem(const char* normal, const cha
 
 }  // namespace
 
-engine::RefPtr<HUD> HUD::create() {
+engine::RefPtr<HUD> HUD::create(PlayControls* controls) {
     auto hud = engine::makeRef<HUD>();
+    hud->m_controls = controls;
     return hud->init() ? hud : nullptr;
 }
 
 void HUD::install() {
-    PlayOverlay::setFactory([]() -> engine::RefPtr<engine::Node> { return create(); });
+    PlayOverlay::setFactory(
+        [](PlayControls& controls) -> engine::RefPtr<engine::Node> { return create(&controls); });
 }
 
 bool HUD::init() {
@@ -109,7 +110,7 @@ void HUD::buildMeter() {
 }
 
 void HUD::buildDropDown() {
-    m_dropDown = DropDownMenu::create();
+    m_dropDown = DropDownMenu::create(m_controls, this);
     // The long phones centre the panel's 1024 points, shown at the phones' scale.
     if (ISLONG)
         m_dropDown->setPositionX(winSize().width / 2 - m_dropDown->getContentSize().width / 4.25f);
@@ -285,12 +286,11 @@ bool HUD::isPanButtonsVissible() const {
 
 void HUD::panCallback(engine::MenuItem* item) {
     if (GameData::exPosition() == kExPositionNear) return;
-    GameScene* play = runningPlayLayer();
-    if (play == nullptr) return;
+    if (m_controls == nullptr) return;
     if (item->getTag() == kPanRightTag)
-        play->exView();
+        m_controls->exView();
     else
-        play->playerView(0, 0.5f);
+        m_controls->playerView(0, 0.5f);
 }
 
 void HUD::showMeter(bool show) {
@@ -338,12 +338,7 @@ engine::RefPtr<engine::FiniteTimeAction> HUD::popIn() {
                                  engine::ScaleTo::create(0.3f, g_contentScaleFactor));
 }
 
-GameScene* HUD::runningPlayLayer() {
-    engine::Scene* running = engine::Director::getInstance()->getRunningScene();
-    return running ? dynamic_cast<GameScene*>(running->getChildByTag(GameScene::kTag)) : nullptr;
-}
-
-void HUD::showPopUp(int message, GameScene* scene) {
+void HUD::showPopUp(int message, PlayControls* scene) {
     m_askForDone = false;
     const PopUpMessageRow& row = popUpMessageRow(message);
     if (row.afterwards == PopUpMessageRow::kAskForDone) m_askForDone = true;
@@ -424,14 +419,12 @@ void HUD::showAchievementPopUp(const std::string& text) {
     m_achievementPopUp->stopAllActions();
     // The game holds still while the popup is up; the next unlock waiting follows it.
     m_achievementPopUp->runAction(
-        engine::Sequence::create(engine::Show::create(), popIn(), engine::CallFunc::create([] {
-                                     if (GameScene* play = runningPlayLayer())
-                                         play->onAchievementPause();
+        engine::Sequence::create(engine::Show::create(), popIn(), engine::CallFunc::create([this] {
+                                     if (m_controls) m_controls->onAchievementPause();
                                  }),
                                  engine::DelayTime::create(2), engine::ScaleTo::create(0.1f, 0.1f),
-                                 engine::Hide::create(), engine::CallFunc::create([] {
-                                     if (GameScene* play = runningPlayLayer())
-                                         play->onResumeReady();
+                                 engine::Hide::create(), engine::CallFunc::create([this] {
+                                     if (m_controls) m_controls->onResumeReady();
                                  }),
                                  engine::CallFunc::create([this] { checkAchievements(); })));
 }

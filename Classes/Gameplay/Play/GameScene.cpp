@@ -9,11 +9,11 @@
 #include "Data/ScriptManager.h"
 #include "Gameplay/Ex/Ex.h"
 #include "Gameplay/Ex/ExStates.h"
+#include "Gameplay/Faces/PlayBalloon.h"
+#include "Gameplay/Faces/PlayBubble.h"
+#include "Gameplay/Faces/PlayOverlay.h"
 #include "Gameplay/Play/AimInput.h"
 #include "Gameplay/Play/FollowWithResSupport.h"
-#include "Gameplay/Play/PlayBalloon.h"
-#include "Gameplay/Play/PlayBubble.h"
-#include "Gameplay/Play/PlayOverlay.h"
 #include "Gameplay/Play/Posters.h"
 #include "Gameplay/Sprites/QvSprite.h"
 #include "Gameplay/Thrower/FemalePlayer.h"
@@ -55,12 +55,17 @@ engine::RefPtr<engine::Scene> GameScene::scene() {
     if (!layer) return nullptr;
     scene->addChild(layer.get(), 0, kTag);
     engine::RefPtr<engine::Node> overlay;
-    if (PlayOverlay::factory()) overlay = PlayOverlay::factory()();
+    if (PlayOverlay::factory()) overlay = PlayOverlay::factory()(*layer);
     if (!overlay) overlay = engine::Node::create();
     scene->addChild(overlay.get(), PlayOverlay::kZOrder, PlayOverlay::kTag);
     if (auto* hud = dynamic_cast<PlayOverlay*>(overlay.get()))
         hud->setScaleChildren(g_contentScaleFactor);
     return scene;
+}
+
+GameScene* GameScene::running() {
+    engine::Scene* screen = engine::Director::getInstance()->getRunningScene();
+    return screen ? dynamic_cast<GameScene*>(screen->getChildByTag(kTag)) : nullptr;
 }
 
 engine::RefPtr<GameScene> GameScene::create() {
@@ -101,10 +106,10 @@ bool GameScene::init() {
     setTouchEnabled(true);
 
     if (GameData::gender() == kGenderMale)
-        player = engine::RefPtr<Player>(MalePlayer::create().get());
+        player = engine::RefPtr<Player>(MalePlayer::create(*this).get());
     else
-        player = engine::RefPtr<Player>(FemalePlayer::create().get());
-    ex = Ex::create();
+        player = engine::RefPtr<Player>(FemalePlayer::create(*this).get());
+    ex = Ex::create(*this);
     GameData::exPosition() = kExPositionNear;
     ex->setPosition(Utilities::generateExPosition(kExPositionNear));
     addChild(ex.get(), kCharacterZ);
@@ -120,8 +125,8 @@ bool GameScene::init() {
     player->setTarget(ex.get());
 
     if (PlayBubble::factory()) {
-        playerBubble = PlayBubble::factory()(true);
-        exBubble = PlayBubble::factory()(false);
+        playerBubble = PlayBubble::factory()(true, *this);
+        exBubble = PlayBubble::factory()(false, *this);
     }
     if (playerBubble) {
         playerBubble->setAnchorPoint({0.5f, 0});
@@ -537,7 +542,7 @@ void GameScene::playExVoice(const char* phrase) {
 
 void GameScene::addBalloonTarget() {
     if (!PlayBalloon::factory()) return;
-    engine::RefPtr<engine::Node> node = PlayBalloon::factory()();
+    engine::RefPtr<engine::Node> node = PlayBalloon::factory()(*this);
     auto* target = dynamic_cast<PlayBalloon*>(node.get());
     if (!target) return;
     balloon = node;

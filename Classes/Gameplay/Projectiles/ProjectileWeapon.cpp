@@ -7,7 +7,7 @@
 #include "App/Utilities.h"
 #include "Data/AchievementManager.h"
 #include "Data/ItemManager.h"
-#include "Gameplay/Play/PlayField.h"
+#include "Gameplay/Faces/PlayField.h"
 #include "Gameplay/Projectiles/Arrow.h"
 #include "Gameplay/Projectiles/Throwable.h"
 #include "Gameplay/Projectiles/Trail.h"
@@ -32,10 +32,12 @@ int weightOf(int weapon) {
 
 }  // namespace
 
-engine::RefPtr<ProjectileWeapon> ProjectileWeapon::createFor(int weapon) {
-    if (isWeaponInMask(weapon, kThrowableMask)) return Throwable::create(weapon);
-    if (isWeaponInMask(weapon, kArrowMask)) return Arrow::create(weapon);
-    return nullptr;
+engine::RefPtr<ProjectileWeapon> ProjectileWeapon::createFor(int weapon, PlayField& field) {
+    engine::RefPtr<ProjectileWeapon> projectile;
+    if (isWeaponInMask(weapon, kThrowableMask)) projectile = Throwable::create(weapon).get();
+    if (isWeaponInMask(weapon, kArrowMask)) projectile = Arrow::create(weapon).get();
+    if (projectile) projectile->field = &field;
+    return projectile;
 }
 
 engine::Vec2 ProjectileWeapon::arc(double t, engine::Vec2 start, double speed, double angle,
@@ -100,7 +102,7 @@ void ProjectileWeapon::rotateImage(float degrees) {
 void ProjectileWeapon::onEnter() {
     engine::Node::onEnter();
     if (trail) return;  // re-entering keeps the dots already laid
-    trail = Trail::create(gravity, weaponType);
+    trail = Trail::create(gravity, weaponType, *field);
     trail->initValues(launchSpeed, launchAngle);
     trail->setInitialPosition(startPosition);
     addChild(trail.get());
@@ -127,8 +129,6 @@ void ProjectileWeapon::commonUpdate() {
 }
 
 bool ProjectileWeapon::isOutOfArea() const {
-    PlayField* field = PlayField::running();
-    if (field == nullptr) return false;  // no play area to leave
     const engine::Vec2 parentAt = getParent() ? getParent()->getPosition() : engine::Vec2{};
     const float x = getPosition().x + parentAt.x;
     const float y = getPosition().y + parentAt.y;

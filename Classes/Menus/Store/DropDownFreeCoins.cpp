@@ -4,7 +4,7 @@
 #include "App/JavaCalls.h"
 #include "Data/GameData.h"
 #include "Data/LocalizationManager.h"
-#include "Gameplay/Play/GameScene.h"
+#include "Gameplay/Faces/PlayControls.h"
 #include "Menus/Achievements/AchievementScene.h"
 #include "Menus/Store/DropDownMenu.h"
 #include "engine/core/Director.h"
@@ -121,8 +121,7 @@ void DropDownMenu::achievementCallBack(engine::MenuItem*) {
     engine::Scene* running = engine::Director::getInstance()->getRunningScene();
     engine::RefPtr<engine::Scene> achievements = running ? AchievementScene::scene() : nullptr;
     if (!achievements) return;
-    auto* play = dynamic_cast<GameScene*>(running->getChildByTag(GameScene::kTag));
-    if (play) play->pauseSchedulerAndActions();
+    if (m_controls) m_controls->holdPlay();
     enableMenu(false);
     m_sceneBeforeAchievements = GameData::scene();
     engine::Director::getInstance()->pushScene(achievements.get());

@@ -17,7 +17,7 @@
 #include "Gameplay/Effects/WeaponHitEffects.h"
 #include "Gameplay/Ex/Ex.h"
 #include "Gameplay/Ex/ExStates.h"
-#include "Gameplay/Play/PlayMissAnimation.h"
+#include "Gameplay/Faces/PlayMissAnimation.h"
 #include "engine/base/TypeName.h"
 #include "helpers/LogCapture.h"
 
@@ -62,7 +62,7 @@ protected:
         GameData::player() = kCharacter1;
         GameData::weapon() = weapon;
         done.count = 0;
-        ex = Ex::create();
+        ex = Ex::create(*field);
         ex->setPosition(800, 130);
         field->addChild(ex.get(), 2);
         std::vector<Seen> seen;

@@ -7,8 +7,8 @@
 #include "App/Utilities.h"
 #include "Classes/Gameplay/Play/FakePlayField.h"
 #include "Gameplay/Ex/Ex.h"
-#include "Gameplay/Ex/ExEffects.h"
 #include "Gameplay/Ex/ExStates.h"
+#include "Gameplay/Faces/ExEffects.h"
 #include "Gameplay/Projectiles/Arrow.h"
 #include "Gameplay/Projectiles/Throwable.h"
 #include "engine/platform/AudioEngine.h"
@@ -39,7 +39,7 @@ protected:
     engine::RefPtr<Ex> makeEx(int throwerGender, int look) {
         GameData::gender() = throwerGender;
         GameData::player() = look;
-        auto ex = Ex::create();
+        auto ex = Ex::create(*field);
         ex->setPosition(kExAt);
         field->addChild(ex.get(), 2);
         return ex;

@@ -5,6 +5,7 @@
 #include "engine/base/Ref.h"
 #include "engine/scene/Node.h"
 
+class BalloonHost;
 class Collidable;
 
 // What the play screen asks of the balloon target that floats beside the ex for the coffee
@@ -13,7 +14,8 @@ class Collidable;
 // no balloon comes up and the thrower keeps aiming at the ex.
 class PlayBalloon {
 public:
-    using Factory = std::function<engine::RefPtr<engine::Node>()>;
+    // Builds a balloon that asks `host` to take it away once it has popped.
+    using Factory = std::function<engine::RefPtr<engine::Node>(BalloonHost& host)>;
     static void setFactory(Factory factory) { factory_() = std::move(factory); }
     static const Factory& factory() { return factory_(); }
 

@@ -7,13 +7,17 @@
 #include "engine/base/Ref.h"
 #include "engine/scene/Node.h"
 
+class ThoughtBubbleHost;
+
 // What the play screen asks of a speech bubble (the thrower's and the ex's). A bubble node
 // implements it next to engine::Node; the play screen owns two of them, built through the
 // installed factory. With none installed the play screen has no bubbles and says nothing.
 class PlayBubble {
 public:
-    // Builds a bubble whose tail points left (the thrower's) or right (the ex's).
-    using Factory = std::function<engine::RefPtr<engine::Node>(bool tailLeft)>;
+    // Builds a bubble whose tail points left (the thrower's) or right (the ex's), placed by
+    // `host` after a text that moves it.
+    using Factory =
+        std::function<engine::RefPtr<engine::Node>(bool tailLeft, ThoughtBubbleHost& host)>;
     static void setFactory(Factory factory) { factory_() = std::move(factory); }
     static const Factory& factory() { return factory_(); }
 

@@ -1,26 +1,18 @@
 #pragma once
 
 #include "engine/base/Geometry.h"
-#include "engine/core/Director.h"
 #include "engine/scene/Node.h"
-#include "engine/scene/Scene.h"
 
 class QvSprite;
 
 // What the thrower, its projectiles and the ex ask of the play screen while a round runs. The
 // play layer (GameScene) answers it; the actors see only this, so they build and test without
-// the whole screen, and the screen is free to grow without them rebuilding.
+// the whole screen, and the screen is free to grow without them rebuilding. The play layer
+// hands itself to each actor it creates, so no actor has to look for it.
 class PlayField {
 public:
     // The play layer is the running screen's child with this tag.
     static constexpr int kTag = 0;
-
-    // The play field of the running screen, or null when the running screen has none.
-    static PlayField* running() {
-        engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
-        if (scene == nullptr) return nullptr;
-        return dynamic_cast<PlayField*>(scene->getChildByTag(kTag));
-    }
 
     virtual ~PlayField() = default;
 

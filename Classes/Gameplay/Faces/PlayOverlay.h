@@ -5,7 +5,7 @@
 #include "engine/base/Ref.h"
 #include "engine/scene/Node.h"
 
-class GameScene;
+class PlayControls;
 
 // What the play screen asks of the overlay that lies over it (the HUD: pan buttons, power
 // meter, store drop-down, pause menu, message popup). The overlay is the running screen's child
@@ -31,9 +31,10 @@ public:
         kPopUpMissLeg = 6,
     };
 
-    // Builds the overlay node for a new play screen; the HUD installs itself here. With none
-    // installed the play screen puts a plain node in the slot and skips every overlay call.
-    using Factory = std::function<engine::RefPtr<engine::Node>()>;
+    // Builds the overlay node for a new play screen, whose controls it is handed; the HUD
+    // installs itself here. With none installed the play screen puts a plain node in the slot
+    // and skips every overlay call.
+    using Factory = std::function<engine::RefPtr<engine::Node>(PlayControls& controls)>;
     static void setFactory(Factory factory) { factory_() = std::move(factory); }
     static const Factory& factory() { return factory_(); }
 
@@ -65,9 +66,9 @@ public:
     virtual bool dropDownIsShowing() const = 0;
 
     // --- the message popup ---
-    // Shows a message; its closing steps call back into `scene` (null: every message ends
+    // Shows a message; its closing steps call back into `controls` (null: every message ends
     // with showPopUpDone).
-    virtual void showPopUp(int message, GameScene* scene) = 0;
+    virtual void showPopUp(int message, PlayControls* controls) = 0;
     // Stops the overlay's own actions and the popup's, and empties the popup.
     virtual void stopPopUp() = 0;
     // Stops the popup's actions, hides it and empties it.
