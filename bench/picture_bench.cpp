@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "App/SplashScreen.h"
+#include "App/Boot/SplashScreen.h"
 #include "RatioReport.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"

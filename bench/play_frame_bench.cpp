@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "App/AppDelegate.h"
+#include "App/Boot/AppDelegate.h"
 #include "App/GameTypes.h"
 #include "Data/GameData.h"
 #include "Gameplay/Play/GameScene.h"

@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "App/AppDelegate.h"
+#include "App/Boot/AppDelegate.h"
 #include "App/Constants.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"

@@ -6,6 +6,9 @@
 // through the engine's audio engine.
 class AudioManager {
 public:
+    // The title's music, which every way back to the title starts.
+    static constexpr const char* kTitleMusic = "Main_Menu_bgm.mp3";
+
     static void playSoundEffect(const std::string& name);
     static void playBackgroundMusic(const std::string& name, bool loop);
     // "you_bleep.mp3" for a male thrower, "i_hate_you.mp3" for a female one, else nothing.

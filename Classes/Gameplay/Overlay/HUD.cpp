@@ -5,11 +5,11 @@
 #include "App/AudioManager.h"
 #include "App/Constants.h"
 #include "App/ObserverManager.h"
+#include "App/ScreenRegistry.h"
 #include "App/Utilities.h"
 #include "Data/GameData.h"
 #include "Data/LocalizationManager.h"
 #include "Gameplay/Overlay/PopUpMessageTable.h"
-#include "Menus/Title/TitleScene.h"
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/FadeTo.h"
@@ -23,6 +23,7 @@
 #include "engine/menu/MenuItemSprite.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/Texture2D.h"
+#include "engine/scene/Scene.h"
 
 namespace {
 
@@ -239,8 +240,9 @@ void HUD::mainMenuCallback(engine::MenuItem* item) {
     dispatch(kEventPointsChanged, nullptr);
     GameData::isBalloonTargetAdded() = false;
     ObserverManager::clearListeners();
-    AudioManager::playBackgroundMusic(TitleScene::kMusic, true);
-    engine::Director::getInstance()->replaceScene(TitleScene::scene().get());
+    AudioManager::playBackgroundMusic(AudioManager::kTitleMusic, true);
+    if (auto title = ScreenRegistry::build(Screen::kTitle))
+        engine::Director::getInstance()->replaceScene(title.get());
 }
 
 void HUD::replayCallback(engine::MenuItem* item) {

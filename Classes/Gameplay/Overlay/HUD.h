@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "App/CoinCreditReceiver.h"
 #include "App/GameKeys.h"
 #include "App/Observable.h"
 #include "Data/AchievementManager.h"
+#include "Gameplay/Faces/CoinCreditReceiver.h"
 #include "Gameplay/Faces/PlayControls.h"
 #include "Gameplay/Faces/PlayOverlay.h"
 #include "Gameplay/QvLabelTTF.h"

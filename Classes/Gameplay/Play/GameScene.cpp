@@ -1,8 +1,8 @@
 #include "Gameplay/Play/GameScene.h"
 
-#include "App/AppDelegate.h"
 #include "App/AudioManager.h"
 #include "App/Constants.h"
+#include "App/ForegroundHandler.h"
 #include "App/ObserverManager.h"
 #include "App/Utilities.h"
 #include "Data/GameData.h"
@@ -182,11 +182,11 @@ void GameScene::onEnter() {
     ObserverManager::addListener(this, &GameScene::onExHit, kEventExHit);
     ObserverManager::addListener(this, &GameScene::onPauseGame, kEventPauseGame);
     ObserverManager::addListener(this, &GameScene::onGetFreeCoins, kEventGetFreeCoins);
-    AppDelegate::setForegroundHandler([this] { onReturnToForeground(); });
+    ForegroundHandler::set([this] { onReturnToForeground(); });
 }
 
 void GameScene::onExit() {
-    AppDelegate::setForegroundHandler({});
+    ForegroundHandler::set({});
     ObserverManager::clearListeners();
     GameData::scene() = kSceneCoffeeShop;
     engine::Layer::onExit();

@@ -2,7 +2,7 @@
 
 #include "App/Utilities.h"
 #include "Gameplay/Projectiles/WeaponPicture.h"
-#include "Gameplay/Thrower/StopMotionAnimatable.h"
+#include "Gameplay/Sprites/ArrowFlame.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ Arrow::Arrow(int weapon) : ProjectileWeapon(weapon) {
         setImage(QvSprite::create("arrow_weapon.png"));
     }
     if (weapon == kWeaponFireArrow && image) {
-        flame = StopMotionAnimatable::createArrowFlame();
+        flame = createArrowFlame();
         flame->setPosition(0, 0.8f * image->getTextureRect().size.height);
         addChild(flame.get(), 0, kFlameTag);
     }

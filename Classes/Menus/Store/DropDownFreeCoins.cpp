@@ -2,12 +2,13 @@
 // offer wall) and the achievements screen.
 #include "App/Constants.h"
 #include "App/JavaCalls.h"
+#include "App/ScreenRegistry.h"
 #include "Data/GameData.h"
 #include "Data/LocalizationManager.h"
 #include "Gameplay/Faces/PlayControls.h"
-#include "Menus/Achievements/AchievementScene.h"
 #include "Menus/Store/DropDownMenu.h"
 #include "engine/core/Director.h"
+#include "engine/scene/Scene.h"
 
 namespace {
 
@@ -119,7 +120,8 @@ void DropDownMenu::removeGetFreeCoinsOverlay(engine::MenuItem*) {
 
 void DropDownMenu::achievementCallBack(engine::MenuItem*) {
     engine::Scene* running = engine::Director::getInstance()->getRunningScene();
-    engine::RefPtr<engine::Scene> achievements = running ? AchievementScene::scene() : nullptr;
+    engine::RefPtr<engine::Scene> achievements =
+        running ? ScreenRegistry::build(Screen::kAchievements) : nullptr;
     if (!achievements) return;
     if (m_controls) m_controls->holdPlay();
     enableMenu(false);

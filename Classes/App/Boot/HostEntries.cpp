@@ -1,6 +1,6 @@
-#include "HostEntries.h"
+#include "App/Boot/HostEntries.h"
 
-#include "HostEntryHandlers.h"
+#include "App/Boot/HostEntryHandlers.h"
 #include "engine/base/Log.h"
 
 // Kept in the executable's symbol table under these exact names, whether or not anything in

@@ -29,15 +29,10 @@ public:
     static void addCoins(int32_t amount, bool showPrompt);
     static void setVolume(int32_t level);
     static void showPrestitial();
-    // Builds the house-ad screen; installed by the screen's own code.
     using SceneFactory = std::function<engine::RefPtr<engine::Scene>()>;
-    static void setPrestitialFactory(SceneFactory factory);
-    // What the running screen does when the game comes back to the foreground, called after the
-    // director has resumed. The play screen installs one that pauses its round (and shows the
-    // pause panel) unless it is already paused, so a throw never resumes by surprise; an empty
-    // handler removes it.
-    using ForegroundHandler = std::function<void()>;
-    static void setForegroundHandler(ForegroundHandler handler);
+    // The game's screens in the screen registry, and the factories of the play screen's parts
+    // (overlay, effects, balloon, bubbles) in their seams: the one place that wires them.
+    static void installScreens();
     // For development and tests: the screen to start on in place of the splash (which then
     // does not run; the device-class constants are fixed here instead). Empty: the splash.
     static void setFirstScene(SceneFactory factory);
@@ -45,5 +40,4 @@ public:
 private:
     static void loadProgress();
     static void installHostEntries();
-    static void installScreens();
 };

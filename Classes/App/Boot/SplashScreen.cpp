@@ -1,21 +1,13 @@
-#include "SplashScreen.h"
+#include "App/Boot/SplashScreen.h"
 
-#include "Constants.h"
+#include "App/Constants.h"
+#include "App/ScreenRegistry.h"
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/FadeTo.h"
 #include "engine/actions/Sequence.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/scene/Sprite.h"
-
-namespace {
-
-SplashScreen::SceneFactory& nextSceneFactory() {
-    static SplashScreen::SceneFactory factory;
-    return factory;
-}
-
-}  // namespace
 
 engine::RefPtr<engine::Scene> SplashScreen::scene() {
     auto scene = engine::Scene::create();
@@ -26,10 +18,6 @@ engine::RefPtr<engine::Scene> SplashScreen::scene() {
 engine::RefPtr<SplashScreen> SplashScreen::create() {
     auto layer = engine::makeRef<SplashScreen>();
     return layer->init() ? layer : nullptr;
-}
-
-void SplashScreen::setNextScene(SceneFactory factory) {
-    nextSceneFactory() = std::move(factory);
 }
 
 bool SplashScreen::init() {
@@ -56,9 +44,10 @@ bool SplashScreen::init() {
 }
 
 void SplashScreen::showNextScene() {
-    if (!nextSceneFactory()) {
+    if (!ScreenRegistry::has(Screen::kTitle)) {
         ENGINE_LOG_INFO("Debug: splash finished; no title screen to show yet");
         return;
     }
-    if (auto next = nextSceneFactory()()) engine::Director::getInstance()->replaceScene(next.get());
+    if (auto next = ScreenRegistry::build(Screen::kTitle))
+        engine::Director::getInstance()->replaceScene(next.get());
 }

@@ -1,9 +1,14 @@
-#include "AppDelegate.h"
+#include "App/Boot/AppDelegate.h"
 
 #include <cmath>
 
-#include "CoinCreditReceiver.h"
-#include "Constants.h"
+#include "App/Boot/HostEntryHandlers.h"
+#include "App/Boot/SplashScreen.h"
+#include "App/Constants.h"
+#include "App/ForegroundHandler.h"
+#include "App/JavaCalls.h"
+#include "App/ScreenRegistry.h"
+#include "App/Utilities.h"
 #include "Data/AchievementManager.h"
 #include "Data/GameData.h"
 #include "Data/ItemManager.h"
@@ -13,17 +18,16 @@
 #include "Gameplay/Balloon/BalloonTarget.h"
 #include "Gameplay/Bubbles/ThoughtBubble.h"
 #include "Gameplay/Effects/WeaponHitEffects.h"
+#include "Gameplay/Faces/CoinCreditReceiver.h"
 #include "Gameplay/Overlay/HUD.h"
-#include "HostEntryHandlers.h"
-#include "JavaCalls.h"
+#include "Gameplay/Play/GameScene.h"
 #include "Menus/Achievements/AchievementScene.h"
 #include "Menus/LocalizationMenu/LocalizationMenu.h"
 #include "Menus/MoreGames/MoreGames.h"
 #include "Menus/QvPrestitial/QvPrestitial.h"
+#include "Menus/SelectEx/SelectExScene.h"
 #include "Menus/Title/TitleScene.h"
 #include "Menus/Tutorial/TutorialScene.h"
-#include "SplashScreen.h"
-#include "Utilities.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/platform/AudioEngine.h"
@@ -32,16 +36,6 @@
 #include "engine/scene/Scene.h"
 
 namespace {
-
-AppDelegate::SceneFactory& prestitialFactory() {
-    static AppDelegate::SceneFactory factory;
-    return factory;
-}
-
-AppDelegate::ForegroundHandler& foregroundHandler() {
-    static AppDelegate::ForegroundHandler handler;
-    return handler;
-}
 
 AppDelegate::SceneFactory& firstSceneFactory() {
     static AppDelegate::SceneFactory factory;
@@ -133,16 +127,18 @@ void AppDelegate::loadProgress() {
 
 // The screens that lead from one to the next without knowing each other's code.
 void AppDelegate::installScreens() {
-    SplashScreen::setNextScene(&TitleScene::scene);
-    TitleScene::setPushedScreen(TitleScene::kButtonTutorial, &TutorialScene::scene);
-    TitleScene::setPushedScreen(TitleScene::kButtonAchievements, &AchievementScene::scene);
-    TitleScene::setPushedScreen(TitleScene::kButtonMoreGames, &MoreGames::scene);
-    TitleScene::setLanguageWindow([]() -> engine::RefPtr<engine::Node> {
+    ScreenRegistry::set(Screen::kTitle, &TitleScene::scene);
+    ScreenRegistry::set(Screen::kTutorial, &TutorialScene::scene);
+    ScreenRegistry::set(Screen::kAchievements, &AchievementScene::scene);
+    ScreenRegistry::set(Screen::kMoreGames, &MoreGames::scene);
+    ScreenRegistry::set(Screen::kSelectEx, &SelectExScene::scene);
+    ScreenRegistry::set(Screen::kPlay, &GameScene::scene);
+    ScreenRegistry::set(Screen::kPrestitial, &QvPrestitial::scene);
+    ScreenRegistry::setLanguageWindow([]() -> engine::RefPtr<engine::Node> {
         engine::RefPtr<LocalizationMenu> window = LocalizationMenu::create();
         if (window) window->initTitleSceneMenu();
         return window;
     });
-    setPrestitialFactory(&QvPrestitial::scene);
     HUD::install();
     WeaponHitEffects::install();
     BalloonTarget::install();
@@ -168,11 +164,7 @@ void AppDelegate::applicationWillEnterForeground() {
     director->resume();
     director->startAnimation();
     engine::AudioEngine::getInstance()->resumeBackgroundMusic();
-    if (foregroundHandler()) foregroundHandler()();
-}
-
-void AppDelegate::setForegroundHandler(ForegroundHandler handler) {
-    foregroundHandler() = std::move(handler);
+    ForegroundHandler::run();
 }
 
 // The renderer keeps its textures across a new surface; the game only tells whoever listens.
@@ -201,17 +193,14 @@ void AppDelegate::setVolume(int32_t level) {
 }
 
 void AppDelegate::showPrestitial() {
-    if (!prestitialFactory()) {
+    if (!ScreenRegistry::has(Screen::kPrestitial)) {
         ENGINE_LOG_WARN("Debug: no house-ad screen to show");
         return;
     }
-    if (auto scene = prestitialFactory()()) engine::Director::getInstance()->pushScene(scene.get());
+    if (auto scene = ScreenRegistry::build(Screen::kPrestitial))
+        engine::Director::getInstance()->pushScene(scene.get());
 }
 
 void AppDelegate::setFirstScene(SceneFactory factory) {
     firstSceneFactory() = std::move(factory);
-}
-
-void AppDelegate::setPrestitialFactory(SceneFactory factory) {
-    prestitialFactory() = std::move(factory);
 }

@@ -1,4 +1,4 @@
-#include "HostEntryHandlers.h"
+#include "App/Boot/HostEntryHandlers.h"
 
 #include "engine/base/Log.h"
 
