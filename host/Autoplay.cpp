@@ -8,6 +8,7 @@
 #include "App/GameTypes.h"
 #include "Data/GameData.h"
 #include "Gameplay/Ex/Ex.h"
+#include "Gameplay/Faces/PlayLayout.h"
 #include "Gameplay/Overlay/HUD.h"
 #include "Gameplay/Play/AimInput.h"
 #include "Gameplay/Play/GameScene.h"
@@ -194,7 +195,7 @@ void Autoplay::takeWeaponForRun(GameScene& play) {
 
 void Autoplay::startThrow(GameScene& play) {
     const float c = g_contentScaleFactor;
-    const engine::Vec2 pivot = AimInput::aimingPivot(c);
+    const engine::Vec2 pivot = PlayLayout::aimingPivot(c);
     engine::Rect area = play.getPlayer()->getTouchRect();
     m_finger = pivot + area.origin + engine::Vec2(area.size.width / 2, area.size.height / 2);
     // The view is at the thrower, so the layer's points are the screen's.

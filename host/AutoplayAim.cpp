@@ -6,6 +6,7 @@
 #include "App/Constants.h"
 #include "App/GameTypes.h"
 #include "Gameplay/Ex/Ex.h"
+#include "Gameplay/Faces/PlayLayout.h"
 #include "Gameplay/Play/AimInput.h"
 #include "Gameplay/Play/GameScene.h"
 #include "Gameplay/Projectiles/ProjectileWeapon.h"
@@ -73,14 +74,14 @@ int steepestAim(int part) {
 engine::Vec2 partCentre(const Ex& ex, int part) {
     const float f = g_contentScaleFactor;
     const engine::Vec2 onLayer = ex.getPosition() + localCentre(ex, part) * f;
-    return onLayer * (1 / f) - AimInput::aimingPivot(1);
+    return onLayer * (1 / f) - PlayLayout::aimingPivot(1);
 }
 
 float pullFor(GameScene& play, engine::Vec2 target) {
     Player* player = play.getPlayer();
     ProjectileWeapon* weapon = player->getWeapon();
     const float c = g_contentScaleFactor;
-    const float pivotX = play.convertToWorldSpace(AimInput::aimingPivot(c)).x;
+    const float pivotX = play.convertToWorldSpace(PlayLayout::aimingPivot(c)).x;
     if (weapon == nullptr) return pivotX - 50;
     // A spare projectile of the same weapon tells the speed of each power without touching
     // the one in hand.

@@ -6,6 +6,7 @@
 #include "App/Constants.h"
 #include "App/GameTypes.h"
 #include "App/Utilities.h"
+#include "Gameplay/Faces/PlayLayout.h"
 #include "Gameplay/Play/AimInput.h"
 #include "Gameplay/Sprites/QvSprite.h"
 #include "engine/base/Log.h"
@@ -75,7 +76,7 @@ ScenePreview::ScenePreview(engine::RefPtr<engine::Sprite> background,
     // The ex first, as the play screen adds them: the thrower draws over it where they meet.
     m_ex->stage().setScale(scale);
     stage().addChild(&m_ex->stage(), kCharacterZ);
-    m_thrower->stage().setPosition(AimInput::aimingPivot(scale));
+    m_thrower->stage().setPosition(PlayLayout::aimingPivot(scale));
     m_thrower->stage().setScale(scale);
     stage().addChild(&m_thrower->stage(), kCharacterZ);
 

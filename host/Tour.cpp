@@ -13,6 +13,7 @@
 #include "Gameplay/Balloon/BalloonTarget.h"
 #include "Gameplay/Ex/Ex.h"
 #include "Gameplay/Ex/ExStates.h"
+#include "Gameplay/Faces/PlayLayout.h"
 #include "Gameplay/Overlay/HUD.h"
 #include "Gameplay/Play/AimInput.h"
 #include "Gameplay/Play/GameScene.h"
@@ -169,7 +170,7 @@ struct Prediction {
 // Follows the arc until it meets a part of the ex, leaves past the ex or falls to the floor.
 Prediction follow(Ex& ex, const Flight& flight, double speed) {
     const float f = g_contentScaleFactor;
-    const engine::Vec2 pivot{0.18f * 1024 * f, 0.28f * 768 * f};
+    const engine::Vec2 pivot = PlayLayout::aimingPivot(f);
     const auto& parts = ex.getIdleSkeleton()->getColliders();
     const auto& bodyParts = ex.getBodyParts();
     const size_t count = std::min(parts.size(), bodyParts.size());
@@ -203,7 +204,7 @@ constexpr int kAimBalloon = -2;
 // middle, if it comes within the reach the balloon pops at.
 Prediction followToBalloon(const BalloonTarget& balloon, const Flight& flight, double speed) {
     const float f = g_contentScaleFactor;
-    const engine::Vec2 pivot{0.18f * 1024 * f, 0.28f * 768 * f};
+    const engine::Vec2 pivot = PlayLayout::aimingPivot(f);
     const engine::Vec2 centre = balloon.colliderCentre();
     const float reach = (g_balloonCollider.a + flight.radius) * f + BalloonTarget::kAllowance;
     float nearest = std::numeric_limits<float>::max();
@@ -404,7 +405,7 @@ void Tour::play(GameScene& scene) {
     if (GameData::exPosition() == kExPositionFar && m_lastPart != kHitNone) ++m_farHits;
     // Aiming starts on the thrower, in the middle of the area the weapon's pose answers in.
     const engine::Rect area = scene.getPlayer()->getTouchRect();
-    m_pullStart = AimInput::aimingPivot(g_contentScaleFactor) + area.origin +
+    m_pullStart = PlayLayout::aimingPivot(g_contentScaleFactor) + area.origin +
                   engine::Vec2{area.size.width / 2, area.size.height / 2};
     touch(engine::TouchPhase::Began, m_pullStart);
     m_phase = Phase::Aim;
@@ -449,7 +450,7 @@ bool Tour::aimAt(GameScene& scene, int part, engine::Vec2& release) {
         scene.getBalloon() ? dynamic_cast<BalloonTarget*>(&scene.getBalloon()->balloonNode())
                            : nullptr;
     if (part == kAimBalloon && !balloon) return false;
-    const float pivotX = AimInput::aimingPivot(g_contentScaleFactor).x;
+    const float pivotX = PlayLayout::aimingPivot(g_contentScaleFactor).x;
     float best = std::numeric_limits<float>::max();
     // The weapon takes its speed from the pull only as it leaves the hand, as (100 + 1101 x
     // power) times the layout's speed scale.

@@ -11,6 +11,7 @@
 #include "Data/ItemManager.h"
 #include "Data/ScriptManager.h"
 #include "Data/SpriteSheetManager.h"
+#include "Gameplay/Faces/PlayLayout.h"
 #include "Gameplay/Ex/Ex.h"
 #include "Gameplay/Overlay/HUD.h"
 #include "Gameplay/Play/AimInput.h"
@@ -65,7 +66,7 @@ protected:
     // kHitNone when the weapon flew by.
     static int throwAt(GameScene& play, int part, float degrees) {
         engine::TouchDispatcher* touches = director()->getTouchDispatcher();
-        const engine::Vec2 pivot = AimInput::aimingPivot(g_contentScaleFactor);
+        const engine::Vec2 pivot = PlayLayout::aimingPivot(g_contentScaleFactor);
         const engine::Rect area = play.getPlayer()->getTouchRect();
         const engine::Vec2 onThrower = play.convertToWorldSpace(
             pivot + area.origin + engine::Vec2(area.size.width / 2, area.size.height / 2));

@@ -5,6 +5,7 @@
 #include "App/GameTypes.h"
 #include "Data/GameData.h"
 #include "Gameplay/Faces/BalloonHost.h"
+#include "Gameplay/Faces/PlayLayout.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Random.h"
@@ -37,12 +38,6 @@ constexpr BalloonLook kBalloon{"balloon_weapon.png",
                                {"balloon0002.png", "balloon0003.png"},
                                0,
                                0};
-
-// Where the thrower's projectile coordinates have their origin on the play layer.
-Vec2 aimingPivot() {
-    const float c = g_contentScaleFactor;
-    return {0.18f * 1024 * c, 0.28f * 768 * c};
-}
 
 }  // namespace
 
@@ -119,7 +114,7 @@ bool BalloonTarget::willCollide(Collidable* other) {
     // A popping balloon is no target any more; the hit it took stands.
     if (other == nullptr || m_popping) return false;
     const float c = g_contentScaleFactor;
-    const Vec2 point = other->data.offset * c + aimingPivot();
+    const Vec2 point = other->data.offset * c + PlayLayout::aimingPivot(c);
     if (point.distance(colliderCentre()) - (g_balloonCollider.a + other->data.a) * c <=
         kAllowance) {
         playPopAnimation();

@@ -12,6 +12,7 @@
 #include "Gameplay/Ex/ExStates.h"
 #include "Gameplay/Faces/ExEffects.h"
 #include "Gameplay/Faces/PlayField.h"
+#include "Gameplay/Faces/PlayLayout.h"
 #include "Gameplay/Projectiles/Arrow.h"
 #include "engine/actions/Blink.h"
 #include "engine/actions/CallFunc.h"
@@ -29,9 +30,6 @@ constexpr unsigned kBlinks = 5;
 // The praise messages of the overlay's message popup.
 constexpr int kPraiseHeartShot = 2;
 constexpr int kPraiseHeadShot = 3;
-// Design-space origin of the thrower's coordinates, as shares of the tablet screen.
-constexpr float kPivotX = 0.18f * 1024;
-constexpr float kPivotY = 0.28f * 768;
 
 ExEffects*& effectsSlot() {
     static ExEffects* effects = nullptr;
@@ -311,8 +309,7 @@ bool Ex::willCollide(Collidable* other) {
     auto* arrow = dynamic_cast<Arrow*>(other);
     // A new throw that has not been switched to small steps may be switched again.
     if (arrow && !arrow->getWillUseFixedDelta()) m_lookAhead = false;
-    const engine::Vec2 p{other->data.offset.x * f + kPivotX * f,
-                         other->data.offset.y * f + kPivotY * f};
+    const engine::Vec2 p = other->data.offset * f + PlayLayout::aimingPivot(f);
     const auto& parts = m_idleSkeleton->getColliders();
     const size_t count = std::min(parts.size(), m_bodyParts.size());
     for (size_t i = 0; i < count; ++i) {

@@ -11,6 +11,7 @@
 #include "Gameplay/Ex/ExStates.h"
 #include "Gameplay/Faces/PlayBalloon.h"
 #include "Gameplay/Faces/PlayBubble.h"
+#include "Gameplay/Faces/PlayLayout.h"
 #include "Gameplay/Faces/PlayOverlay.h"
 #include "Gameplay/Play/AimInput.h"
 #include "Gameplay/Play/FollowWithResSupport.h"
@@ -115,7 +116,7 @@ bool GameScene::init() {
     addChild(ex.get(), kCharacterZ);
     addChild(player.get(), kCharacterZ);
     player->setWeapon(kWeaponArrow);
-    player->setPosition(AimInput::aimingPivot(c));
+    player->setPosition(PlayLayout::aimingPivot(c));
 
     if (GameData::scene() == kSceneOffice)
         AudioManager::playBackgroundMusic("Office.mp3", true);
@@ -154,7 +155,7 @@ bool GameScene::init() {
     trailLayerA = engine::Node::create();
     trailLayerB = engine::Node::create();
     for (auto* trail : {trailLayerA.get(), trailLayerB.get()}) {
-        trail->setPosition(AimInput::aimingPivot(c));
+        trail->setPosition(PlayLayout::aimingPivot(c));
         addChild(trail);
     }
 
@@ -209,8 +210,10 @@ PlayBalloon* GameScene::getBalloon() const {
 }
 
 engine::Vec2 GameScene::getScreenLimit() const {
-    const engine::Vec2 design = ISIPAD ? engine::Vec2{1024, 768} : engine::Vec2{480, 320};
-    return {design.x * 2 * getScale(), design.y};
+    const engine::Vec2 design =
+        ISIPAD ? engine::Vec2{PlayLayout::kTabletWidth, PlayLayout::kTabletHeight}
+               : engine::Vec2{480, 320};
+    return PlayLayout::playArea(design, getScale());
 }
 
 // --- called by the store and the overlay -------------------------------------------------------

@@ -8,6 +8,7 @@
 #include "Data/AchievementManager.h"
 #include "Data/ItemManager.h"
 #include "Gameplay/Faces/PlayField.h"
+#include "Gameplay/Faces/PlayLayout.h"
 #include "Gameplay/Projectiles/Arrow.h"
 #include "Gameplay/Projectiles/Throwable.h"
 #include "Gameplay/Projectiles/Trail.h"
@@ -134,6 +135,6 @@ bool ProjectileWeapon::isOutOfArea() const {
     const float y = getPosition().y + parentAt.y;
     const engine::Vec2 limit = field->getScreenLimit();
     const float s = getScale();
-    const float pivotY = 0.28f * 768 * g_contentScaleFactor;
-    return x > limit.x * 2 * s || pivotY * floorShare() * s > y;
+    const float pivotY = PlayLayout::aimingPivot(g_contentScaleFactor).y;
+    return x > limit.x * PlayLayout::kPlayAreaWidths * s || pivotY * floorShare() * s > y;
 }
