@@ -186,7 +186,7 @@ bool HostProgram::launchGame() const {
     engine::Application* app = engine::Application::getInstance();
     if (!app) {
         // No game registered: an empty screen keeps the loop honest.
-        engine::Director::getInstance()->runWithScene(engine::Scene::create());
+        engine::Director::getInstance()->runWithScene(engine::Scene::create().get());
         return true;
     }
     if (app->applicationDidFinishLaunching()) return true;

@@ -100,8 +100,9 @@ void BalloonTarget::setRandomPostion(float x, float y) {
 void BalloonTarget::playFloatAnimation() {
     const float c = g_contentScaleFactor;
     runAction(RepeatForever::create(
-        Sequence::create(EaseSineInOut::create(MoveBy::create(1, {0, 10 * c})),
-                         EaseSineInOut::create(MoveBy::create(1, {0, -10 * c})))));
+        Sequence::create(EaseSineInOut::create(MoveBy::create(1, {0, 10 * c}).get()),
+                         EaseSineInOut::create(MoveBy::create(1, {0, -10 * c}).get()))
+            .get()));
 }
 
 Vec2 BalloonTarget::colliderCentre() const {
