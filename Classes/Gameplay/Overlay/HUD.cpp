@@ -230,6 +230,10 @@ void HUD::pauseGame(bool paused) {
     }
 }
 
+bool HUD::coversPlay() const {
+    return m_paused || m_achievementPopUp->isVisible() || dropDownIsShowing();
+}
+
 void HUD::mainMenuCallback(engine::MenuItem* item) {
     (void)item;
     m_pauseMenu->setEnabled(false);

@@ -44,6 +44,7 @@ public:
     void enablePause(bool enabled) override;
     void enablePauseMenu(bool enabled) override;
     void pauseGame(bool paused) override;
+    bool coversPlay() const override;
     void showPan(bool visible) override;
     bool isPanButtonsVissible() const override;
     void showMeter(bool show) override;

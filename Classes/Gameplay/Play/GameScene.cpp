@@ -26,6 +26,7 @@
 #include "engine/core/Director.h"
 #include "engine/menu/MenuItemSprite.h"
 #include "engine/platform/Random.h"
+#include "engine/ui/MessageBox.h"
 
 namespace {
 
@@ -93,7 +94,7 @@ bool GameScene::init() {
     }
     background->setAnchorPoint({0, 0});
     addChild(background.get());
-    posterMenu = engine::Menu::create();
+    posterMenu = PosterMenu::create([this] { return !isPlayCovered(); });
     posterMenu->setPosition({0, 0});
     background->addChild(posterMenu.get());
     buildPosters(GameData::scene());
@@ -255,9 +256,15 @@ void GameScene::buildPosters(int scene) {
     }
 }
 
+bool GameScene::isPlayCovered() const {
+    const PlayOverlay* overlay = getOverlay();
+    return stateMachine->isInState(GamePause::instance()) || overlayShowing || targetHintShowing ||
+           dropDownOpen || engine::MessageBox::isShowing() || (overlay && overlay->coversPlay());
+}
+
+// Asked again on the lift: a panel may have come up while the finger was down.
 void GameScene::openPoster(int link) {
-    if (PlayOverlay* overlay = getOverlay(); overlay && overlay->dropDownIsShowing()) return;
-    Posters::open(link);
+    if (!isPlayCovered()) Posters::open(link);
 }
 
 void GameScene::setWeapon(int weapon) {
@@ -388,16 +395,10 @@ void GameScene::onLocalization(EventArgument*) {
 
 void GameScene::onGetFreeCoins(EventArgument*) {
     overlayShowing = !overlayShowing;
-    updatePosterTouches();
 }
 
 void GameScene::showMenu(bool open) {
     dropDownOpen = open;
-    updatePosterTouches();
-}
-
-void GameScene::updatePosterTouches() {
-    posterMenu->setEnabled(!dropDownOpen && !overlayShowing);
 }
 
 void GameScene::onExBlinkReviveDone(EventArgument*) {

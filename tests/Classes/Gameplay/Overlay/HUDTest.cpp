@@ -12,16 +12,6 @@
 
 namespace {
 
-// Counts one event, as a listener of the bus.
-class EventCounter : public Observer {
-public:
-    explicit EventCounter(Event event) {
-        ObserverManager::addListener(this, &EventCounter::count, event);
-    }
-    void count(EventArgument*) { ++times; }
-    int times = 0;
-};
-
 // A play screen with its HUD, on the shipped catalogues.
 class HUDTest : public PlayWithHUDFixture {
 protected:

@@ -355,7 +355,7 @@ TEST_F(DropDownMenuTest, TheFreeCoinsOfferBlocksAimingWhileItIsUp) {
     EXPECT_TRUE(play->isOverlayShowing());
     EXPECT_FALSE(menu->getBarMenu()->isEnabled());
     EXPECT_FALSE(menu->getPauseMenu()->isEnabled());
-    EXPECT_FALSE(play->getPosterMenu()->isEnabled());
+    EXPECT_FALSE(play->getPosterMenu()->isOpen());
     // A second press while it is up changes nothing.
     menu->getFreeCoinsCallBack(nullptr);
     EXPECT_TRUE(play->isOverlayShowing());
@@ -364,7 +364,7 @@ TEST_F(DropDownMenuTest, TheFreeCoinsOfferBlocksAimingWhileItIsUp) {
     EXPECT_EQ(menu->getFreeCoinsOverlay(), nullptr);
     EXPECT_FALSE(play->isOverlayShowing());
     EXPECT_TRUE(menu->getBarMenu()->isEnabled());
-    EXPECT_TRUE(play->getPosterMenu()->isEnabled());
+    EXPECT_TRUE(play->getPosterMenu()->isOpen());
 
     // Asking for the video takes the offer down too.
     menu->getFreeCoinsCallBack(nullptr);
