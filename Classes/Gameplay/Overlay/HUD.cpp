@@ -356,9 +356,10 @@ void HUD::showPopUp(int message, GameScene* scene) {
         GameData::creditCoins(row.bonus);
         // The bonus is earned now: a player who quits before the next hit keeps it.
         GameData::saveData();
-        dispatch(kEventCoinsChanged, nullptr);
-        dispatch(kEventPointsChanged, nullptr);
     }
+    // The store bar's counters hear of every message, with a bonus or without.
+    dispatch(kEventCoinsChanged, nullptr);
+    dispatch(kEventPointsChanged, nullptr);
 
     const std::string text = *row.key ? LocalizationManager::getStringForKey(row.key) : "";
     auto label = QvLabelTTF::create(text, kFont, 35, m_popUp->getContentSize(),

@@ -46,12 +46,16 @@ TEST_F(HUDTest, EveryMessageShowsItsTextPaysItsBonusAndTakesItsNextStep) {
     for (const Case& c : cases) {
         showPlay();
         EventCounter done(kEventPopupDone);
+        EventCounter coinsChanged(kEventCoinsChanged), pointsChanged(kEventPointsChanged);
         const uint32_t coins = GameData::coin();
         GameData::setScore(7);
         play->setIsPopupActive(true);
         hud->showPopUp(c.message, play);
         EXPECT_EQ(GameData::getScore(), 7 + c.bonus) << c.key;
         EXPECT_EQ(GameData::coin(), coins + c.bonus) << c.key;
+        // Every message tells the counters, with a bonus or without.
+        EXPECT_EQ(coinsChanged.times, 1) << c.key;
+        EXPECT_EQ(pointsChanged.times, 1) << c.key;
         EXPECT_EQ(popUpText(hud->getPopUp()), LocalizationManager::getStringForKey(c.key));
 
         // 0.3 s of growing in, the stay, then 0.1 s of shrinking.
