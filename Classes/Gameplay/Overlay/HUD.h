@@ -61,6 +61,7 @@ public:
     void showPopUpDone();
     void showAchievementPopUp(const std::string& text) override;
     void checkAchievements();
+    void achievementPopUpDone();
     // Host credits: the balance grows, the counters refresh and the progress is saved.
     void addCoins(int32_t amount) override;
     bool keyPressed(GameKey key) override;

@@ -280,12 +280,28 @@ void GameScene::changeStateToPostGame() {
 }
 
 void GameScene::onResumeReady() {
-    stateMachine->changeState(GameResume::instance());
+    // Under an achievement popup the round waits for it to go before it waits for a throw.
+    if (achievementHeld)
+        resumeAfterAchievement = true;
+    else
+        stateMachine->changeState(GameResume::instance());
     ex->resetHitBodyPart();
 }
 
+// Only a round waiting for a throw is held; a projectile in flight or a run that is over goes
+// on as it was, and the popup's end gives back only the wait it took.
 void GameScene::onAchievementPause() {
+    achievementHeld = true;
+    if (!stateMachine->isInState(GameResume::instance())) return;
     stateMachine->changeState(GameAttacking::instance());
+    resumeAfterAchievement = true;
+}
+
+void GameScene::onAchievementDone() {
+    achievementHeld = false;
+    if (!resumeAfterAchievement) return;
+    resumeAfterAchievement = false;
+    stateMachine->changeState(GameResume::instance());
 }
 
 void GameScene::refreshEx() {

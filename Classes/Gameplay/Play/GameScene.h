@@ -54,7 +54,9 @@ public:
     void prepareAnimation();
     void changeStateToPostGame();
     void onResumeReady();
+    // An achievement popup came up and went: no throw starts under it.
     void onAchievementPause();
+    void onAchievementDone();
     void refreshEx();
     void setIsPopupActive(bool active) { popupActive = active; }
     void popupInactive();
@@ -196,6 +198,9 @@ private:
     bool targetHintShowing = false;
     bool overlayShowing = false;
     bool dropDownOpen = false;
+    // An achievement popup is up; the round waits for a throw once it has gone.
+    bool achievementHeld = false;
+    bool resumeAfterAchievement = false;
 
     float idleTimer = 0;
     int idleCount = 0;

@@ -212,6 +212,52 @@ TEST_F(HUDTest, QueuedAchievementsShowOneAfterAnotherHoldingTheGame) {
     EXPECT_TRUE(AchievementManager::popupMessages().empty());
 }
 
+// An achievement popup holds a round that waits for a throw, and only that: its end gives back
+// the wait it took, or the one the camera's return asked for meanwhile, and nothing else.
+TEST_F(HUDTest, AnAchievementPopupHoldsOnlyARoundThatWaitsAndGivesBackWhatItTook) {
+    struct Case {
+        const char* name;
+        void (*before)(GameScene&);
+        bool cameraReturnsUnderIt;
+        const State<GameScene>* after;
+        bool storeAfter;
+        bool pauseAfter;
+    };
+    const Case cases[] = {
+        {"waiting for a throw", [](GameScene&) {}, false, GameResume::instance(), true, true},
+        {"the camera comes back under it",
+         [](GameScene& p) { p.getStateMachine()->changeState(GameAttacking::instance()); }, true,
+         GameResume::instance(), true, true},
+        {"a projectile in flight",
+         [](GameScene& p) { p.getStateMachine()->changeState(GameAttacking::instance()); }, false,
+         GameAttacking::instance(), false, true},
+        {"the run is over", [](GameScene& p) { p.changeStateToPostGame(); }, false,
+         GamePostRound::instance(), false, false},
+    };
+    const engine::Vec2 onThrower{200, 380};
+    auto* touches = director()->getTouchDispatcher();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        showPlay();
+        seconds(0.5f);
+        c.before(*play);
+        hud->showAchievementPopUp("x");
+        seconds(1);
+        if (c.cameraReturnsUnderIt) play->onResumeReady();
+        touches->touchesBegan({{0, onThrower}});
+        EXPECT_FALSE(play->isAiming());
+        touches->touchesEnded({{0, onThrower}});
+        EXPECT_FALSE(inState(GameResume::instance()));
+        seconds(1.5f);  // the popup has shrunk away
+        ASSERT_FALSE(hud->getAchievementPopUp()->isVisible());
+        EXPECT_TRUE(inState(c.after));
+        EXPECT_EQ(menu->getBarMenu()->isEnabled(), c.storeAfter);
+        EXPECT_EQ(hud->isPauseEnabled(), c.pauseAfter);
+        ObserverManager::clearListeners();
+        director()->reset();
+    }
+}
+
 // Every unlock message of the shipped catalogue, in English and Spanish, on every layout: its
 // lines stay inside the plaque's trim, and the popup inside the window.
 TEST_F(HUDTest, EveryUnlockMessageFitsInsideTheAchievementPopup) {
