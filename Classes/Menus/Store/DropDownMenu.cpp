@@ -66,7 +66,7 @@ engine::RefPtr<engine::MenuItemSprite> frameItem(const char* normal, const char*
 
 engine::RefPtr<Button> frameButton(const char* frame, const char* key, float size) {
     auto button = Button::createSpriteFrame(frame, key, kFont, size);
-    return button ? button : engine::RefPtr<Button>(engine::makeRef<Button>());
+    return button ? button : Button::createBare(key);
 }
 
 }  // namespace

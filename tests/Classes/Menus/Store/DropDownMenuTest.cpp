@@ -13,6 +13,8 @@
 #include "engine/core/Scheduler.h"
 #include "engine/render/TextureCache.h"
 #include "engine/ui/MessageBox.h"
+#include "helpers/DamagedResources.h"
+#include "helpers/LogCapture.h"
 
 namespace {
 
@@ -426,6 +428,43 @@ TEST_F(DropDownMenuTest, EachLayoutOpensThePanelOverTheGame) {
         // The first cell sits inside the window and takes a tap.
         tap(centreOf(strip->cellAt(1)));
         EXPECT_EQ(strip->getSelectedWeapon(), kWeaponAngryCat);
+    }
+}
+
+// Without its sheet the store's framed buttons have no picture: they stand bare, say so, and
+// every tab still opens.
+TEST_F(DropDownMenuTest, ADamagedSheetLeavesItsButtonsBareAndTheStoreWorking) {
+    struct Case {
+        const char* label;
+        void (*damage)(DamagedResources&);
+    };
+    const Case cases[] = {
+        {"sheet list missing", [](DamagedResources& r) { r.remove("dropdown_menu.plist"); }},
+        {"sheet list cut short",
+         [](DamagedResources& r) { r.truncate("dropdown_menu.plist", 300); }},
+        {"sheet picture missing", [](DamagedResources& r) { r.remove("dropdown_menu.png"); }},
+        {"sheet picture junk",
+         [](DamagedResources& r) { r.replace("dropdown_menu.png", "not a picture"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        DamagedResources resources;
+        c.damage(resources);
+        LogCapture log;
+        showPlay();
+        open();
+        for (int t :
+             {DropDownMenu::kTabScenes, DropDownMenu::kTabOptions, DropDownMenu::kTabWeapons})
+            tab(t);
+        pressUse();
+        auto* tabItem =
+            dynamic_cast<engine::MenuItemSprite*>(menu->getTab(DropDownMenu::kTabWeapons));
+        ASSERT_NE(tabItem, nullptr);
+        auto* weaponsTab = dynamic_cast<Button*>(tabItem->getNormalImage());
+        ASSERT_NE(weaponsTab, nullptr);
+        EXPECT_EQ(weaponsTab->getCaption(), nullptr);
+        EXPECT_GT(log.countContaining("drawn without a caption"), 0u);
+        close();
     }
 }
 
