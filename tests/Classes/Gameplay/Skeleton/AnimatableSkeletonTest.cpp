@@ -243,7 +243,7 @@ TEST_F(SkeletonLoadTest, MalformedFilesGiveSafeSkeletons) {
         // Nothing to build at all: the ex would stand invisible, so the file is named.
         {"empty file", "", "fps 24\n", "test.skel: the file is empty; nothing to draw"},
         {"blank lines", "\r\n\n  \n", "fps 24\n", "test.skel: the file is empty"},
-        {"junk bytes", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\xff\xfe", 20), "fps 24\n",
+        {"junk bytes", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\xff\xfe", 18), "fps 24\n",
          "test.skel: no <snode> for root \"\" and no <Action> in it"},
         {"text of another kind", "<plist>\n<dict>\n</dict>\n</plist>\n", "fps 24\n",
          "nothing to draw"},
