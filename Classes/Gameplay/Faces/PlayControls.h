@@ -16,9 +16,9 @@ public:
     virtual void setIsPopupActive(bool active) = 0;
     virtual void popupInactive() = 0;
     virtual void changeStateToPostGame() = 0;
-    // An achievement popup came up or went.
+    // An achievement popup came up, and the last one waiting went: no throw starts under it.
     virtual void onAchievementPause() = 0;
-    virtual void onResumeReady() = 0;
+    virtual void onAchievementDone() = 0;
 
     // --- the store ---
     // The store panel opened or closed.
