@@ -15,11 +15,11 @@ constexpr int kFlameTag = 0;
 
 }  // namespace
 
-engine::RefPtr<Arrow> Arrow::create(int weapon) {
-    return engine::makeRef<Arrow>(weapon);
+engine::RefPtr<Arrow> Arrow::create(int weapon, PlayField& field) {
+    return engine::makeRef<Arrow>(weapon, field);
 }
 
-Arrow::Arrow(int weapon) : ProjectileWeapon(weapon) {
+Arrow::Arrow(int weapon, PlayField& playField) : ProjectileWeapon(weapon, playField) {
     if (weapon == kWeaponChangeOfHeart) {
         const std::string word = Utilities::convertWeaponTypeToString(weapon);
         setImage(WeaponPicture::create(word + "_weapon.png", "frameA"));

@@ -34,11 +34,9 @@ int weightOf(int weapon) {
 }  // namespace
 
 engine::RefPtr<ProjectileWeapon> ProjectileWeapon::createFor(int weapon, PlayField& field) {
-    engine::RefPtr<ProjectileWeapon> projectile;
-    if (isWeaponInMask(weapon, kThrowableMask)) projectile = Throwable::create(weapon).get();
-    if (isWeaponInMask(weapon, kArrowMask)) projectile = Arrow::create(weapon).get();
-    if (projectile) projectile->field = &field;
-    return projectile;
+    if (isWeaponInMask(weapon, kThrowableMask)) return Throwable::create(weapon, field).get();
+    if (isWeaponInMask(weapon, kArrowMask)) return Arrow::create(weapon, field).get();
+    return nullptr;
 }
 
 engine::Vec2 ProjectileWeapon::arc(double t, engine::Vec2 start, double speed, double angle,
@@ -49,7 +47,7 @@ engine::Vec2 ProjectileWeapon::arc(double t, engine::Vec2 start, double speed, d
     return {static_cast<float>(x), static_cast<float>(y)};
 }
 
-ProjectileWeapon::ProjectileWeapon(int weapon) : weaponType(weapon) {
+ProjectileWeapon::ProjectileWeapon(int weapon, PlayField& f) : weaponType(weapon), field(f) {
     gravity = Utilities::generateWeight(weightOf(weapon));
     engine::Vec2 anchor;
     float size = 0;
@@ -103,7 +101,7 @@ void ProjectileWeapon::rotateImage(float degrees) {
 void ProjectileWeapon::onEnter() {
     engine::Node::onEnter();
     if (trail) return;  // re-entering keeps the dots already laid
-    trail = Trail::create(gravity, weaponType, *field);
+    trail = Trail::create(gravity, weaponType, field);
     trail->initValues(launchSpeed, launchAngle);
     trail->setInitialPosition(startPosition);
     addChild(trail.get());
@@ -133,7 +131,7 @@ bool ProjectileWeapon::isOutOfArea() const {
     const engine::Vec2 parentAt = getParent() ? getParent()->getPosition() : engine::Vec2{};
     const float x = getPosition().x + parentAt.x;
     const float y = getPosition().y + parentAt.y;
-    const engine::Vec2 limit = field->getScreenLimit();
+    const engine::Vec2 limit = field.getScreenLimit();
     const float s = getScale();
     const float pivotY = PlayLayout::aimingPivot(g_contentScaleFactor).y;
     return x > limit.x * PlayLayout::kPlayAreaWidths * s || pivotY * floorShare() * s > y;

@@ -50,7 +50,7 @@ public:
     QvSprite* getImage() const { return image.get(); }
 
 protected:
-    explicit ProjectileWeapon(int weapon);
+    ProjectileWeapon(int weapon, PlayField& field);
 
     // The flight after the time has advanced: trail, position, heading, leaving the area.
     void commonUpdate();
@@ -73,6 +73,6 @@ protected:
 private:
     bool isOutOfArea() const;
 
-    // The play layer the projectile flies over, handed in by createFor.
-    PlayField* field = nullptr;
+    // The play layer the projectile flies over; it outlives the projectile.
+    PlayField& field;
 };

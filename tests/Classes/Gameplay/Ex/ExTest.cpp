@@ -62,8 +62,8 @@ protected:
     }
     // A projectile whose test point lies at `at` on the play layer.
     template <class P>
-    static engine::RefPtr<P> at(int weapon, Vec2 point) {
-        auto projectile = P::create(weapon);
+    engine::RefPtr<P> at(int weapon, Vec2 point) {
+        auto projectile = P::create(weapon, *field);
         projectile->data.offset = point - kPivot;
         return projectile;
     }

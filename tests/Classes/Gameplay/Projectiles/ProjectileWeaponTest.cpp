@@ -203,7 +203,7 @@ TEST_F(ProjectileTest, APiercedArrowShowsItsStuckPictureAndTheFireArrowLosesItsF
         {kWeaponChangeOfHeart, kHitHeart, {1.0f, 0.5f}},
     };
     for (const Case& c : cases) {
-        auto arrow = Arrow::create(c.weapon);
+        auto arrow = Arrow::create(c.weapon, *field);
         EXPECT_EQ(arrow->getFlame() != nullptr, c.weapon == kWeaponFireArrow);
         arrow->rotateImage(-12);
         engine::RefPtr<QvSprite> flying(arrow->getImage());
@@ -220,7 +220,7 @@ TEST_F(ProjectileTest, APiercedArrowShowsItsStuckPictureAndTheFireArrowLosesItsF
 }
 
 TEST_F(ProjectileTest, AStuckArrowMovesAndTurnsAsMuchAsItsPart) {
-    auto arrow = Arrow::create(kWeaponArrow);
+    auto arrow = Arrow::create(kWeaponArrow, *field);
     auto part = QvCollidableSprite::create({});
     part->setPosition(10, 20);
     part->setRotation(5);
