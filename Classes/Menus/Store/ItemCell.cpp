@@ -117,7 +117,8 @@ void ItemCell::equipItem(int state) {
 }
 
 // Coins that reach the price buy the item; the balance may end at 0, and a free item needs no
-// coin at all. The cost and the item are saved together, so neither is kept without the other.
+// coin at all. The purchase saves the cost and the item in one commit, so neither is ever kept
+// without the other.
 void ItemCell::buy() {
     if (GameData::coin() < static_cast<uint32_t>(m_price)) {
         Utilities::showPrompt(kAlertNoCoins);
@@ -131,7 +132,6 @@ void ItemCell::buy() {
         GameData::purchaseScene(m_itemType);
     else
         GameData::purchaseWeapon(m_itemType);
-    GameData::saveData();
 }
 
 void ItemCell::putInUse() {
