@@ -179,7 +179,7 @@ int HostProgram::runGame(HostLoop& loop, std::optional<Script> scriptText) {
         });
     if (options.noDraw) driver.setDrawFilter([&screenshots] { return screenshots.hasPending(); });
     loop.run(driver);
-    return screenshots.anyFailed() ? kExitFailure : 0;
+    return screenshots.anyFailed() || (trace && trace->failed()) ? kExitFailure : 0;
 }
 
 bool HostProgram::launchGame() const {

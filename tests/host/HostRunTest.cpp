@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -230,6 +232,18 @@ TEST_F(HostRunTest, ProgramExitStatuses) {
     auto [badRenderer, rendererError] = runBinary("--headless --frames 1 --renderer nosuch");
     EXPECT_EQ(badRenderer, 2);
     EXPECT_NE(rendererError.find("unknown renderer 'nosuch'"), std::string::npos);
+
+    // A trace that cannot be opened or written fails the run, saying where and why.
+    const std::pair<std::string, int> traces[] = {{"/dev/full", ENOSPC},
+                                                  {(dir / "missing" / "t.jsonl").string(), ENOENT}};
+    for (const auto& [path, error] : traces) {
+        auto [traced, traceError] = runBinary("--headless --frames 10 --trace " + path);
+        EXPECT_EQ(traced, 1) << path;
+        EXPECT_NE(
+            traceError.find("cannot write the trace to '" + path + "': " + std::strerror(error)),
+            std::string::npos)
+            << traceError;
+    }
 }
 
 // The player closes the window (the window manager sends the quit event) right after the game
