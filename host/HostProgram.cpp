@@ -14,6 +14,7 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/ProgressStore.h"
 #include "engine/platform/Random.h"
+#include "engine/platform/WebLink.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/scene/Scene.h"
 #include "host/Autoplay.h"
@@ -152,7 +153,10 @@ int HostProgram::start() {
     else
         loop = std::make_unique<WindowLoop>(options);
     if (!loop->open()) return kExitFailure;
+    // Links open in the browser only where a player sits at a window; headless they are logged.
+    engine::WebLink::setHeadless(options.headless);
     const int status = runGame(*loop, std::move(script));
+    engine::WebLink::setHeadless(true);
     // However the run ended (the window closed, the script or a signal), what the game wrote
     // after the last frame's commit reaches the disk now.
     engine::ProgressStore::destroyInstance();
