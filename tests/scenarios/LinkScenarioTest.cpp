@@ -107,7 +107,11 @@ TEST(LinkScenario, ATappedLinkOpensInTheBrowserFromAWindowAndIsLoggedHeadless) {
         if (c.window) {
             display.emplace();
             if (display->display().empty()) GTEST_SKIP() << display->failure();
-            environment += " DISPLAY=" + display->display() + " SDL_VIDEODRIVER=x11";
+            // SDL loads and unloads the X client libraries itself, so a leak checker cannot tell
+            // what they keep from what the game does: the window's run counts none (the headless
+            // run goes through the same game code).
+            environment += " DISPLAY=" + display->display() +
+                           " SDL_VIDEODRIVER=x11 ASAN_OPTIONS=detect_leaks=0";
         }
         const ProgramRun run =
             runGame(std::string(c.window ? "" : "--headless ") + "--seed 1 --data-dir '" +
