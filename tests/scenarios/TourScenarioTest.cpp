@@ -26,9 +26,19 @@
 
 namespace {
 
-// Changing what the game does changes this hash. When the change is meant, run the tour as the
-// failure message says and pin the new value.
-constexpr uint64_t kTourTraceHash = 0xfe7b1702c9dad0e4;
+// The three layouts the tour plays, each with the hash of its trace. Changing what the game does
+// changes these hashes. When the change is meant, run the tour as the failure message says and
+// pin the new value.
+struct Layout {
+    const char* size;
+    uint64_t traceHash;
+};
+constexpr Layout kLayouts[] = {
+    {"1024x768", 0x0},
+    {"1136x640", 0x0},
+    {"960x640", 0x0},
+};
+constexpr size_t kLayoutCount = std::size(kLayouts);
 
 struct Line {
     std::string text;
@@ -108,21 +118,24 @@ uint64_t fnv1a(const std::string& text) {
     return h;
 }
 
-class TourScenario : public ::testing::Test {
+// Every layout's tour at once, and the first layout's twice: nothing one run leaves may change
+// another.
+class TourScenario : public ::testing::TestWithParam<size_t> {
 protected:
+    static constexpr size_t kRunCount = kLayoutCount + 1;
     static void SetUpTestSuite() {
         dir = new TempDir;
-        // Two processes at once: nothing one run leaves may change the other.
-        for (int i = 0; i < 2; ++i) {
+        for (size_t i = 0; i < kRunCount; ++i) {
             TourRun& run = runs[i];
             const std::string data = dir->path() + "/run" + std::to_string(i);
             std::filesystem::create_directories(data);
-            run.arguments = "--headless --no-draw --tour --seed 7 --data-dir '" + data +
+            run.arguments = std::string("--headless --no-draw --tour --seed 7 --size ") +
+                            kLayouts[i % kLayoutCount].size + " --data-dir '" + data +
                             "' --trace '" + data + "/trace.jsonl' --screenshot-dir '" + data +
                             "/shots'";
             run.pipe = startGame(run.arguments);
         }
-        for (int i = 0; i < 2; ++i) {
+        for (size_t i = 0; i < kRunCount; ++i) {
             TourRun& run = runs[i];
             if (!run.pipe) continue;
             ProgramRun ran = finishGame(run.pipe);
@@ -139,31 +152,51 @@ protected:
         delete dir;
         dir = nullptr;
     }
-    static std::string data() { return dir->path() + "/run0"; }
-    const TourRun& run() const { return runs[0]; }
+    std::string data() const { return dir->path() + "/run" + std::to_string(GetParam()); }
+    const TourRun& run() const { return runs[GetParam()]; }
 
     static TempDir* dir;
-    static std::array<TourRun, 2> runs;
+    static std::array<TourRun, kRunCount> runs;
 };
 TempDir* TourScenario::dir = nullptr;
-std::array<TourRun, 2> TourScenario::runs;
+std::array<TourRun, TourScenario::kRunCount> TourScenario::runs;
 
-TEST_F(TourScenario, TwoRunsAtOnceWriteTheSameTraceAndItsHashIsPinned) {
-    ASSERT_EQ(runs[0].status, 0) << runs[0].output;
-    ASSERT_EQ(runs[1].status, 0) << runs[1].output;
-    ASSERT_FALSE(runs[0].trace.empty());
-    EXPECT_EQ(runs[0].traceText, runs[1].traceText);
-    const uint64_t hash = fnv1a(runs[0].traceText);
+TEST_P(TourScenario, TheTraceIsPinnedAndTwoRunsAtOnceWriteTheSame) {
+    ASSERT_EQ(run().status, 0) << run().output;
+    ASSERT_FALSE(run().trace.empty());
+    if (GetParam() == 0) {
+        ASSERT_EQ(runs[kLayoutCount].status, 0) << runs[kLayoutCount].output;
+        EXPECT_EQ(run().traceText, runs[kLayoutCount].traceText);
+    }
+    const uint64_t hash = fnv1a(run().traceText);
     char shown[32];
     std::snprintf(shown, sizeof shown, "0x%016llx", static_cast<unsigned long long>(hash));
-    EXPECT_EQ(hash, kTourTraceHash)
-        << "the tour's trace changed (hash " << shown
+    EXPECT_EQ(hash, kLayouts[GetParam()].traceHash)
+        << "the tour's trace at " << kLayouts[GetParam()].size << " changed (hash " << shown
         << "). If the game is meant to behave differently now, look the new trace over ("
-        << PELORIN_BINARY_DIR << "/pelorin " << runs[0].arguments << ") and pin " << shown
-        << " as kTourTraceHash.";
+        << PELORIN_BINARY_DIR << "/pelorin " << run().arguments << ") and pin " << shown
+        << " as its hash in kLayouts.";
 }
 
-TEST_F(TourScenario, EveryWeaponHitsEveryExAndMissesAndEveryDeathEndsOnce) {
+// The route is the same on every layout: every screen it goes through and every step it takes,
+// as the tablet's tour logs them.
+TEST_P(TourScenario, EveryLayoutTakesTheTabletsRoute) {
+    ASSERT_EQ(run().status, 0) << run().output;
+    ASSERT_EQ(runs[0].status, 0) << runs[0].output;
+    auto route = [](const TourRun& r) {
+        std::vector<std::string> steps;
+        std::istringstream lines(r.output);
+        for (std::string line; std::getline(lines, line);)
+            if (line.rfind("tour: ", 0) == 0 && line.find("screenshot") == std::string::npos)
+                steps.push_back(line);
+        for (const Line& line : r.trace)
+            if (line.field("kind") == "screen") steps.push_back(line.field("event"));
+        return steps;
+    };
+    EXPECT_EQ(route(run()), route(runs[0]));
+}
+
+TEST_P(TourScenario, EveryWeaponHitsEveryExAndMissesAndEveryDeathEndsOnce) {
     ASSERT_EQ(run().status, 0) << run().output;
     std::map<std::string, std::set<std::string>> exesHit;
     std::map<std::string, int> misses;
@@ -188,7 +221,7 @@ TEST_F(TourScenario, EveryWeaponHitsEveryExAndMissesAndEveryDeathEndsOnce) {
     EXPECT_NE(run().output.find("tour: done"), std::string::npos);
 }
 
-TEST_F(TourScenario, BalloonsArePoppedByTheirWeaponsAlone) {
+TEST_P(TourScenario, BalloonsArePoppedByTheirWeaponsAlone) {
     ASSERT_EQ(run().status, 0) << run().output;
     // A balloon's pop is the one hit that leaves the ex with no part hit.
     const std::set<std::string> balloonWeapons{"coffeeCup", "shark", "maceBalloon", "piranha"};
@@ -203,7 +236,7 @@ TEST_F(TourScenario, BalloonsArePoppedByTheirWeaponsAlone) {
 }
 
 // The store's prices: the office 2000 coins, the rotten egg 350.
-TEST_F(TourScenario, TheStoreSellsTheOfficeAndTheEggAndItsSwitchesAndFlagsGoBothWays) {
+TEST_P(TourScenario, TheStoreSellsTheOfficeAndTheEggAndItsSwitchesAndFlagsGoBothWays) {
     ASSERT_EQ(run().status, 0) << run().output;
     // The host's credit, then the two purchases in the frames after it, the arrow still in hand.
     std::vector<const Line*> changes;
@@ -253,7 +286,7 @@ TEST_F(TourScenario, TheStoreSellsTheOfficeAndTheEggAndItsSwitchesAndFlagsGoBoth
     GameData::initGameData();
 }
 
-TEST_F(TourScenario, EveryRoundThatEndsIsRetriedAndStartsFromNothing) {
+TEST_P(TourScenario, EveryRoundThatEndsIsRetriedAndStartsFromNothing) {
     ASSERT_EQ(run().status, 0) << run().output;
     int roundsOver = 0, retries = 0;
     bool awaitingRetry = false, awaitingZero = false, paused = false;
@@ -286,7 +319,7 @@ TEST_F(TourScenario, EveryRoundThatEndsIsRetriedAndStartsFromNothing) {
     EXPECT_EQ(retries, roundsOver + (restarted ? 1 : 0));
 }
 
-TEST_F(TourScenario, TheScreensComeInTheirOrderAndEveryButtonWasThere) {
+TEST_P(TourScenario, TheScreensComeInTheirOrderAndEveryButtonWasThere) {
     ASSERT_EQ(run().status, 0) << run().output;
     size_t at = 0;
     for (const char* step :
@@ -301,7 +334,7 @@ TEST_F(TourScenario, TheScreensComeInTheirOrderAndEveryButtonWasThere) {
     EXPECT_EQ(run().output.find("tour: no "), std::string::npos) << run().output;
 }
 
-TEST_F(TourScenario, ScoreCoinsStreakAndHighScoresFollowTheRules) {
+TEST_P(TourScenario, ScoreCoinsStreakAndHighScoresFollowTheRules) {
     ASSERT_EQ(run().status, 0) << run().output;
     long score = 0, coins = -1, streak = 0;
     std::map<std::string, long> highScores;
@@ -360,7 +393,7 @@ TEST_F(TourScenario, ScoreCoinsStreakAndHighScoresFollowTheRules) {
         EXPECT_EQ(store.getIntegerForKey(word.c_str(), -1), high) << word;
 }
 
-TEST_F(TourScenario, AchievementCountersCountTheirEvents) {
+TEST_P(TourScenario, AchievementCountersCountTheirEvents) {
     ASSERT_EQ(run().status, 0) << run().output;
     std::map<int, long> counted;
     for (const Line& line : run().trace) {
@@ -397,7 +430,7 @@ TEST_F(TourScenario, AchievementCountersCountTheirEvents) {
     EXPECT_EQ(checked, int(counted.size()));
 }
 
-TEST_F(TourScenario, NothingIsMissingAndTheStoreReloadsTheSame) {
+TEST_P(TourScenario, NothingIsMissingAndTheStoreReloadsTheSame) {
     ASSERT_EQ(run().status, 0) << run().output;
     std::istringstream lines(run().output);
     for (std::string line; std::getline(lines, line);) {
@@ -435,5 +468,10 @@ TEST_F(TourScenario, NothingIsMissingAndTheStoreReloadsTheSame) {
     ASSERT_EQ(std::system(again.c_str()), 0);
     EXPECT_EQ(rows(data()), before);
 }
+
+INSTANTIATE_TEST_SUITE_P(Layouts, TourScenario, ::testing::Range<size_t>(0, kLayoutCount),
+                         [](const ::testing::TestParamInfo<size_t>& layout) {
+                             return std::string("at") + kLayouts[layout.param].size;
+                         });
 
 }  // namespace
