@@ -707,10 +707,11 @@ void Tour::queueLeavePlay(bool everyPauseButton) {
     queuePauseButton(0, "pause main menu");
 }
 
-// The store on the play screen, as a player buys: the locked scene bought and put in use (which
-// closes the panel), the panel opened again for sound and music off and on and the language
-// both ways, then the rotten egg bought and put in use, which closes the panel and starts the
-// round again with the egg in hand. What the switches and flags left is logged for the checks.
+// The store on the play screen, as a player buys: sound and music switched off, the locked scene
+// bought and put in use (which closes the panel), the panel opened again for sound and music on
+// and the language both ways, then the rotten egg bought and put in use, which closes the panel and
+// starts the round again with the egg in hand. What the switches and flags left is logged for the
+// checks.
 void Tour::queueStore() {
     queueScript("wait 1\nhost addCoins 2400 0\n");
     auto open = StoreControls::openButton;
@@ -718,7 +719,26 @@ void Tour::queueStore() {
     auto item = [](int type) { return [type] { return StoreControls::item(type); }; };
     auto use = StoreControls::useButton;
     auto next = tab(DropDownMenu::kNextArrow);
+    auto volumes = [this] {
+        m_steps.push_back({[] {
+                               auto* audio = engine::AudioEngine::getInstance();
+                               std::printf("tour: volumes %g %g, frame %llu\n",
+                                           audio->getEffectsVolume(),
+                                           audio->getBackgroundMusicVolume(),
+                                           static_cast<unsigned long long>(
+                                               engine::Director::getInstance()->getTotalFrames()));
+                           },
+                           0});
+    };
+    auto sound = [] { return runningStore() ? runningStore()->getSoundSwitch() : nullptr; };
+    auto music = [] { return runningStore() ? runningStore()->getMusicSwitch() : nullptr; };
+    // Sound and music off, so the office's purchase and its music are bought in silence.
     queueTap("store", open, 40);
+    queueTap("store options", tab(DropDownMenu::kTabOptions), 20);
+    queueTap("store sound", sound, 10);
+    volumes();
+    queueTap("store music", music, 10);
+    volumes();
     queueTap("store scenes", tab(DropDownMenu::kTabScenes), 20);
     queueTap("store next", next, 30);  // the office is the fifth
     queueTap("store office", item(kSceneOffice), 20);
@@ -727,25 +747,12 @@ void Tour::queueStore() {
     queueScreenshot("store-scene", 2);
     queueTap("store", open, 40);
     queueTap("store options", tab(DropDownMenu::kTabOptions), 20);
-    auto volumes = [this] {
-        m_steps.push_back({[] {
-                               auto* audio = engine::AudioEngine::getInstance();
-                               std::printf("tour: volumes %g %g\n", audio->getEffectsVolume(),
-                                           audio->getBackgroundMusicVolume());
-                           },
-                           0});
-    };
-    auto sound = [] { return runningStore() ? runningStore()->getSoundSwitch() : nullptr; };
-    auto music = [] { return runningStore() ? runningStore()->getMusicSwitch() : nullptr; };
-    // Each switch off, then on again.
-    for (const char* what : {"store sound", "store sound"}) {
-        queueTap(what, sound, 10);
-        volumes();
-    }
-    for (const char* what : {"store music", "store music"}) {
-        queueTap(what, music, 10);
-        volumes();
-    }
+    volumes();
+    // Then each on again.
+    queueTap("store sound", sound, 10);
+    volumes();
+    queueTap("store music", music, 10);
+    volumes();
     auto flag = [](int n) {
         return [n]() -> engine::Node* {
             DropDownMenu* store = runningStore();

@@ -18,7 +18,9 @@
 #include <string>
 #include <vector>
 
+#include "App/AudioManager.h"
 #include "App/GameTypes.h"
+#include "App/Utilities.h"
 #include "Data/GameData.h"
 #include "engine/platform/ProgressStore.h"
 #include "helpers/GameProgram.h"
@@ -34,9 +36,9 @@ struct Layout {
     uint64_t traceHash;
 };
 constexpr Layout kLayouts[] = {
-    {"1024x768", 0x0},
-    {"1136x640", 0x0},
-    {"960x640", 0x0},
+    {"1024x768", 0x11854ec529ec5c32},
+    {"1136x640", 0x58a31508e25120b9},
+    {"960x640", 0x58a31508e25120b9},
 };
 constexpr size_t kLayoutCount = std::size(kLayouts);
 
@@ -188,7 +190,7 @@ TEST_P(TourScenario, EveryLayoutTakesTheTabletsRoute) {
         std::istringstream lines(r.output);
         for (std::string line; std::getline(lines, line);)
             if (line.rfind("tour: ", 0) == 0 && line.find("screenshot") == std::string::npos)
-                steps.push_back(line);
+                steps.push_back(line.substr(0, line.find(", frame")));
         for (const Line& line : r.trace)
             if (line.field("kind") == "screen") steps.push_back(line.field("event"));
         return steps;
@@ -268,8 +270,9 @@ TEST_P(TourScenario, TheStoreSellsTheOfficeAndTheEggAndItsSwitchesAndFlagsGoBoth
 
     // Sound off and on, music off and on; Spanish, then English.
     size_t at = 0;
-    for (const char* step : {"tour: volumes 0 1", "tour: volumes 1 1", "tour: volumes 1 0",
-                             "tour: volumes 1 1", "tour: language sp", "tour: language en"}) {
+    for (const char* step :
+         {"tour: volumes 0 1", "tour: volumes 0 0", "tour: volumes 0 0", "tour: volumes 1 0",
+          "tour: volumes 1 1", "tour: language sp", "tour: language en"}) {
         at = run().output.find(step, at);
         ASSERT_NE(at, std::string::npos) << step;
         ++at;
@@ -332,6 +335,98 @@ TEST_P(TourScenario, TheScreensComeInTheirOrderAndEveryButtonWasThere) {
         ++at;
     }
     EXPECT_EQ(run().output.find("tour: no "), std::string::npos) << run().output;
+}
+
+// What the player hears, from the trace's sound lines.
+TEST_P(TourScenario, EveryHitIsHeardWithItsWeaponsSoundAndTheExsVoice) {
+    ASSERT_EQ(run().status, 0) << run().output;
+    const auto& trace = run().trace;
+    int hits = 0;
+    for (size_t i = 0; i < trace.size(); ++i) {
+        if (!trace[i].is("kEventExHit")) continue;
+        ++hits;
+        const std::string frame = trace[i].field("frame");
+        int weapon = 0;
+        while (weapon < kWeaponCount &&
+               Utilities::convertWeaponTypeToString(weapon) != trace[i].field("weapon"))
+            ++weapon;
+        bool effect = false, voice = false;
+        for (size_t j = i + 1; j < trace.size() && trace[j].field("frame") == frame; ++j) {
+            if (trace[j].field("kind") != "sound") continue;
+            effect |= trace[j].field("sound") == "effect" &&
+                      trace[j].field("event") == AudioManager::weaponHitEffect(weapon);
+            voice |= trace[j].field("sound") == "voice" &&
+                     trace[j].field("event").find(AudioManager::weaponVoicePhrase(weapon)) !=
+                         std::string::npos;
+        }
+        EXPECT_TRUE(effect) << trace[i].text;
+        EXPECT_TRUE(voice) << trace[i].text;
+    }
+    EXPECT_GT(hits, 0);
+}
+
+// The track last started is the screen's own when it comes up and at every hit, by the scene
+// played in.
+TEST_P(TourScenario, EveryScreenAndSceneIsHeardWithItsMusic) {
+    ASSERT_EQ(run().status, 0) << run().output;
+    const std::map<std::string, std::string> screenMusic = {
+        {"TitleScene", "Main_Menu_bgm.mp3"}, {"SelectExScene", "Choose_Your_Ex_screen.mp3"}};
+    const std::map<std::string, std::string> sceneMusic = {{"CoffeeShop", "Coffee_Shop.mp3"},
+                                                           {"Office", "Office.mp3"},
+                                                           {"Apartment", "Office.mp3"},
+                                                           {"Park", "Office.mp3"},
+                                                           {"Inferno", "Inferno.mp3"}};
+    std::string playing;
+    std::set<std::string> scenesHeard;
+    // A screen starts its track as it comes up, in the frame it comes up in.
+    const Line* screenShown = nullptr;
+    for (const Line& line : run().trace) {
+        if (screenShown && line.field("frame") != screenShown->field("frame")) {
+            auto music = screenMusic.find(screenShown->field("event"));
+            if (music != screenMusic.end()) {
+                EXPECT_EQ(playing, music->second) << screenShown->text;
+            }
+            screenShown = nullptr;
+        }
+        if (line.field("sound") == "music") playing = line.field("event");
+        if (line.field("kind") == "screen") screenShown = &line;
+        if (line.is("kEventExHit")) {
+            EXPECT_EQ(playing, sceneMusic.at(line.field("scene"))) << line.text;
+            scenesHeard.insert(line.field("scene"));
+        }
+    }
+    EXPECT_EQ(scenesHeard, (std::set<std::string>{"CoffeeShop", "Office"}));
+}
+
+// Between two of the tour's looks at the volumes that both find sound (or music) off, whatever
+// starts is silent; and something does start there, the office's music among it.
+TEST_P(TourScenario, NothingIsHeardWhileSoundOrMusicIsSwitchedOff) {
+    ASSERT_EQ(run().status, 0) << run().output;
+    struct Look {
+        long frame;
+        bool effectsOff, musicOff;
+    };
+    std::vector<Look> looks;
+    const std::regex volumes("tour: volumes (\\S+) (\\S+), frame (\\d+)");
+    for (std::sregex_iterator it(run().output.begin(), run().output.end(), volumes), end; it != end;
+         ++it)
+        looks.push_back({std::stol((*it)[3]), (*it)[1] == "0", (*it)[2] == "0"});
+    ASSERT_EQ(looks.size(), 5u);
+    int silentEffects = 0, silentMusic = 0;
+    for (const Line& line : run().trace) {
+        if (line.field("kind") != "sound") continue;
+        const bool music = line.field("sound") == "music";
+        for (size_t i = 0; i + 1 < looks.size(); ++i) {
+            const long frame = line.number("frame");
+            const bool off = music ? looks[i].musicOff && looks[i + 1].musicOff
+                                   : looks[i].effectsOff && looks[i + 1].effectsOff;
+            if (!off || frame <= looks[i].frame || frame > looks[i + 1].frame) continue;
+            EXPECT_EQ(line.field("volume"), "0") << line.text;
+            ++(music ? silentMusic : silentEffects);
+        }
+    }
+    EXPECT_GT(silentEffects, 0);
+    EXPECT_GT(silentMusic, 0);
 }
 
 TEST_P(TourScenario, ScoreCoinsStreakAndHighScoresFollowTheRules) {
