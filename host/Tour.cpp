@@ -242,6 +242,8 @@ Tour::Tour(TouchSink touches, ScreenshotTaker screenshots, GameEntries& entries)
       m_screenshots(std::move(screenshots)),
       m_entries(entries),
       m_weaponShot(kWeaponCount, false) {
+    // Its lines go out whole, even into a pipe, so the log's lines never land inside one.
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     plan();
     queueScript(kAtTheTitle);
     queueTitleWalk();

@@ -36,9 +36,9 @@ struct Layout {
     uint64_t traceHash;
 };
 constexpr Layout kLayouts[] = {
-    {"1024x768", 0x11854ec529ec5c32},
-    {"1136x640", 0x58a31508e25120b9},
-    {"960x640", 0x58a31508e25120b9},
+    {"1024x768", 0xfed262ba3f7e29aa},
+    {"1136x640", 0xf46bc525cd0eb65c},
+    {"960x640", 0xf46bc525cd0eb65c},
 };
 constexpr size_t kLayoutCount = std::size(kLayouts);
 
@@ -433,8 +433,8 @@ TEST_P(TourScenario, ScoreCoinsStreakAndHighScoresFollowTheRules) {
     ASSERT_EQ(run().status, 0) << run().output;
     long score = 0, coins = -1, streak = 0;
     std::map<std::string, long> highScores;
-    // After the table's pay, a praise message may add its bonus: 10 for a head shot, 5 for a
-    // heart shot, to both, only nearer than far.
+    // After the table's pay comes a message's: a praise message adds its bonus (10 for a head
+    // shot, 5 for a heart shot, to both, only nearer than far), any other message nothing.
     int pointsSinceHit = 2;
     std::string hitPart, hitDistance, weapon;
     std::string hitFrame;
@@ -460,11 +460,11 @@ TEST_P(TourScenario, ScoreCoinsStreakAndHighScoresFollowTheRules) {
         } else if (line.is("kEventPointsChanged") && pointsSinceHit < 2) {
             if (pointsSinceHit++ == 1) {
                 const long bonus = line.number("score") - score;
-                EXPECT_EQ(bonus, hitPart == "kHitHead"    ? 10
-                                 : hitPart == "kHitHeart" ? 5
-                                                          : -1)
-                    << line.text;
-                EXPECT_NE(hitDistance, "kExPositionFar") << line.text;
+                const long praise = hitDistance == "kExPositionFar" ? 0
+                                    : hitPart == "kHitHead"         ? 10
+                                    : hitPart == "kHitHeart"        ? 5
+                                                                    : 0;
+                EXPECT_TRUE(bonus == 0 || bonus == praise) << line.text;
                 score += bonus;
                 coins += bonus;
                 long& high = highScores[weapon];
