@@ -7,6 +7,7 @@
 #include <memory>
 #include <random>
 
+#include "App/GameTypes.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/platform/Application.h"
@@ -220,8 +221,10 @@ int HostProgram::runGame(HostLoop& loop, std::optional<Script> scriptText) {
 
     std::unique_ptr<Autoplay> autoplay;
     if (options.autoplay)
-        autoplay = std::make_unique<Autoplay>(options.seed ? *options.seed : std::random_device{}(),
-                                              directorTouchSink(), entries);
+        autoplay = std::make_unique<Autoplay>(
+            options.seed ? *options.seed : std::random_device{}(),
+            options.startWeapon >= 0 ? options.startWeapon : int(kWeaponArrow), directorTouchSink(),
+            entries);
     FrameDriver driver(
         options.frames, script.get(),
         [&] {
