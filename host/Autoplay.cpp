@@ -15,11 +15,15 @@
 #include "Gameplay/Play/GameStates.h"
 #include "Gameplay/Thrower/Player.h"
 #include "Menus/SelectEx/SelectExScene.h"
+#include "Menus/Store/DropDownMenu.h"
+#include "Menus/Store/ItemCell.h"
+#include "Menus/Store/StoreManager.h"
 #include "Menus/Title/TitleScene.h"
 #include "engine/core/Director.h"
 #include "engine/menu/Menu.h"
 #include "engine/ui/MessageBox.h"
 #include "host/AutoplayAim.h"
+#include "host/StoreControls.h"
 
 namespace host {
 
@@ -59,8 +63,11 @@ engine::MenuItem* firstItem(engine::Node* node) {
 
 }  // namespace
 
-Autoplay::Autoplay(uint64_t seed, TouchSink touches, GameEntries& entries)
-    : m_random(seed), m_touches(std::move(touches)), m_entries(entries) {}
+Autoplay::Autoplay(uint64_t seed, int firstWeapon, TouchSink touches, GameEntries& entries)
+    : m_random(seed),
+      m_touches(std::move(touches)),
+      m_entries(entries),
+      m_firstWeapon(firstWeapon) {}
 
 void Autoplay::wait(double seconds) {
     m_waitFrames = std::max(1, int(std::lround(seconds / kFrame)));
@@ -143,6 +150,8 @@ void Autoplay::playSelectEx() {
 }
 
 void Autoplay::playPlay(GameScene& play, HUD* hud) {
+    // On the way through the store, whatever its panel covers.
+    if (m_storeStep > 0 && takeWeaponForRun()) return;
     if (hud && hud->isPaused()) {
         // Paused on the way out: the panel's main-menu button, once it has slid in.
         if (m_leaving) tap(centreOf(hud->getPauseMenu()->getChildren()[0].get()));
@@ -178,19 +187,68 @@ void Autoplay::playPlay(GameScene& play, HUD* hud) {
         wait(0.5);
         return;
     }
-    if (m_weaponRun != m_runs) takeWeaponForRun(play);
+    if (m_weaponRun != m_runs && takeWeaponForRun()) return;
     startThrow(play);
 }
 
 // Each run throws the next weapon, as a player trying them all in the store would, so a long
-// autoplay meets every weapon's hit, miss, art and sound.
-void Autoplay::takeWeaponForRun(GameScene& play) {
-    m_weaponRun = m_runs;
-    const int weapon = (kWeaponArrow + m_runs) % kWeaponCount;
-    if (GameData::weapon() == weapon) return;
-    GameData::weapon() = weapon;
-    play.setWeapon(weapon);
-    play.prepareAnimation();
+// autoplay meets every weapon's hit, miss, art and sound. The store is opened, its weapons
+// shown and paged until the weapon's cell is on the screen; the cell is picked, bought when it
+// is not owned, and put in use, which closes the store.
+bool Autoplay::takeWeaponForRun() {
+    const int weapon = (m_firstWeapon + m_runs) % kWeaponCount;
+    auto done = [this] {
+        m_weaponRun = m_runs;
+        m_storeStep = 0;
+        return false;
+    };
+    // A cell paged out of the strip's window takes no touch.
+    auto inView = [](engine::Node* node) {
+        auto* item = dynamic_cast<engine::MenuItem*>(node);
+        return item && item->isEnabled();
+    };
+    auto press = [this](engine::Node* node, double seconds) {
+        if (node) tap(centreOf(node));
+        wait(seconds);
+        ++m_storeStep;
+        return true;
+    };
+    switch (m_storeStep) {
+        case 0:
+            if (GameData::weapon() == weapon) return done();
+            m_pagesTurned = 0;
+            return press(StoreControls::openButton(), 0.8);
+        case 1:
+            return press(StoreControls::tab(DropDownMenu::kTabWeapons), 0.5);
+        case 2:
+            if (!inView(StoreControls::item(weapon))) {
+                // On to the strip's end, then back to its start.
+                if (++m_pagesTurned > 2 * kWeaponCount) return done();
+                const int arrow = m_pagesTurned <= kWeaponCount ? DropDownMenu::kNextArrow
+                                                                : DropDownMenu::kBackArrow;
+                engine::Node* turn = StoreControls::tab(arrow);
+                if (!turn) return done();
+                tap(centreOf(turn));
+                wait(0.5);
+                return true;
+            }
+            return press(StoreControls::item(weapon), 0.5);
+        case 3:
+            if (!GameData::hasWeapon(weapon)) {
+                DropDownMenu* store = StoreControls::runningStore();
+                ItemCell* cell =
+                    store && store->getStore() ? store->getStore()->cellFor(weapon) : nullptr;
+                const int lacking = cell ? cell->getPrice() - int(GameData::coin()) : 0;
+                if (lacking > 0) m_entries.addCoins(lacking, false);
+                return press(StoreControls::useButton(), 0.5);  // buys it
+            }
+            ++m_storeStep;
+            return true;
+        case 4:
+            return press(StoreControls::useButton(), 1);  // in hand, and the store closes
+        default:
+            return done();
+    }
 }
 
 void Autoplay::startThrow(GameScene& play) {

@@ -22,14 +22,17 @@ namespace host {
 // the aim it worked out from the projectile's own arc and lets go. It aims at a body part (the
 // one asked for at the far distance) and now and then misses on purpose, so runs end; it taps
 // retry, and after a few runs goes back to the title through the pause panel and picks another
-// ex. Its choices come from its own generator, seeded by --seed, so a seed replays a game.
+// ex. Each run throws the next weapon, from the one it starts with; a weapon not in hand is
+// taken in the store by touch, bought first when it is not owned (the host's addCoins paying
+// what the coins lack). Its choices come from its own generator, seeded by --seed, so a seed
+// replays a game.
 class Autoplay {
 public:
     static constexpr int kRunsPerEx = 3;
     // One throw in this many misses on purpose.
     static constexpr unsigned kMissOneIn = 4;
 
-    Autoplay(uint64_t seed, TouchSink touches, GameEntries& entries);
+    Autoplay(uint64_t seed, int firstWeapon, TouchSink touches, GameEntries& entries);
 
     // The work due before this frame.
     void advance();
@@ -49,7 +52,9 @@ private:
     void playSelectEx();
     void playPlay(GameScene& play, HUD* hud);
     void startThrow(GameScene& play);
-    void takeWeaponForRun(GameScene& play);
+    // One touch of the way through the store to this run's weapon; false once it is in hand
+    // (or the store cannot give it).
+    bool takeWeaponForRun();
     void finishAim(GameScene& play);
     // The body part of the next throw (the game's hit values), and where to aim for it.
     int choosePart();
@@ -60,8 +65,12 @@ private:
     GameEntries& m_entries;
     int m_waitFrames = 0;
     int m_runs = 0;
-    // The run whose weapon is in hand.
+    int m_firstWeapon;
+    // The run whose weapon is in hand, and the way to it through the store: the next step and
+    // the pages turned.
     int m_weaponRun = -1;
+    int m_storeStep = 0;
+    int m_pagesTurned = 0;
     int m_throws = 0;
     bool m_leaving = false;                   // on the way back to the title
     const engine::Scene* m_screen = nullptr;  // the screen looked at last

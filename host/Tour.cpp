@@ -22,17 +22,23 @@
 #include "Gameplay/Skeleton/AnimatableSkeleton.h"
 #include "Gameplay/Sprites/QvCollidableSprite.h"
 #include "Gameplay/Thrower/Player.h"
+#include "Menus/Achievements/AchievementScene.h"
 #include "Menus/LocalizationMenu/LocalizationMenu.h"
+#include "Menus/MoreGames/MoreGames.h"
+#include "Menus/SelectEx/SelectExScene.h"
 #include "Menus/Store/DropDownMenu.h"
 #include "Menus/Store/StoreManager.h"
+#include "Menus/Title/TitleScene.h"
 #include "engine/core/Director.h"
 #include "engine/menu/MenuItem.h"
 #include "engine/platform/AudioEngine.h"
 #include "engine/scene/Scene.h"
+#include "engine/text/TextLabel.h"
 #include "engine/ui/MessageBox.h"
 #include "host/HeadlessLoop.h"
 #include "host/PlayStart.h"
 #include "host/ScriptParser.h"
+#include "host/StoreControls.h"
 
 namespace host {
 
@@ -43,82 +49,94 @@ constexpr engine::Vec2 kOverTheEx{100, 200};  // a steep pull that flies over ev
 constexpr engine::Vec2 kCloseCard{512, 700};  // any touch's end closes the body-part card
 constexpr float kFullPull = 100;
 constexpr int kStallFrames = 20 * 60;
-constexpr float kHighestTouch = 0.8f * 768;
 // The first match-ups, one for each ex, come through the title and the exes' photographs.
 constexpr size_t kPhotographMatchUps = 6;
 
-// From the splash to the title, then every screen the title opens, as a player's taps (tablet
-// points, y up). The host's calls are made on the title and over the house ad, a pushed screen.
-constexpr const char* kTitleWalk =
+// From the splash to the title; the host's calls are made there and over the house ad, a
+// pushed screen.
+constexpr const char* kAtTheTitle =
     "wait 4\n"
     "screenshot title\n"
     "host addCoins 50 1\n"
     "wait 0.5\n"
     "host addCoins 25 0\n"
     "host setVolume 0\n"
-    "host setVolume 1\n"
-    "tap 430 225\n"  // the tutorial
-    "wait 0.5\n"
-    "screenshot tutorial\n"
-    "wait 5\n"
-    "tap 880 729\n"  // its back button
-    "wait 0.5\n"
-    "tap 597 225\n"  // the achievements
-    "wait 0.5\n"
-    "screenshot achievements\n"
-    "drag 512 250 512 550 0.5\n"  // scrolled
-    "wait 0.5\n"
-    "tap 618 531\n"  // the best scores
-    "wait 0.3\n"
-    "drag 512 250 512 550 0.5\n"
-    "wait 0.3\n"
-    "screenshot bestscores\n"
-    "tap 420 531\n"
-    "wait 0.3\n"
-    "tap 880 703\n"  // back
-    "wait 0.5\n"
-    "tap 512 750\n"  // the language window: Spanish, then English
-    "wait 0.5\n"
-    "tap 673 365\n"
-    "wait 0.5\n"
-    "screenshot language-sp\n"
-    "tap 818 564\n"
-    "wait 0.5\n"
-    "tap 512 750\n"
-    "wait 0.5\n"
-    "tap 523 365\n"
-    "wait 0.5\n"
-    "tap 818 564\n"
-    "wait 0.5\n"
-    "tap 765 232\n"  // more games, both pages down and one up
-    "wait 0.5\n"
-    "screenshot moregames\n"
-    "tap 70 130\n"
-    "wait 1\n"
-    "tap 70 130\n"
-    "wait 1\n"
-    "tap 70 705\n"
-    "wait 1\n"
-    "tap 880 703\n"
-    "wait 0.5\n"
-    "host showPrestitial\n"  // the house ad over the title, and the host's calls over it
+    "host setVolume 1\n";
+constexpr const char* kHouseAd =
+    "host showPrestitial\n"
     "wait 0.5\n"
     "host addCoins 50 1\n"
     "wait 0.5\n"
     "host addCoins 25 0\n"
     "host setVolume 0\n"
     "host setVolume 1\n"
-    "wait 2\n"
-    "screenshot house-ad\n"
-    "tap 880 703\n"  // its back button, there after 2 s
-    "wait 0.5\n";
+    "wait 2\n"  // its back button comes after 2 s
+    "screenshot house-ad\n";
 
-// Where each ex's photograph is on the choose-your-ex screen, by gender (2 a girl) and look.
-engine::Vec2 photograph(int gender, int look) {
-    static constexpr engine::Vec2 kGirls[] = {{0.32f, 0.35f}, {0.78f, 0.35f}, {0.55f, 0.32f}};
-    static constexpr engine::Vec2 kBoys[] = {{0.75f, 0.745f}, {0.3f, 0.7f}, {0.52f, 0.7f}};
-    const engine::Vec2 at = (gender == 2 ? kGirls : kBoys)[look - 1];
-    return {at.x * 1024, at.y * 768};
+engine::Node* runningTop() {
+    engine::Scene* running = engine::Director::getInstance()->getRunningScene();
+    return running && !running->getChildren().empty() ? running->getChildren().front().get()
+                                                      : nullptr;
+}
+
+template <class Screen>
+Screen* runningScreen() {
+    return dynamic_cast<Screen*>(runningTop());
+}
+
+engine::Node* titleButton(int tag) {
+    auto* title = runningScreen<TitleScene>();
+    return title && title->getMenu() ? title->getMenu()->getChildByTag(tag) : nullptr;
+}
+
+// The pushed screens' back button, known as a player knows it: by its caption.
+engine::MenuItem* findBackButton(engine::Node& node, const std::string& caption) {
+    for (const auto& child : node.getChildren()) {
+        auto* item = dynamic_cast<engine::MenuItem*>(child.get());
+        if (item) {
+            for (const auto& inner : item->getChildren())
+                if (auto* label = dynamic_cast<engine::TextLabel*>(inner.get());
+                    label && label->getString() == caption)
+                    return item;
+        }
+        if (engine::MenuItem* found = findBackButton(*child, caption)) return found;
+    }
+    return nullptr;
+}
+
+engine::Node* backButton() {
+    engine::Node* top = runningTop();
+    return top ? findBackButton(*top, LocalizationManager::getStringForKey("btn_back")) : nullptr;
+}
+
+LocalizationMenu* languageWindow() {
+    auto* title = runningScreen<TitleScene>();
+    if (!title) return nullptr;
+    for (const auto& child : title->getChildren())
+        if (auto* window = dynamic_cast<LocalizationMenu*>(child.get())) return window;
+    return nullptr;
+}
+
+engine::Node* languageFlag(int n) {
+    LocalizationMenu* window = languageWindow();
+    if (!window || !window->getFlags()) return nullptr;
+    const auto& flags = window->getFlags()->getChildren();
+    return size_t(n) < flags.size() ? flags[n].get() : nullptr;
+}
+
+engine::Node* languageClose() {
+    LocalizationMenu* window = languageWindow();
+    return window && window->getCloseMenu() && !window->getCloseMenu()->getChildren().empty()
+               ? window->getCloseMenu()->getChildren().front().get()
+               : nullptr;
+}
+
+// The photograph of an ex on the choose-your-ex screen, by gender (2 a girl) and look.
+engine::Node* photograph(int gender, int look) {
+    auto* screen = runningScreen<SelectExScene>();
+    return screen && screen->getExMenu()
+               ? screen->getExMenu()->getChildByTag(gender == 2 ? 3 + look : look)
+               : nullptr;
 }
 
 // A point of the flight and where it is aimed from, in the play layer's units.
@@ -225,8 +243,94 @@ Tour::Tour(TouchSink touches, ScreenshotTaker screenshots, GameEntries& entries)
       m_screenshots(std::move(screenshots)),
       m_entries(entries),
       m_weaponShot(kWeaponCount, false) {
+    // Its lines go out whole, even into a pipe, so the log's lines never land inside one.
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     plan();
-    queueScript(kTitleWalk);
+    queueScript(kAtTheTitle);
+    queueTitleWalk();
+}
+
+// Every screen the title opens, as a player's taps on the buttons found there, so the route is
+// the same on every layout.
+void Tour::queueTitleWalk() {
+    auto button = [](int tag) { return [tag] { return titleButton(tag); }; };
+    auto achievementsTab = [](int tab) {
+        return [tab]() -> engine::Node* {
+            auto* screen = runningScreen<AchievementScene>();
+            return screen ? screen->getTab(tab) : nullptr;
+        };
+    };
+    auto achievementsList = []() -> engine::Node* {
+        auto* screen = runningScreen<AchievementScene>();
+        return screen ? screen->getWindow() : nullptr;
+    };
+    auto moreGamesArrow = [](int tag) {
+        return [tag]() -> engine::Node* {
+            auto* screen = runningScreen<MoreGames>();
+            return screen && screen->getArrows() ? screen->getArrows()->getChildByTag(tag)
+                                                 : nullptr;
+        };
+    };
+    queueTap("title tutorial", button(TitleScene::kButtonTutorial), 30);
+    queueScreenshot("tutorial", 300);  // both pages
+    queueTap("tutorial back", backButton, 30);
+
+    queueTap("title achievements", button(TitleScene::kButtonAchievements), 30);
+    queueScreenshot("achievements", 0);
+    queueDrag("achievements list", achievementsList);
+    queueTap("achievements best scores", achievementsTab(1), 18);
+    queueDrag("best scores list", achievementsList);
+    queueScreenshot("bestscores", 0);
+    queueTap("achievements achievements", achievementsTab(0), 18);
+    queueTap("achievements back", backButton, 30);
+
+    // The language window: Spanish, then English.
+    queueTap("title language", button(TitleScene::kButtonLanguage), 30);
+    queueTap(
+        "language spanish", [] { return languageFlag(1); }, 30);
+    queueScreenshot("language-sp", 0);
+    queueTap("language close", languageClose, 30);
+    queueTap("title language", button(TitleScene::kButtonLanguage), 30);
+    queueTap(
+        "language english", [] { return languageFlag(0); }, 30);
+    queueTap("language close", languageClose, 30);
+
+    // More games: both pages down and one up.
+    queueTap("title more games", button(TitleScene::kButtonMoreGames), 30);
+    queueScreenshot("moregames", 0);
+    queueTap("more games down", moreGamesArrow(1), 60);
+    queueTap("more games down", moreGamesArrow(1), 60);
+    queueTap("more games up", moreGamesArrow(2), 60);
+    queueTap("more games back", backButton, 30);
+
+    queueScript(kHouseAd);
+    queueTap("house ad back", backButton, 30);
+}
+
+void Tour::queueScreenshot(const char* name, int waitFrames) {
+    m_steps.push_back({[this, name] { m_screenshots(name); }, waitFrames});
+}
+
+// A finger drawn up the middle of the node, from low in it to high, over half a second.
+void Tour::queueDrag(const char* what, std::function<engine::Node*()> find) {
+    m_steps.push_back({[this, what, find] {
+                           engine::Node* node = find();
+                           if (!node) {
+                               std::printf("tour: no %s on the screen\n", what);
+                               return;
+                           }
+                           std::printf("tour: drag %s\n", what);
+                           const engine::Size size = node->getContentSize();
+                           const engine::Vec2 from =
+                               node->convertToWorldSpace({size.width / 2, size.height * 0.2f});
+                           const engine::Vec2 to =
+                               node->convertToWorldSpace({size.width / 2, size.height * 0.8f});
+                           char text[128];
+                           std::snprintf(text, sizeof text, "drag %g %g %g %g 0.5\nwait 0.5\n",
+                                         from.x, from.y, to.x, to.y);
+                           startScript(text);
+                       },
+                       0});
 }
 
 // Every weapon against the six exes in turn; the weapon's long run is against the ex its number
@@ -253,9 +357,11 @@ void Tour::startMatchUp() {
                 m.exGender == 2 ? "girl" : "boy", m.look, m.longRun ? ", the long run" : "");
     if (m_current < kPhotographMatchUps) {
         // From the title: Play, then the ex's photograph (the box on the way is answered).
-        const engine::Vec2 at = photograph(m.exGender, m.look);
-        queueScript("tap 240 245\nwait 0.5\ntap " + std::to_string(at.x) + " " +
-                    std::to_string(at.y) + "\nwait 4\n");
+        queueTap(
+            "title play", [] { return titleButton(TitleScene::kButtonPlay); }, 30);
+        const int gender = m.exGender, look = m.look;
+        queueTap(
+            "photograph", [gender, look] { return photograph(gender, look); }, 240);
         m_afterSteps = Phase::Play;
         m_phase = Phase::Steps;
     } else if (m.weapon == kWeaponRottenEgg && !m_storeVisited) {
@@ -452,12 +558,14 @@ bool Tour::aimAt(GameScene& scene, int part, engine::Vec2& release) {
     if (part == kAimBalloon && !balloon) return false;
     const float pivotX = PlayLayout::aimingPivot(g_contentScaleFactor).x;
     float best = std::numeric_limits<float>::max();
-    // The weapon takes its speed from the pull only as it leaves the hand, as (100 + 1101 x
-    // power) times the layout's speed scale.
+    // The weapon takes its speed from the pull's power only as it leaves the hand, as (100 +
+    // 1101 x power) times the layout's speed scale; touches above the aim's highest height
+    // aim no higher.
     const double speedScale = ISIPAD ? g_contentScaleFactor : 2 * g_contentScaleFactor;
+    const float highestTouch = 0.8f * engine::Director::getInstance()->getWinSize().height;
     auto sweep = [&](float yFrom, float yTo, float yStep, float pullFrom, float pullTo,
                      float pullStep) {
-        for (float y = std::max(yFrom, 1.0f); y <= std::min(yTo, kHighestTouch); y += yStep) {
+        for (float y = std::max(yFrom, 1.0f); y <= std::min(yTo, highestTouch); y += yStep) {
             touch(engine::TouchPhase::Moved, {pivotX, y});
             ProjectileWeapon* weapon = player->getWeapon();
             if (!weapon) return;
@@ -465,7 +573,9 @@ bool Tour::aimAt(GameScene& scene, int part, engine::Vec2& release) {
                                 weapon->data.a};
             for (float pull = std::max(pullFrom, 0.0f); pull <= std::min(pullTo, kFullPull);
                  pull += pullStep) {
-                const double speed = (100 + 1101.0 * pull / kFullPull) * speedScale;
+                const float power =
+                    AimInput::aimPower(pivotX - pull, pivotX, ISIPAD, g_contentScaleFactor);
+                const double speed = (100 + 1101.0 * power) * speedScale;
                 const Prediction hit = part == kAimBalloon
                                            ? followToBalloon(*balloon, flight, speed)
                                            : follow(*ex, flight, speed);
@@ -476,7 +586,7 @@ bool Tour::aimAt(GameScene& scene, int part, engine::Vec2& release) {
             }
         }
     };
-    sweep(0, kHighestTouch, 16, 0, kFullPull, 4);
+    sweep(0, highestTouch, 16, 0, kFullPull, 4);
     if (best == std::numeric_limits<float>::max()) return false;
     const engine::Vec2 coarse = release;
     const float coarsePull = pivotX - coarse.x;
@@ -540,14 +650,14 @@ FrameInput::Status Tour::runSteps() {
     return Status::Running;
 }
 
+void Tour::startScript(const std::string& text) {
+    ScriptParseResult parsed = ScriptParser::parse(text, "tour");
+    m_script = std::make_unique<ScriptRunner>(std::move(*parsed.script), HeadlessLoop::kStep,
+                                              m_touches, m_screenshots, m_entries);
+}
+
 void Tour::queueScript(const std::string& text) {
-    m_steps.push_back({[this, text] {
-                           ScriptParseResult parsed = ScriptParser::parse(text, "tour");
-                           m_script = std::make_unique<ScriptRunner>(std::move(*parsed.script),
-                                                                     HeadlessLoop::kStep, m_touches,
-                                                                     m_screenshots, m_entries);
-                       },
-                       0});
+    m_steps.push_back({[this, text] { startScript(text); }, 0});
 }
 
 void Tour::queueTap(const char* what, std::function<engine::Node*()> find, int waitFrames) {
@@ -567,18 +677,8 @@ void Tour::queueTap(const char* what, std::function<engine::Node*()> find, int w
                        waitFrames});
 }
 
-namespace {
-HUD* runningHud() {
-    engine::Scene* running = engine::Director::getInstance()->getRunningScene();
-    auto* play =
-        running ? dynamic_cast<GameScene*>(running->getChildByTag(GameScene::kTag)) : nullptr;
-    return play ? dynamic_cast<HUD*>(play->getOverlay()) : nullptr;
-}
-DropDownMenu* runningStore() {
-    HUD* hud = runningHud();
-    return hud ? hud->getDropDown() : nullptr;
-}
-}  // namespace
+using StoreControls::runningHud;
+using StoreControls::runningStore;
 
 // Row 0 of the panel is the main menu, 1 the restart, 2 the resume.
 void Tour::queuePauseButton(int row, const char* what) {
@@ -610,56 +710,52 @@ void Tour::queueLeavePlay(bool everyPauseButton) {
     queuePauseButton(0, "pause main menu");
 }
 
-// The store on the play screen, as a player buys: the locked scene bought and put in use (which
-// closes the panel), the panel opened again for sound and music off and on and the language
-// both ways, then the rotten egg bought and put in use, which closes the panel and starts the
-// round again with the egg in hand. What the switches and flags left is logged for the checks.
+// The store on the play screen, as a player buys: sound and music switched off, the locked scene
+// bought and put in use (which closes the panel), the panel opened again for sound and music on
+// and the language both ways, then the rotten egg bought and put in use, which closes the panel and
+// starts the round again with the egg in hand. What the switches and flags left is logged for the
+// checks.
 void Tour::queueStore() {
     queueScript("wait 1\nhost addCoins 2400 0\n");
-    auto open = [] { return runningStore() ? runningStore()->getDropDownButton() : nullptr; };
-    auto tab = [](int tag) {
-        return [tag]() -> engine::Node* {
-            DropDownMenu* store = runningStore();
-            return store && store->getTabsMenu() ? store->getTabsMenu()->getChildByTag(tag)
-                                                 : nullptr;
-        };
-    };
-    auto item = [](int type) {
-        return [type]() -> engine::Node* {
-            DropDownMenu* store = runningStore();
-            return store && store->getStore() ? store->getStore()->itemFor(type) : nullptr;
-        };
-    };
-    auto use = [] { return runningStore() ? runningStore()->getUseButton() : nullptr; };
+    auto open = StoreControls::openButton;
+    auto tab = [](int tag) { return [tag] { return StoreControls::tab(tag); }; };
+    auto item = [](int type) { return [type] { return StoreControls::item(type); }; };
+    auto use = StoreControls::useButton;
     auto next = tab(DropDownMenu::kNextArrow);
-    queueTap("store", open, 40);
-    queueTap("store scenes", tab(DropDownMenu::kTabScenes), 20);
-    queueTap("store next", next, 30);  // the office is the fifth
-    queueTap("store office", item(kSceneOffice), 20);
-    queueTap("store buy", use, 20);
-    queueTap("store use", use, 40);
-    m_steps.push_back({[this] { m_screenshots("store-scene"); }, 2});
-    queueTap("store", open, 40);
-    queueTap("store options", tab(DropDownMenu::kTabOptions), 20);
     auto volumes = [this] {
         m_steps.push_back({[] {
                                auto* audio = engine::AudioEngine::getInstance();
-                               std::printf("tour: volumes %g %g\n", audio->getEffectsVolume(),
-                                           audio->getBackgroundMusicVolume());
+                               std::printf("tour: volumes %g %g, frame %llu\n",
+                                           audio->getEffectsVolume(),
+                                           audio->getBackgroundMusicVolume(),
+                                           static_cast<unsigned long long>(
+                                               engine::Director::getInstance()->getTotalFrames()));
                            },
                            0});
     };
     auto sound = [] { return runningStore() ? runningStore()->getSoundSwitch() : nullptr; };
     auto music = [] { return runningStore() ? runningStore()->getMusicSwitch() : nullptr; };
-    // Each switch off, then on again.
-    for (const char* what : {"store sound", "store sound"}) {
-        queueTap(what, sound, 10);
-        volumes();
-    }
-    for (const char* what : {"store music", "store music"}) {
-        queueTap(what, music, 10);
-        volumes();
-    }
+    // Sound and music off, so the office's purchase and its music are bought in silence.
+    queueTap("store", open, 40);
+    queueTap("store options", tab(DropDownMenu::kTabOptions), 20);
+    queueTap("store sound", sound, 10);
+    volumes();
+    queueTap("store music", music, 10);
+    volumes();
+    queueTap("store scenes", tab(DropDownMenu::kTabScenes), 20);
+    queueTap("store next", next, 30);  // the office is the fifth
+    queueTap("store office", item(kSceneOffice), 20);
+    queueTap("store buy", use, 20);
+    queueTap("store use", use, 40);
+    queueScreenshot("store-scene", 2);
+    queueTap("store", open, 40);
+    queueTap("store options", tab(DropDownMenu::kTabOptions), 20);
+    volumes();
+    // Then each on again.
+    queueTap("store sound", sound, 10);
+    volumes();
+    queueTap("store music", music, 10);
+    volumes();
     auto flag = [](int n) {
         return [n]() -> engine::Node* {
             DropDownMenu* store = runningStore();
@@ -678,7 +774,7 @@ void Tour::queueStore() {
     };
     queueTap("store spanish", flag(1), 20);
     language();
-    m_steps.push_back({[this] { m_screenshots("store-options-sp"); }, 2});
+    queueScreenshot("store-options-sp", 2);
     queueTap("store english", flag(0), 20);
     language();
     queueTap("store weapons", tab(DropDownMenu::kTabWeapons), 20);

@@ -71,7 +71,11 @@ private:
     void pressRetry(GameScene& scene);
     // Runs the queued steps, answering any message box first; then the phase `after`.
     Status runSteps();
+    void startScript(const std::string& text);
     void queueScript(const std::string& text);
+    void queueTitleWalk();
+    void queueScreenshot(const char* name, int waitFrames);
+    void queueDrag(const char* what, std::function<engine::Node*()> find);
     void queueTap(const char* what, std::function<engine::Node*()> find, int waitFrames);
     void queuePauseButton(int row, const char* what);
     void queueStore();

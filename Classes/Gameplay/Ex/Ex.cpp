@@ -236,7 +236,7 @@ void Ex::playArrowVoice() {
     }
     const std::string voice = std::string(isGirl() ? "female" : "male") + std::to_string(m_look) +
                               "_arrow_hit_" + part + ".mp3";
-    AudioManager::playSoundEffect(voice);
+    AudioManager::playVoice(voice);
     if (!isGirl() && m_hitBodyPart == kHitHead)
         for (int achievement : {56, 57, 58}) AchievementManager::UpdateAchievements(achievement, 1);
 }

@@ -116,7 +116,8 @@ void ItemCell::equipItem(int state) {
 }
 
 // Coins that reach the price buy the item; the balance may end at 0, and a free item needs no
-// coin at all. The cost and the item are saved together, so neither is kept without the other.
+// coin at all. The purchase saves the cost and the item in one commit, so neither is ever kept
+// without the other.
 void ItemCell::buy() {
     if (!m_price) {
         ENGINE_LOG_WARN("Debug: store item %d has no price and is not for sale", m_itemType);
@@ -134,7 +135,6 @@ void ItemCell::buy() {
         GameData::purchaseScene(m_itemType);
     else
         GameData::purchaseWeapon(m_itemType);
-    GameData::saveData();
 }
 
 void ItemCell::putInUse() {

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <optional>
 
@@ -17,6 +18,7 @@
 #include "engine/render/TextureCache.h"
 #include "engine/ui/MessageBox.h"
 #include "helpers/DamagedResources.h"
+#include "helpers/InstrumentedVfs.h"
 #include "helpers/LogCapture.h"
 
 namespace {
@@ -184,6 +186,38 @@ TEST_F(DropDownMenuTest, AFreeItemNeedsNoCoin) {
     EXPECT_TRUE(GameData::hasWeapon(kWeaponBomb));
     EXPECT_EQ(GameData::coin(), 0u);
     EXPECT_FALSE(engine::MessageBox::isShowing());
+}
+
+// The game stopped right after the purchase's first commit reached the disk: the next start
+// finds the item and the price paid for it, never one without the other.
+TEST_F(DropDownMenuTest, ABoughtItemIsKeptWithItsPrice) {
+    struct Case {
+        const char* name;
+        int isScene;
+        int item;
+        const char* key;
+        const char* owned;
+    };
+    const Case cases[] = {{"a weapon", 0, kWeaponRottenEgg, "weapons", "04003"},
+                          {"a scene", 1, kSceneOffice, "scenes", "11111"}};
+    InstrumentedVfs disk;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        restart();
+        GameData::initGameData();
+        GameData::coin() = 500;
+        GameData::saveData();
+        auto cell = ItemCell::create("bomb_icon.png", "Item", "350", c.isScene, c.item);
+        ASSERT_TRUE(cell);
+        disk.failWritesAfterSyncs(1, SQLITE_IOERR_WRITE);
+        cell->equipItem(ItemCell::kLocked);
+        ASSERT_EQ(cell->getItemState(), ItemCell::kOwned);
+        auto next = nextStart();
+        disk.failWritesWith(0);
+        EXPECT_EQ(next->getIntegerForKey("coins", -1), 150);
+        EXPECT_EQ(next->getStringForKey(c.key), c.owned);
+    }
+    restart();  // its files go through the instrumented layer, which ends here
 }
 
 // A catalogue damaged on the player's disk sells nothing it cannot price: every item still
