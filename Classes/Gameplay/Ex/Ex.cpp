@@ -336,31 +336,48 @@ void Ex::resolveHit(size_t i, Collidable* other, Arrow* arrow, engine::Vec2 p) {
     const float r = other->data.a;
     const bool praised = arrow && GameData::exPosition() != kExPositionFar;
     const auto& parts = m_idleSkeleton->getColliders();
-    m_hitBodyPart = m_bodyParts[i];
-    if (m_hitBodyPart == kHitHead) {
+    if (m_bodyParts[i] == kHitHead) {
         const engine::Vec2 centre = o + (parts[i]->getPosition() + m_headZone.offset) * f;
         if (distance(p, centre) - (m_headZone.a + r) * f <= 0 && praised)
             m_field.setPendingPopup(kPraiseHeadShot);
     }
-    if ((m_hitBodyPart == kHitHead || m_hitBodyPart == kHitTorso) && parts.size() > 1) {
-        QvCollidableSprite* torso = parts[1].get();
-        const double phi = -torso->getRotation() * kPi / 180;
-        const engine::Vec2 zone = m_heartZone.offset;
-        const engine::Vec2 turned{
-            static_cast<float>(zone.x * std::cos(phi) - zone.y * std::sin(phi)),
-            static_cast<float>(zone.x * std::sin(phi) + zone.y * std::cos(phi))};
-        const engine::Vec2 centre = o + (torso->getPosition() + torso->colliderOffset + turned) * f;
-        if (distance(p, centre) - (m_heartZone.a + r) * f <= 0) {
-            m_hitBodyPart = kHitHeart;
-            if (praised) m_field.setPendingPopup(kPraiseHeartShot);
-        }
-    }
+    m_hitBodyPart = partStruck(i, r, p);
+    if (m_hitBodyPart == kHitHeart && praised) m_field.setPendingPopup(kPraiseHeartShot);
     if (arrow) {
         arrow->setSpriteToFollow(parts[i].get());
         arrow->piercedMode(m_hitBodyPart);
         m_attachedWeapon = arrow;
     }
     m_lookAhead = false;
+}
+
+int Ex::partStruck(size_t i, float radius, engine::Vec2 p) const {
+    const int part = m_bodyParts[i];
+    if ((part == kHitHead || part == kHitTorso) && m_idleSkeleton->getColliders().size() > 1 &&
+        distance(p, heartCentre()) - (m_heartZone.a + radius) * g_contentScaleFactor <= 0)
+        return kHitHeart;
+    return part;
+}
+
+engine::Vec2 Ex::heartCentre() const {
+    const QvCollidableSprite* torso = m_idleSkeleton->getColliders()[1].get();
+    const double phi = -torso->getRotation() * kPi / 180;
+    const engine::Vec2 zone = m_heartZone.offset;
+    const engine::Vec2 turned{static_cast<float>(zone.x * std::cos(phi) - zone.y * std::sin(phi)),
+                              static_cast<float>(zone.x * std::sin(phi) + zone.y * std::cos(phi))};
+    return getPosition() +
+           (torso->getPosition() + torso->colliderOffset + turned) * g_contentScaleFactor;
+}
+
+Ex::Strike Ex::strikeOf(Collidable& probe) {
+    const float f = g_contentScaleFactor;
+    const engine::Vec2 p = probe.data.offset * f + PlayLayout::aimingPivot(f);
+    const auto& parts = m_idleSkeleton->getColliders();
+    const size_t count = std::min(parts.size(), m_bodyParts.size());
+    for (size_t i = 0; i < count; ++i)
+        if (calculateCollision(parts[i].get(), &probe, p, 0))
+            return Strike{i, partStruck(i, probe.data.a, p)};
+    return Strike{};
 }
 
 bool Ex::calculateCollision(QvCollidableSprite* part, Collidable* other, engine::Vec2 p,

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "App/GameTypes.h"
 #include "App/Observable.h"
 #include "App/Observer.h"
 #include "App/StateMachine.h"
@@ -77,6 +78,17 @@ public:
 
     // Whether the projectile touches a part; names the part hit and may stick an arrow in it.
     bool willCollide(Collidable* other) override;
+    // What a projectile where `probe` is would strike, by the same test, without striking: the
+    // first collider it meets and the body part that hit counts as (kHitHeart inside the heart
+    // circle). Nothing met: collider kNoCollider, part kHitNone.
+    struct Strike {
+        static constexpr size_t kNoCollider = SIZE_MAX;
+        size_t collider = kNoCollider;
+        int part = kHitNone;
+    };
+    Strike strikeOf(Collidable& probe);
+    // The middle of the heart circle, on the play layer.
+    engine::Vec2 heartCentre() const;
     // One part against the projectile's circle at `point` (play-screen units), widened by
     // `margin`.
     bool calculateCollision(QvCollidableSprite* part, Collidable* other, engine::Vec2 point,
@@ -137,6 +149,8 @@ private:
     void endDeathAnimation();
     // Part i was hit: names the body part (head and heart zones), praises, sticks an arrow.
     void resolveHit(size_t i, Collidable* other, Arrow* arrow, engine::Vec2 p);
+    // The body part a hit on collider i by a circle of that radius at p counts as.
+    int partStruck(size_t i, float radius, engine::Vec2 p) const;
     void playArrowVoice();
     void pauseOrResumeEffects(bool pause);
 

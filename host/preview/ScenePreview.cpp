@@ -1,4 +1,4 @@
-#include "host/ScenePreview.h"
+#include "host/preview/ScenePreview.h"
 
 #include <algorithm>
 #include <vector>
@@ -10,7 +10,7 @@
 #include "Gameplay/Play/AimInput.h"
 #include "Gameplay/Sprites/QvSprite.h"
 #include "engine/base/Log.h"
-#include "host/PreviewRequest.h"
+#include "host/preview/PreviewRequest.h"
 
 namespace host {
 

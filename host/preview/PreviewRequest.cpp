@@ -1,4 +1,4 @@
-#include "host/PreviewRequest.h"
+#include "host/preview/PreviewRequest.h"
 
 #include <cctype>
 #include <charconv>

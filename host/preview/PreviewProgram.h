@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/base/Geometry.h"
-#include "host/PreviewRequest.h"
+#include "host/preview/PreviewRequest.h"
 
 namespace engine {
 class SdlRenderer;

@@ -1,4 +1,4 @@
-#include "host/ContactSheet.h"
+#include "host/preview/ContactSheet.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "host/DrawnBounds.h"
+#include "host/preview/DrawnBounds.h"
 
 #include "engine/scene/Sprite.h"
 

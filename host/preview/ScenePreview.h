@@ -5,9 +5,9 @@
 #include <string>
 
 #include "engine/scene/Sprite.h"
-#include "host/PreviewSubject.h"
-#include "host/SkeletonPreview.h"
-#include "host/ThrowerPreview.h"
+#include "host/preview/PreviewSubject.h"
+#include "host/preview/SkeletonPreview.h"
+#include "host/preview/ThrowerPreview.h"
 
 namespace host {
 

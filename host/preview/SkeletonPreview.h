@@ -4,7 +4,7 @@
 #include <string>
 
 #include "Gameplay/Skeleton/AnimatableSkeleton.h"
-#include "host/PreviewSubject.h"
+#include "host/preview/PreviewSubject.h"
 
 namespace host {
 

@@ -11,15 +11,15 @@
 #include "Data/ItemManager.h"
 #include "Data/ScriptManager.h"
 #include "Data/SpriteSheetManager.h"
-#include "Gameplay/Faces/PlayLayout.h"
 #include "Gameplay/Ex/Ex.h"
+#include "Gameplay/Faces/PlayLayout.h"
 #include "Gameplay/Overlay/HUD.h"
 #include "Gameplay/Play/AimInput.h"
 #include "Gameplay/Play/GameScene.h"
 #include "Gameplay/Play/GameStates.h"
 #include "Gameplay/Thrower/Player.h"
 #include "helpers/ScreenFixture.h"
-#include "host/AutoplayAim.h"
+#include "host/players/AimPredictor.h"
 
 namespace {
 
@@ -75,7 +75,7 @@ protected:
         touches->touchesMoved({{0, {play.convertToWorldSpace(pivot).x, y}}});
         frames(1);
         const float x =
-            host::AutoplayAim::pullFor(play, host::AutoplayAim::partCentre(*play.getEx(), part));
+            host::AimPredictor::pullFor(play, host::AimPredictor::partCentre(*play.getEx(), part));
         touches->touchesMoved({{0, {x, y}}});
         frames(1);
         touches->touchesEnded({{0, {x, y}}});
@@ -101,8 +101,8 @@ TEST_F(AutoplayAimTest, EachPartOfANearExIsHitWhereItIsAimed) {
     };
     for (const Case& c : cases) {
         for (int part : {kHitHead, kHitHeart, kHitTorso, kHitLeg}) {
-            const int steepest = host::AutoplayAim::steepestAim(part);
-            for (int degrees : {host::AutoplayAim::kFlattestAim, steepest}) {
+            const int steepest = host::AimPredictor::steepestAim(part);
+            for (int degrees : {host::AimPredictor::kFlattestAim, steepest}) {
                 SCOPED_TRACE(std::string(c.ex) + " " + GameTypeNames::hitBodyPart(part) + " at " +
                              std::to_string(degrees) + " degrees, weapon " +
                              std::to_string(c.weapon));

@@ -1,4 +1,4 @@
-#include "host/Autoplay.h"
+#include "host/players/Autoplay.h"
 
 #include <algorithm>
 #include <cmath>
@@ -22,8 +22,8 @@
 #include "engine/core/Director.h"
 #include "engine/menu/Menu.h"
 #include "engine/ui/MessageBox.h"
-#include "host/AutoplayAim.h"
-#include "host/StoreControls.h"
+#include "host/players/AimPredictor.h"
+#include "host/players/StoreControls.h"
 
 namespace host {
 
@@ -263,9 +263,9 @@ void Autoplay::startThrow(GameScene& play) {
     // An aim in the range that suits the part: the touch height that gives it, by the game's
     // rule.
     m_part = choosePart();
-    const unsigned span = unsigned(AutoplayAim::steepestAim(m_part) - AutoplayAim::kFlattestAim);
+    const unsigned span = unsigned(AimPredictor::steepestAim(m_part) - AimPredictor::kFlattestAim);
     const float h = director()->getWinSize().height;
-    const float angle = float(AutoplayAim::kFlattestAim) + float(m_random() % (span + 1));
+    const float angle = float(AimPredictor::kFlattestAim) + float(m_random() % (span + 1));
     m_aimY = (45 - angle) / 67 * 0.8f * h;
     m_missing = m_random() % kMissOneIn == 0;
     m_aimSolved = false;
@@ -294,7 +294,7 @@ void Autoplay::finishAim(GameScene& play) {
     }
     if (!m_aimSolved) {
         m_aimSolved = true;
-        const float x = AutoplayAim::pullFor(play, targetOf(play));
+        const float x = AimPredictor::pullFor(play, targetOf(play));
         const engine::Vec2 from = m_finger;
         for (int i = 1; i <= kPullFrames; ++i)
             m_moves.push_back(from + (engine::Vec2(x, m_aimY) - from) * (float(i) / kPullFrames));
@@ -308,7 +308,7 @@ void Autoplay::finishAim(GameScene& play) {
     }
     if (!m_aimCorrected) {
         m_aimCorrected = true;
-        m_finger = {AutoplayAim::pullFor(play, targetOf(play)), m_aimY};
+        m_finger = {AimPredictor::pullFor(play, targetOf(play)), m_aimY};
         touch(engine::TouchPhase::Moved, m_finger);
         return;
     }
@@ -326,7 +326,7 @@ int Autoplay::choosePart() {
 }
 
 engine::Vec2 Autoplay::targetOf(GameScene& play) const {
-    engine::Vec2 target = AutoplayAim::partCentre(*play.getEx(), m_part);
+    engine::Vec2 target = AimPredictor::partCentre(*play.getEx(), m_part);
     // A miss on purpose sails well over the ex.
     if (m_missing) target.y += 420;
     return target;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "App/GameTypes.h"
-#include "host/ContactSheet.h"
+#include "host/preview/ContactSheet.h"
 #include "host/HostOptions.h"
 
 using host::parseHostOptions;

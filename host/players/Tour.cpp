@@ -1,4 +1,4 @@
-#include "host/Tour.h"
+#include "host/players/Tour.h"
 
 #include <algorithm>
 #include <cmath>
@@ -38,7 +38,8 @@
 #include "host/HeadlessLoop.h"
 #include "host/PlayStart.h"
 #include "host/ScriptParser.h"
-#include "host/StoreControls.h"
+#include "host/players/AimPredictor.h"
+#include "host/players/StoreControls.h"
 
 namespace host {
 
@@ -137,103 +138,6 @@ engine::Node* photograph(int gender, int look) {
     return screen && screen->getExMenu()
                ? screen->getExMenu()->getChildByTag(gender == 2 ? 3 + look : look)
                : nullptr;
-}
-
-// A point of the flight and where it is aimed from, in the play layer's units.
-struct Flight {
-    engine::Vec2 start;
-    double angle = 0;
-    double gravity = 0;
-    float radius = 0;
-};
-
-// The heart sits on the chest, a circle in the torso's turn; the game names a torso hit a heart
-// hit inside it.
-engine::Vec2 heartCentre(Ex& ex, QvCollidableSprite& torso) {
-    const engine::Vec2 zone = ex.isGirl() ? engine::Vec2{-15, 18} : engine::Vec2{-25, 15};
-    const double phi = -torso.getRotation() * M_PI / 180;
-    const engine::Vec2 turned{float(zone.x * std::cos(phi) - zone.y * std::sin(phi)),
-                              float(zone.x * std::sin(phi) + zone.y * std::cos(phi))};
-    return ex.getPosition() +
-           (torso.getPosition() + torso.colliderOffset + turned) * g_contentScaleFactor;
-}
-constexpr float kHeartRadius = 17;
-
-int countedPart(int part) {
-    return part == kHitThigh || part == kHitShoe ? int(kHitLeg) : part;
-}
-
-// Whether the circle at p (radius r) meets the part, as the ex tests it: a circle, or a box
-// turned with the part.
-bool meets(Ex& ex, QvCollidableSprite& part, engine::Vec2 p, float r) {
-    const float f = g_contentScaleFactor;
-    const engine::Vec2 q = ex.getPosition() + (part.getPosition() + part.colliderOffset) * f;
-    const ColliderData& n = part.data;
-    if (n.kind == kColliderCircle) return p.distance(q) <= (n.a + r) * f;
-    if (n.kind != kColliderBox) return false;
-    const double t1 = -part.getRotation() * M_PI / 180, t2 = t1 + M_PI / 2;
-    const engine::Vec2 a1{float(std::cos(t1)), float(std::sin(t1))};
-    const engine::Vec2 a2{float(std::cos(t2)), float(std::sin(t2))};
-    const float c1 = p.dot(a1), c2 = p.dot(a2), q1 = q.dot(a1), q2 = q.dot(a2);
-    const float rr = r * f;
-    return c1 + rr >= q1 - n.a * f && c1 - rr <= q1 + n.b * f && c2 + 2 * rr >= q2 - n.d * f &&
-           c2 - rr <= q2 + n.c * f;
-}
-
-struct Prediction {
-    int part = kHitNone;
-    float offCentre = std::numeric_limits<float>::max();
-};
-
-// Follows the arc until it meets a part of the ex, leaves past the ex or falls to the floor.
-Prediction follow(Ex& ex, const Flight& flight, double speed) {
-    const float f = g_contentScaleFactor;
-    const engine::Vec2 pivot = PlayLayout::aimingPivot(f);
-    const auto& parts = ex.getIdleSkeleton()->getColliders();
-    const auto& bodyParts = ex.getBodyParts();
-    const size_t count = std::min(parts.size(), bodyParts.size());
-    for (double t = 0; t < 4; t += 1.0 / 120) {
-        const engine::Vec2 a =
-            ProjectileWeapon::arc(t, flight.start, speed, flight.angle, flight.gravity);
-        const engine::Vec2 p = a * f + pivot;
-        if (p.y < 0 || p.x > ex.getPosition().x + 400 * f) break;
-        for (size_t i = 0; i < count; ++i) {
-            if (!meets(ex, *parts[i], p, flight.radius)) continue;
-            Prediction hit;
-            hit.part = countedPart(bodyParts[i]);
-            const engine::Vec2 q =
-                ex.getPosition() + (parts[i]->getPosition() + parts[i]->colliderOffset) * f;
-            hit.offCentre = p.distance(q);
-            if (hit.part == kHitTorso && parts.size() > 1) {
-                const float toHeart = p.distance(heartCentre(ex, *parts[1]));
-                if (toHeart <= (kHeartRadius + flight.radius) * f) hit.part = kHitHeart;
-                hit.offCentre = toHeart;
-            }
-            return hit;
-        }
-    }
-    return {};
-}
-
-// The one throw aimed at a balloon instead of a part of the ex.
-constexpr int kAimBalloon = -2;
-
-// With a balloon up the throw is tested against it alone: the arc that comes nearest its
-// middle, if it comes within the reach the balloon pops at.
-Prediction followToBalloon(const BalloonTarget& balloon, const Flight& flight, double speed) {
-    const float f = g_contentScaleFactor;
-    const engine::Vec2 pivot = PlayLayout::aimingPivot(f);
-    const engine::Vec2 centre = balloon.colliderCentre();
-    const float reach = (g_balloonCollider.a + flight.radius) * f + BalloonTarget::kAllowance;
-    float nearest = std::numeric_limits<float>::max();
-    for (double t = 0; t < 4; t += 1.0 / 120) {
-        const engine::Vec2 p =
-            ProjectileWeapon::arc(t, flight.start, speed, flight.angle, flight.gravity) * f + pivot;
-        if (p.y < 0 || p.x > centre.x + 400 * f) break;
-        nearest = std::min(nearest, p.distance(centre));
-    }
-    if (nearest > reach) return {};
-    return {kAimBalloon, nearest};
 }
 
 }  // namespace
@@ -505,7 +409,7 @@ void Tour::play(GameScene& scene) {
     // One throw of the tour goes at a balloon: the first time one is up when a hit is wanted.
     if (!m_balloonThrown && m_lastPart != kHitNone && scene.getBalloon()) {
         m_balloonThrown = true;
-        m_lastPart = kAimBalloon;
+        m_lastPart = AimPredictor::kAimBalloon;
         std::printf("tour: at the balloon\n");
     }
     if (GameData::exPosition() == kExPositionFar && m_lastPart != kHitNone) ++m_farHits;
@@ -555,7 +459,7 @@ bool Tour::aimAt(GameScene& scene, int part, engine::Vec2& release) {
     const BalloonTarget* balloon =
         scene.getBalloon() ? dynamic_cast<BalloonTarget*>(&scene.getBalloon()->balloonNode())
                            : nullptr;
-    if (part == kAimBalloon && !balloon) return false;
+    if (part == AimPredictor::kAimBalloon && !balloon) return false;
     const float pivotX = PlayLayout::aimingPivot(g_contentScaleFactor).x;
     float best = std::numeric_limits<float>::max();
     // The weapon takes its speed from the pull's power only as it leaves the hand, as (100 +
@@ -569,16 +473,17 @@ bool Tour::aimAt(GameScene& scene, int part, engine::Vec2& release) {
             touch(engine::TouchPhase::Moved, {pivotX, y});
             ProjectileWeapon* weapon = player->getWeapon();
             if (!weapon) return;
-            const Flight flight{player->getWeaponPos(), player->getAimAngle(), weapon->getGravity(),
-                                weapon->data.a};
+            const AimPredictor::Flight flight{player->getWeaponPos(), player->getAimAngle(),
+                                              weapon->getGravity(), weapon->data.a};
             for (float pull = std::max(pullFrom, 0.0f); pull <= std::min(pullTo, kFullPull);
                  pull += pullStep) {
                 const float power =
                     AimInput::aimPower(pivotX - pull, pivotX, ISIPAD, g_contentScaleFactor);
                 const double speed = (100 + 1101.0 * power) * speedScale;
-                const Prediction hit = part == kAimBalloon
-                                           ? followToBalloon(*balloon, flight, speed)
-                                           : follow(*ex, flight, speed);
+                const AimPredictor::Prediction hit =
+                    part == AimPredictor::kAimBalloon
+                        ? AimPredictor::followToBalloon(*balloon, flight, speed)
+                        : AimPredictor::follow(*ex, flight, speed);
                 if (hit.part == part && hit.offCentre < best) {
                     best = hit.offCentre;
                     release = {pivotX - pull, y};

@@ -1,21 +1,23 @@
-#include "host/AutoplayAim.h"
+#include "host/players/AimPredictor.h"
 
 #include <cmath>
 #include <numbers>
 
 #include "App/Constants.h"
 #include "App/GameTypes.h"
+#include "Gameplay/Balloon/BalloonTarget.h"
 #include "Gameplay/Ex/Ex.h"
 #include "Gameplay/Faces/PlayLayout.h"
 #include "Gameplay/Play/AimInput.h"
 #include "Gameplay/Play/GameScene.h"
 #include "Gameplay/Projectiles/ProjectileWeapon.h"
 #include "Gameplay/Skeleton/AnimatableSkeleton.h"
+#include "Gameplay/Sprites/Collidable.h"
 #include "Gameplay/Sprites/QvCollidableSprite.h"
 #include "Gameplay/Thrower/Player.h"
 #include "engine/core/Director.h"
 
-namespace host::AutoplayAim {
+namespace host::AimPredictor {
 
 namespace {
 
@@ -65,6 +67,10 @@ double heightAt(double x, engine::Vec2 start, double speed, double angle, double
     return std::nan("");
 }
 
+int countedPart(int part) {
+    return part == kHitThigh || part == kHitShoe ? int(kHitLeg) : part;
+}
+
 }  // namespace
 
 int steepestAim(int part) {
@@ -107,4 +113,45 @@ float pullFor(GameScene& play, engine::Vec2 target) {
     return strong;
 }
 
-}  // namespace host::AutoplayAim
+Prediction follow(Ex& ex, const Flight& flight, double speed) {
+    const float f = g_contentScaleFactor;
+    const engine::Vec2 pivot = PlayLayout::aimingPivot(f);
+    const auto& parts = ex.getIdleSkeleton()->getColliders();
+    Collidable probe;
+    probe.data = {kColliderCircle, {}, flight.radius, 0, 0, 0};
+    for (double t = 0; t < 4; t += 1.0 / 120) {
+        probe.data.offset =
+            ProjectileWeapon::arc(t, flight.start, speed, flight.angle, flight.gravity);
+        const engine::Vec2 p = probe.data.offset * f + pivot;
+        if (p.y < 0 || p.x > ex.getPosition().x + 400 * f) break;
+        const Ex::Strike strike = ex.strikeOf(probe);
+        if (strike.collider == Ex::Strike::kNoCollider) continue;
+        const QvCollidableSprite& part = *parts[strike.collider];
+        Prediction hit;
+        hit.part = countedPart(strike.part);
+        hit.offCentre =
+            strike.part == kHitHeart || strike.part == kHitTorso
+                ? p.distance(ex.heartCentre())
+                : p.distance(ex.getPosition() + (part.getPosition() + part.colliderOffset) * f);
+        return hit;
+    }
+    return {};
+}
+
+Prediction followToBalloon(const BalloonTarget& balloon, const Flight& flight, double speed) {
+    const float f = g_contentScaleFactor;
+    const engine::Vec2 pivot = PlayLayout::aimingPivot(f);
+    const engine::Vec2 centre = balloon.colliderCentre();
+    const float reach = (g_balloonCollider.a + flight.radius) * f + BalloonTarget::kAllowance;
+    float nearest = std::numeric_limits<float>::max();
+    for (double t = 0; t < 4; t += 1.0 / 120) {
+        const engine::Vec2 p =
+            ProjectileWeapon::arc(t, flight.start, speed, flight.angle, flight.gravity) * f + pivot;
+        if (p.y < 0 || p.x > centre.x + 400 * f) break;
+        nearest = std::min(nearest, p.distance(centre));
+    }
+    if (nearest > reach) return {};
+    return {kAimBalloon, nearest};
+}
+
+}  // namespace host::AimPredictor

@@ -1,4 +1,4 @@
-#include "host/ThrowerPreview.h"
+#include "host/preview/ThrowerPreview.h"
 
 #include "App/Utilities.h"
 #include "Data/SpriteSheetManager.h"

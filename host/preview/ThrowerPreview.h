@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "Gameplay/Thrower/StopMotionAnimatable.h"
-#include "host/PreviewSubject.h"
+#include "host/preview/PreviewSubject.h"
 
 namespace host {
 

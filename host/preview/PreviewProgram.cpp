@@ -1,4 +1,4 @@
-#include "host/PreviewProgram.h"
+#include "host/preview/PreviewProgram.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -13,11 +13,11 @@
 #include "engine/scene/Scene.h"
 #include "engine/text/FontCache.h"
 #include "engine/text/LabelTTF.h"
-#include "host/ContactSheet.h"
-#include "host/DrawnBounds.h"
-#include "host/ScenePreview.h"
-#include "host/SkeletonPreview.h"
-#include "host/ThrowerPreview.h"
+#include "host/preview/ContactSheet.h"
+#include "host/preview/DrawnBounds.h"
+#include "host/preview/ScenePreview.h"
+#include "host/preview/SkeletonPreview.h"
+#include "host/preview/ThrowerPreview.h"
 
 namespace host {
 

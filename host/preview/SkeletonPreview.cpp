@@ -1,4 +1,4 @@
-#include "host/SkeletonPreview.h"
+#include "host/preview/SkeletonPreview.h"
 
 #include <cmath>
 #include <optional>

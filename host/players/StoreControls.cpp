@@ -1,4 +1,4 @@
-#include "host/StoreControls.h"
+#include "host/players/StoreControls.h"
 
 #include "Gameplay/Overlay/HUD.h"
 #include "Gameplay/Play/GameScene.h"

@@ -16,10 +16,10 @@
 #include "helpers/LogCapture.h"
 #include "helpers/PictureFiles.h"
 #include "helpers/TempDir.h"
-#include "host/ContactSheet.h"
-#include "host/DrawnBounds.h"
+#include "host/preview/ContactSheet.h"
+#include "host/preview/DrawnBounds.h"
 #include "host/HostProgram.h"
-#include "host/ThrowerPreview.h"
+#include "host/preview/ThrowerPreview.h"
 
 namespace fs = std::filesystem;
 
