@@ -10,8 +10,6 @@ struct SDL_Surface;
 
 namespace engine {
 
-struct TexturedQuad;
-
 // Draws what the software renderer draws (copies, scaled, turned and sheared quads, fills)
 // straight into a 32-bit surface with a SIMD compositor instead of SDL's generic per-pixel
 // loops, blending as SDL's software renderer does.
@@ -30,9 +28,18 @@ public:
     // it drawing stays inside.
     virtual void setDestination(SDL_Surface* surface, const Box& clip) = 0;
 
-    // A quad whose region's top-left corner lands on `origin` in target pixels and whose
-    // region rows run along `across` and columns along `down`.
-    virtual void drawQuad(const TexturedQuad& quad, Vec2 origin, Vec2 across, Vec2 down) = 0;
+    // What a quad shows: a region of 32-bit ARGB pixels multiplied by their alpha, sampled
+    // smoothly or blocky, and whether every pixel of it is opaque.
+    struct Picture {
+        const SDL_Surface* pixels = nullptr;
+        Box region;
+        bool smooth = true;
+        bool opaque = false;
+    };
+    // The picture's region with its top-left corner on `origin` in target pixels, its rows
+    // along `across` and its columns along `down`, tinted by `color` and blended.
+    virtual void drawPicture(const Picture& picture, Vec2 origin, Vec2 across, Vec2 down,
+                             Color4B color, BlendFunc blend) = 0;
     // A box of whole target pixels filled with the colour, blended.
     virtual void fillBox(const Box& box, Color4B color, BlendFunc blend) = 0;
     // Any four-cornered shape, corners in order, in target pixels.

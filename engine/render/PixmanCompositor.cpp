@@ -7,9 +7,7 @@
 #include <cmath>
 
 #include "engine/base/Log.h"
-#include "engine/render/Renderer.h"
 #include "engine/render/SdlBlendMode.h"
-#include "engine/render/Texture2D.h"
 
 namespace engine {
 
@@ -171,12 +169,11 @@ void PixmanCompositor::composite(int op, pixman_image_t* source, Color4B color, 
     draw(op, m_tint);
 }
 
-void PixmanCompositor::drawQuad(const TexturedQuad& quad, Vec2 origin, Vec2 across, Vec2 down) {
-    const SDL_Surface* pixels = quad.texture->premultipliedPixels();
+void PixmanCompositor::drawPicture(const Picture& picture, Vec2 origin, Vec2 across, Vec2 down,
+                                   Color4B color, BlendFunc blend) {
+    const SDL_Surface* pixels = picture.pixels;
     if (!pixels) return;
-    const auto pixel = [](float v) { return static_cast<int>(v + 0.5f); };
-    const Box region{pixel(quad.region.origin.x), pixel(quad.region.origin.y),
-                     pixel(quad.region.size.width), pixel(quad.region.size.height)};
+    const Box& region = picture.region;
     if (region.w <= 0 || region.h <= 0 || region.x < 0 || region.y < 0 ||
         region.x + region.w > pixels->w || region.y + region.h > pixels->h)
         return;
@@ -202,9 +199,9 @@ void PixmanCompositor::drawQuad(const TexturedQuad& quad, Vec2 origin, Vec2 acro
     const bool upright = across.y == 0 && down.x == 0 && across.x > 0 && down.y > 0 &&
                          whole(origin.x) && whole(origin.y) && whole(across.x) && whole(down.y);
     pixman_image_t* source =
-        regionImage(*pixels, region, upright && quad.texture->isOpaque() && quad.color.a == 255);
+        regionImage(*pixels, region, upright && picture.opaque && color.a == 255);
     pixman_image_set_repeat(source, upright ? PIXMAN_REPEAT_PAD : PIXMAN_REPEAT_NONE);
-    int op = opFor(quad.blend);
+    int op = opFor(blend);
     // Replacing the whole box would clear what lies around a turned quad.
     if (op == PIXMAN_OP_SRC && !upright) op = PIXMAN_OP_OVER;
 
@@ -212,7 +209,7 @@ void PixmanCompositor::drawQuad(const TexturedQuad& quad, Vec2 origin, Vec2 acro
         // Unscaled: a plain blend, no sampling.
         pixman_image_set_transform(source, nullptr);
         pixman_image_set_filter(source, PIXMAN_FILTER_NEAREST, nullptr, 0);
-        composite(op, source, quad.color, box, {box.x - int(origin.x), box.y - int(origin.y)});
+        composite(op, source, color, box, {box.x - int(origin.x), box.y - int(origin.y)});
         return;
     }
 
@@ -231,10 +228,9 @@ void PixmanCompositor::drawQuad(const TexturedQuad& quad, Vec2 origin, Vec2 acro
     pixman_transform_t transform;
     if (!pixman_transform_from_pixman_f_transform(&transform, &inverse)) return;
     pixman_image_set_transform(source, &transform);
-    pixman_image_set_filter(
-        source, quad.texture->isAntiAliased() ? PIXMAN_FILTER_BILINEAR : PIXMAN_FILTER_NEAREST,
-        nullptr, 0);
-    composite(op, source, quad.color, box, {box.x, box.y});
+    pixman_image_set_filter(source, picture.smooth ? PIXMAN_FILTER_BILINEAR : PIXMAN_FILTER_NEAREST,
+                            nullptr, 0);
+    composite(op, source, color, box, {box.x, box.y});
 }
 
 void PixmanCompositor::fillBox(const Box& box, Color4B color, BlendFunc blend) {

@@ -23,7 +23,8 @@ public:
 
     bool drawsInto(const SDL_Surface& surface) const override;
     void setDestination(SDL_Surface* surface, const Box& clip) override;
-    void drawQuad(const TexturedQuad& quad, Vec2 origin, Vec2 across, Vec2 down) override;
+    void drawPicture(const Picture& picture, Vec2 origin, Vec2 across, Vec2 down, Color4B color,
+                     BlendFunc blend) override;
     void fillBox(const Box& box, Color4B color, BlendFunc blend) override;
     void fillCorners(const Vec2 corners[4], Color4B color, BlendFunc blend) override;
     void clear(Color4B color) override;

@@ -152,12 +152,14 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface, SDL_Windo
     : m_renderer(renderer),
       m_surface(surface),
       m_ownedWindow(ownedWindow),
-      m_turnedPictures(renderer) {
+      m_turnedPictures(renderer),
+      m_turnedOnCpu(nullptr) {
     m_everyQuadAsTriangles = driverName() != "software";
 }
 
 SdlRenderer::~SdlRenderer() {
     m_turnedPictures.clear();
+    m_turnedOnCpu.clear();
     Texture2D::forgetDeviceTextures(m_renderer);
     SDL_DestroyRenderer(m_renderer);
     if (m_surface) SDL_FreeSurface(m_surface);
@@ -483,25 +485,25 @@ void SdlRenderer::drawCopy(SDL_Texture* texture, const TexturedQuad& quad, QuadP
     ++m_counts.rotatedCopies;
 }
 
-bool SdlRenderer::drawTurnedCopy(const TexturedQuad& quad, Vec2 origin, Vec2 across, Vec2 down) {
-    // Asked here, on the way to triangles, so the texture is known to be smooth and turned off
-    // the quarters unless the quad is sheared; sheared and blocky pictures keep their paths.
-    if (!quad.texture->isAntiAliased() || !staysPerpendicular(across, down)) return false;
+TurnedPictureCache::Picture* SdlRenderer::turnedPictureFor(const TexturedQuad& quad, Vec2 origin,
+                                                           Vec2 across, Vec2 down, SDL_FRect& box) {
+    if (!quad.texture->isAntiAliased() || !staysPerpendicular(across, down)) return nullptr;
     // A mirror has its down edge on the other side of across: no turn of the picture shows it.
-    if (across.x * down.y - across.y * down.x <= 0) return false;
+    if (across.x * down.y - across.y * down.x <= 0) return nullptr;
     const float regionW = quad.region.size.width, regionH = quad.region.size.height;
-    if (!(regionW > 0 && regionH > 0)) return false;
+    if (!(regionW > 0 && regionH > 0)) return nullptr;
     const float scaleAcross = across.length() / regionW;
     const float scaleDown = down.length() / regionH;
-    if (!(std::fabs(scaleAcross - scaleDown) <= 0.01f * scaleAcross)) return false;
+    if (!(std::fabs(scaleAcross - scaleDown) <= 0.01f * scaleAcross)) return nullptr;
 
     // Target pixels run y down, so the angle of across from the x axis is the clockwise turn.
     const float degrees = radiansToDegrees(std::atan2(across.y, across.x));
     const SDL_Rect region{pixel(quad.region.origin.x), pixel(quad.region.origin.y), pixel(regionW),
                           pixel(regionH)};
+    TurnedPictureCache& cache = m_compositor ? m_turnedOnCpu : m_turnedPictures;
     TurnedPictureCache::Picture* picture =
-        m_turnedPictures.find(*quad.texture, region, TurnedPictureCache::bucketOf(degrees));
-    if (!picture) return false;
+        cache.find(*quad.texture, region, TurnedPictureCache::bucketOf(degrees));
+    if (!picture) return nullptr;
 
     // The turned picture's centre is the region's: it goes on the quad's centre, scaled as the
     // quad scales the region.
@@ -509,7 +511,16 @@ bool SdlRenderer::drawTurnedCopy(const TexturedQuad& quad, Vec2 origin, Vec2 acr
     const Vec2 centre = origin + (across + down) * 0.5f;
     const float w = static_cast<float>(picture->w) * scale;
     const float h = static_cast<float>(picture->h) * scale;
-    const SDL_FRect box{centre.x - w / 2, centre.y - h / 2, w, h};
+    box = {centre.x - w / 2, centre.y - h / 2, w, h};
+    return picture;
+}
+
+bool SdlRenderer::drawTurnedCopy(const TexturedQuad& quad, Vec2 origin, Vec2 across, Vec2 down) {
+    // Asked here, on the way to triangles, so the texture is known to be smooth and turned off
+    // the quarters unless the quad is sheared; sheared and blocky pictures keep their paths.
+    SDL_FRect box;
+    TurnedPictureCache::Picture* picture = turnedPictureFor(quad, origin, across, down, box);
+    if (!picture) return false;
     submitBatch();
     // The quad's own blend: the turned picture has clear corners even where the texture is
     // opaque, so the plain copy an opaque picture gets would show them black.
@@ -520,7 +531,24 @@ bool SdlRenderer::drawTurnedCopy(const TexturedQuad& quad, Vec2 origin, Vec2 acr
 }
 
 void SdlRenderer::composeQuad(const TexturedQuad& quad, Vec2 origin, Vec2 across, Vec2 down) {
-    if (staysUpright(across, down)) {
+    const bool upright = staysUpright(across, down);
+    SDL_FRect box;
+    if (quad.approximateTurn && !upright) {
+        // Turned ahead, a picture is blended by a plain scaled copy, several times cheaper than
+        // turning it on the way.
+        if (const TurnedPictureCache::Picture* turned =
+                turnedPictureFor(quad, origin, across, down, box)) {
+            const Compositor::Picture picture{
+                turned->pixels, {0, 0, turned->w, turned->h}, true, false};
+            m_compositor->drawPicture(picture, {box.x, box.y}, {box.w, 0}, {0, box.h}, quad.color,
+                                      quad.blend);
+            ++m_counts.turnedCopies;
+            return;
+        }
+    }
+    const SDL_Surface* pixels = quad.texture->premultipliedPixels();
+    if (!pixels) return;
+    if (upright) {
         // On the box SDL's copy would take, so pieces meet as they do there.
         QuadPlacement placed;
         placed.path = QuadPlacement::Path::Copy;
@@ -534,7 +562,13 @@ void SdlRenderer::composeQuad(const TexturedQuad& quad, Vec2 origin, Vec2 across
         across = {placed.w, 0};
         down = {0, placed.h};
     }
-    m_compositor->drawQuad(quad, origin, across, down);
+    const Compositor::Picture picture{
+        pixels,
+        {pixel(quad.region.origin.x), pixel(quad.region.origin.y), pixel(quad.region.size.width),
+         pixel(quad.region.size.height)},
+        quad.texture->isAntiAliased(),
+        quad.texture->isOpaque()};
+    m_compositor->drawPicture(picture, origin, across, down, quad.color, quad.blend);
     ++m_counts.composited;
 }
 

@@ -157,6 +157,10 @@ private:
     // the copy cannot stand in for: mirrored, stretched unevenly or sheared, or a picture that
     // cannot be turned.
     bool drawTurnedCopy(const TexturedQuad& quad, Vec2 origin, Vec2 across, Vec2 down);
+    // The turned picture that stands in for such a quad, and the box it is copied to; null for
+    // a quad it cannot stand in for.
+    TurnedPictureCache::Picture* turnedPictureFor(const TexturedQuad& quad, Vec2 origin,
+                                                  Vec2 across, Vec2 down, SDL_FRect& box);
     // What a region's texture coordinates are worked out from: the region and the texture's
     // size in pixels. Compared bit for bit, which is a few word compares rather than six float
     // ones: equal bits are equal values, and an equal value with other bits (-0) is only
@@ -210,6 +214,8 @@ private:
     // Pictures turned ahead for quads that allow an approximate turn; device textures of this
     // renderer, so they are let go before it is.
     TurnedPictureCache m_turnedPictures;
+    // The same for the compositor, kept on the CPU.
+    TurnedPictureCache m_turnedOnCpu;
     // Null while SDL draws the pixels.
     std::unique_ptr<Compositor> m_compositor;
 };

@@ -6,6 +6,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
+#include "engine/render/PremultipliedPixels.h"
 
 namespace engine {
 
@@ -169,24 +170,13 @@ const SDL_Surface* Texture2D::premultipliedPixels() {
     if (m_premultiplied) return m_premultiplied;
     const SDL_Surface* from = m_renderTarget ? m_drawn : m_pixels;
     if (!from) return nullptr;
-    SDL_Surface* made =
-        SDL_CreateRGBSurfaceWithFormat(0, from->w, from->h, 32, SDL_PIXELFORMAT_ARGB8888);
     // A render target's pixels are read as straight alpha, as SDL reads a device target's.
-    const bool alreadyPremultiplied = m_premultipliedAlpha && !m_renderTarget;
-    // Into ARGB first: SDL premultiplies 32-bit layouts only.
-    const Uint32 argb = SDL_PIXELFORMAT_ARGB8888;
-    const bool converted = made &&
-                           SDL_ConvertPixels(from->w, from->h, from->format->format, from->pixels,
-                                             from->pitch, argb, made->pixels, made->pitch) == 0 &&
-                           (alreadyPremultiplied ||
-                            SDL_PremultiplyAlpha(made->w, made->h, argb, made->pixels, made->pitch,
-                                                 argb, made->pixels, made->pitch) == 0);
-    if (!converted) {
+    SDL_Surface* made = premultipliedArgb(*from, m_premultipliedAlpha && !m_renderTarget);
+    if (!made) {
         if (!m_failureLogged)
             ENGINE_LOG_ERROR("texture of %dx%d pixels cannot be drawn on the CPU: %s", from->w,
                              from->h, SDL_GetError());
         m_failureLogged = true;
-        SDL_FreeSurface(made);
         return nullptr;
     }
     m_premultiplied = made;
