@@ -26,6 +26,7 @@
 #include "Data/GameData.h"
 #include "Gameplay/Overlay/HUD.h"
 #include "Gameplay/Play/GameScene.h"
+#include "Gameplay/Play/GameStates.h"
 #include "Gameplay/Play/PlayOverlay.h"
 #include "Menus/Store/DropDownMenu.h"
 #include "RatioReport.h"
@@ -174,6 +175,18 @@ public:
         frames(0.2);
         touch(engine::TouchPhase::Ended, {{0, {130, 400}}});
     }
+    // The same, again after a wait while something on the screen holds the thrower (an
+    // achievement's message, come up as the last round ended), until the throw is away.
+    // False when it never went.
+    bool throwAtExUntilAway() {
+        for (int tries = 0; tries < 5; ++tries) {
+            throwAtEx();
+            GameScene* play = screen();
+            if (play && !play->getStateMachine()->isInState(GameResume::instance())) return true;
+            frames(3);
+        }
+        return false;
+    }
 
 private:
     // The frame's picture as raw SDL gets it: what the store's strip draws into its target
@@ -232,7 +245,10 @@ void BM_HeaviestPlayFrames(benchmark::State& state) {
         play.frames(7);
         // The weapon changed as the store changes it: the trail stays on the field.
         play.changeWeapon(kWeaponFlamethrower);
-        play.throwAtEx();
+        if (!play.throwAtExUntilAway()) {
+            state.SkipWithError("the flame was never thrown");
+            return;
+        }
         state.ResumeTiming();
         for (int i = 0; i < 180; ++i) {
             play.frame(&times);
