@@ -10,9 +10,11 @@
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/DataFolderLock.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/ProgressStore.h"
 #include "engine/platform/Random.h"
+#include "engine/platform/WebLink.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/scene/Scene.h"
 #include "host/Autoplay.h"
@@ -36,7 +38,26 @@ namespace host {
 namespace {
 constexpr int kExitFailure = 1;
 constexpr int kExitUsage = 2;
+
+HostProgram::StartRefusal& startRefusal() {
+    static HostProgram::StartRefusal show;
+    return show;
+}
+
+void showStartRefusal(const std::string& text) {
+    if (startRefusal()) {
+        startRefusal()(text);
+    } else if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Pelorin", text.c_str(), nullptr) !=
+               0) {
+        ENGINE_LOG_WARN("host: cannot show a message box: %s", SDL_GetError());
+    }
+}
 }  // namespace
+
+HostProgram::StartRefusal HostProgram::setStartRefusal(StartRefusal show) {
+    std::swap(show, startRefusal());
+    return show;
+}
 
 int HostProgram::run(const std::vector<std::string>& args) {
     HostOptionsResult parsed = parseHostOptions(args);
@@ -121,6 +142,9 @@ int HostProgram::start() {
     }
     if (!checkRendererName()) return kExitUsage;
     if (!resourcesPresent()) return kExitFailure;
+    // Held until the last commit below: two games on one folder would save over each other.
+    std::unique_ptr<engine::DataFolderLock> lock;
+    if (const int refused = claimDataFolder(lock)) return refused;
     engine::Director::getInstance()->setFrameSize(
         {float(options.frameWidth), float(options.frameHeight)});
     std::unique_ptr<HostLoop> loop;
@@ -129,7 +153,10 @@ int HostProgram::start() {
     else
         loop = std::make_unique<WindowLoop>(options);
     if (!loop->open()) return kExitFailure;
+    // Links open in the browser only where a player sits at a window; headless they are logged.
+    engine::WebLink::setHeadless(options.headless);
     const int status = runGame(*loop, std::move(script));
+    engine::WebLink::setHeadless(true);
     // However the run ended (the window closed, the script or a signal), what the game wrote
     // after the last frame's commit reaches the disk now.
     engine::ProgressStore::destroyInstance();
@@ -137,6 +164,34 @@ int HostProgram::start() {
     engine::Director::getInstance()->reset();
     engine::Director::getInstance()->setRenderer(nullptr);
     return status;
+}
+
+int HostProgram::claimDataFolder(std::unique_ptr<engine::DataFolderLock>& lock) const {
+    const HostOptions& options = HostOptions::current();
+    std::string reason;
+    const std::string dir = engine::FileUtils::getInstance()->makeWritablePath(reason);
+    if (!dir.empty()) {
+        lock = std::make_unique<engine::DataFolderLock>(dir);
+        if (lock->outcome() == engine::DataFolderLock::Outcome::Held) return 0;
+        if (lock->outcome() == engine::DataFolderLock::Outcome::Busy) {
+            const std::string text = "the data folder " + dir +
+                                     " is in use by another running Pelorin; close that one "
+                                     "first";
+            std::fprintf(stderr, "pelorin: cannot start: %s\n", text.c_str());
+            if (!options.headless) showStartRefusal("Pelorin cannot start: " + text + ".");
+            return kExitFailure;
+        }
+        reason = "cannot use the data folder " + dir + ": " + lock->reason();
+        lock.reset();
+    }
+    // A folder the player named is one they expect the game to save in.
+    if (!options.dataDir.empty()) {
+        std::fprintf(stderr, "pelorin: %s\n", reason.c_str());
+        return kExitUsage;
+    }
+    ENGINE_LOG_ERROR("host: %s; progress will not be saved", reason.c_str());
+    engine::ProgressStore::keepInMemoryOnly();
+    return 0;
 }
 
 int HostProgram::runGame(HostLoop& loop, std::optional<Script> scriptText) {
@@ -179,7 +234,7 @@ int HostProgram::runGame(HostLoop& loop, std::optional<Script> scriptText) {
         });
     if (options.noDraw) driver.setDrawFilter([&screenshots] { return screenshots.hasPending(); });
     loop.run(driver);
-    return screenshots.anyFailed() ? kExitFailure : 0;
+    return screenshots.anyFailed() || (trace && trace->failed()) ? kExitFailure : 0;
 }
 
 bool HostProgram::launchGame() const {

@@ -21,6 +21,8 @@ packages=(
     # the desktop release: launcher and metainfo checks, and the Debian package (CPack reads the
     # program's library dependencies with dpkg-shlibdeps and finds programs with file)
     desktop-file-utils appstream dpkg-dev file
+    # the tests that open a real window: a virtual X server
+    xvfb xauth
 )
 
 missing=()
