@@ -151,8 +151,8 @@ const Screen kScreens[] = {{"fresh", Shows::Fresh},
                            {"flame", Shows::Flame}};
 
 INSTANTIATE_TEST_SUITE_P(PlayScreens, CompositedPlayScreensTest, testing::ValuesIn(kScreens),
-                         [](const testing::TestParamInfo<Screen>& info) {
-                             return std::string(info.param.name);
+                         [](const testing::TestParamInfo<Screen>& shown) {
+                             return std::string(shown.param.name);
                          });
 
 }  // namespace
