@@ -27,7 +27,7 @@
 #include "Gameplay/Overlay/HUD.h"
 #include "Gameplay/Play/GameScene.h"
 #include "Gameplay/Play/GameStates.h"
-#include "Gameplay/Play/PlayOverlay.h"
+#include "Gameplay/Faces/PlayOverlay.h"
 #include "Menus/Store/DropDownMenu.h"
 #include "RatioReport.h"
 #include "RawSdlFrame.h"
