@@ -6,12 +6,12 @@
 #include <emscripten.h>
 #endif
 
+#include "App/GameTypes.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/platform/Application.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/scene/Scene.h"
-#include "host/Autoplay.h"
 #include "host/DesktopBridge.h"
 #include "host/FrameDriver.h"
 #include "host/HeadlessLoop.h"
@@ -19,8 +19,9 @@
 #include "host/PlayStart.h"
 #include "host/ScriptRunner.h"
 #include "host/TouchSink.h"
-#include "host/Tour.h"
 #include "host/TraceWriter.h"
+#include "host/players/Autoplay.h"
+#include "host/players/Tour.h"
 
 namespace host {
 
@@ -64,7 +65,9 @@ bool GameRun::begin() {
 
     if (options.autoplay)
         m_autoplay = std::make_unique<Autoplay>(
-            options.seed ? *options.seed : std::random_device{}(), directorTouchSink(), m_entries);
+            options.seed ? *options.seed : std::random_device{}(),
+            options.startWeapon >= 0 ? options.startWeapon : int(kWeaponArrow), directorTouchSink(),
+            m_entries);
     m_driver = std::make_unique<FrameDriver>(
         options.frames, m_script.get(),
         [this] {
@@ -96,14 +99,14 @@ void GameRun::tellThePageOfTheSecondScreen() {}
 #endif
 
 int GameRun::status() const {
-    return m_screenshots.anyFailed() ? kExitFailure : 0;
+    return m_screenshots.anyFailed() || (m_trace && m_trace->failed()) ? kExitFailure : 0;
 }
 
 bool GameRun::launchGame() const {
     engine::Application* app = engine::Application::getInstance();
     if (!app) {
         // No game registered: an empty screen keeps the loop honest.
-        engine::Director::getInstance()->runWithScene(engine::Scene::create());
+        engine::Director::getInstance()->runWithScene(engine::Scene::create().get());
         return true;
     }
     if (app->applicationDidFinishLaunching()) return true;

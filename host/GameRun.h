@@ -31,7 +31,7 @@ public:
     bool begin();
     // Only valid after a successful begin.
     FrameDriver& driver() { return *m_driver; }
-    // The run's exit status: 1 when a screenshot could not be written, else 0.
+    // The run's exit status: 1 when a screenshot or the trace could not be written, else 0.
     int status() const;
 
 private:
