@@ -92,6 +92,7 @@ build_native_resources() {
     fi
     [ -x "$native/pelorin" ] && [ -d "$native/Resources" ] ||
         { echo "no native build with its resources in $native/" >&2; exit 1; }
+    native=$(cd "$native" && pwd)
 }
 
 build_site() {
@@ -99,7 +100,7 @@ build_site() {
     build_libraries
     build_native_resources
     cmake --preset web -DPELORIN_WEB_PREFIX="$prefix" \
-        -DPELORIN_NATIVE_RESOURCES="$root/$native/Resources" >/dev/null
+        -DPELORIN_NATIVE_RESOURCES="$native/Resources" >/dev/null
     cmake --build --preset web -j "$jobs"
     echo "build-web/site/:"
     (cd build-web/site && du -b -- * | sort -n | awk '{ printf "  %-14s %6.2f MB\n", $2, $1 / 1048576 }')
@@ -113,7 +114,7 @@ serve() {
 browser_tests() {
     build_site
     (cd tests/web && npm ci --no-audit --no-fund --ignore-scripts --silent)
-    node tests/web/run.mjs "$root/build-web/site" "$root/$native"
+    node tests/web/run.mjs "$root/build-web/site" "$native"
 }
 
 case "${1:-build}" in
