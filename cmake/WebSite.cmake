@@ -35,3 +35,22 @@ add_custom_target(site ALL
     COMMENT "Writing the page and packing the resources for the browser"
     VERBATIM)
 add_dependencies(site pelorin)
+
+# The number tests built for wasm and run with node (scripts/web.sh test): our own reading and
+# writing of floating point must hold with the browser's C++ library as well as natively. The
+# sources of GoogleTest come with Debian's libgtest-dev.
+set(PELORIN_GTEST_SOURCE /usr/src/googletest/googletest CACHE PATH "GoogleTest's sources")
+if(NOT EXISTS ${PELORIN_GTEST_SOURCE}/src/gtest-all.cc)
+    message(FATAL_ERROR "No GoogleTest sources in ${PELORIN_GTEST_SOURCE}: install libgtest-dev")
+endif()
+add_executable(number_tests
+    ${CMAKE_SOURCE_DIR}/tests/engine/data/FloatTextTest.cpp
+    ${CMAKE_SOURCE_DIR}/tests/engine/data/ValueTest.cpp
+    ${CMAKE_SOURCE_DIR}/tests/engine/data/BraceFormsTest.cpp
+    ${CMAKE_SOURCE_DIR}/tests/engine/data/PropertyListTest.cpp
+    ${PELORIN_GTEST_SOURCE}/src/gtest-all.cc
+    ${PELORIN_GTEST_SOURCE}/src/gtest_main.cc)
+target_include_directories(number_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests
+    ${PELORIN_GTEST_SOURCE}/include ${PELORIN_GTEST_SOURCE})
+target_link_libraries(number_tests PRIVATE engine)
+target_link_options(number_tests PRIVATE -sENVIRONMENT=node -sNODERAWFS=1 -sALLOW_MEMORY_GROWTH=1)

@@ -113,6 +113,8 @@ serve() {
 
 browser_tests() {
     build_site
+    # Node 20's fetch cannot read a local .wasm; its file reading can.
+    node --no-experimental-fetch build-web/number_tests.js --gtest_brief=1
     (cd tests/web && npm ci --no-audit --no-fund --ignore-scripts --silent)
     node tests/web/run.mjs "$root/build-web/site" "$native"
 }
