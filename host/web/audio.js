@@ -1,8 +1,16 @@
-// SDL plays its sound through a ScriptProcessorNode, which browsers have deprecated (and say so
-// in the console). Here the same node is made of an AudioWorklet: the audio thread asks for
-// blocks ahead of time, the page fills them by calling SDL's handler as the old node would.
+// The sound's way out of the page, shaped around two things browsers ask for.
+//
+// SDL plays through a ScriptProcessorNode, which browsers have deprecated (and say so in the
+// console). Here the same node is made of an AudioWorklet: the audio thread asks for blocks
+// ahead of time, the page fills them by calling SDL's handler as the old node would.
+//
+// A context may only start with a touch, click or key, and one made earlier is complained
+// about. So until the first of those SDL gets a stand-in; the real context is made inside that
+// first gesture, at the stand-in's rate, and the stand-in's nodes are joined to it.
 (function () {
-  if (typeof AudioContext === 'undefined' || typeof AudioWorkletNode === 'undefined') return;
+  var Real = window.AudioContext;
+  if (typeof Real === 'undefined' || typeof AudioWorkletNode === 'undefined') return;
+  var RATE = 48000;
   var AHEAD = 3; // blocks queued in the audio thread
   var processor = [
     'class PelorinOut extends AudioWorkletProcessor {',
@@ -24,10 +32,9 @@
   ].join('\n');
   var moduleUrl = URL.createObjectURL(new Blob([processor], { type: 'text/javascript' }));
 
-  AudioContext.prototype.createScriptProcessor = function (size, inputs, channels) {
-    var context = this;
-    var shim = { onaudioprocess: null, destination: null };
-    var node = null;
+  // What SDL takes for a ScriptProcessorNode: its handler is called for each block asked for.
+  function makeOutput(size, channels) {
+    var shim = { onaudioprocess: null, node: null, wanted: false };
     function fill() {
       var data = [];
       for (var c = 0; c < channels; c++) data.push(new Float32Array(size));
@@ -37,22 +44,75 @@
                           getChannelData: function (c) { return data[c]; } },
         });
       }
-      node.port.postMessage(data, data.map(function (d) { return d.buffer; }));
+      shim.node.port.postMessage(data, data.map(function (d) { return d.buffer; }));
     }
-    context.audioWorklet.addModule(moduleUrl).then(function () {
-      node = new AudioWorkletNode(context, 'pelorin-out',
-                                  { numberOfInputs: 0, outputChannelCount: [channels] });
-      node.port.onmessage = fill;
-      if (shim.destination) node.connect(shim.destination);
-    });
-    shim.connect = function (destination) {
-      shim.destination = destination;
-      if (node) node.connect(destination);
+    shim.attach = function (context) {
+      context.audioWorklet.addModule(moduleUrl).then(function () {
+        shim.node = new AudioWorkletNode(context, 'pelorin-out',
+                                         { numberOfInputs: 0, outputChannelCount: [channels] });
+        shim.node.port.onmessage = fill;
+        if (shim.wanted) shim.node.connect(context.destination);
+      });
+    };
+    shim.connect = function () {
+      shim.wanted = true;
+      if (shim.node) shim.node.connect(shim.node.context.destination);
     };
     shim.disconnect = function () {
-      shim.destination = null;
-      if (node) node.disconnect();
+      shim.wanted = false;
+      if (shim.node) shim.node.disconnect();
     };
     return shim;
+  }
+
+  var gestured = false;
+  var standIns = [];
+
+  function StandIn() {
+    var self = this;
+    this.sampleRate = RATE;
+    this.state = 'suspended';
+    this.destination = {};
+    this.outputs = [];
+    this.real = null;
+    this.resume = function () { return Promise.resolve(); };
+    this.close = function () {
+      if (self.real) return self.real.close();
+      self.state = 'closed';
+      return Promise.resolve();
+    };
+    this.createScriptProcessor = function (size, inputs, channels) {
+      var output = makeOutput(size, channels);
+      if (self.real) output.attach(self.real); else self.outputs.push(output);
+      return output;
+    };
+    this.start = function () {
+      if (self.state === 'closed') return;
+      self.real = new Real({ sampleRate: RATE });
+      self.state = self.real.state;
+      self.real.onstatechange = function () { self.state = self.real.state; };
+      self.outputs.forEach(function (o) { o.attach(self.real); });
+    };
+    standIns.push(this);
+  }
+
+  window.AudioContext = function () {
+    if (!gestured) return new StandIn();
+    var context = new Real();
+    context.createScriptProcessor = function (size, inputs, channels) {
+      var output = makeOutput(size, channels);
+      output.attach(context);
+      return output;
+    };
+    return context;
   };
+
+  function firstGesture() {
+    if (gestured) return;
+    gestured = true;
+    standIns.forEach(function (s) { s.start(); });
+  }
+  ['pointerdown', 'touchstart', 'keydown'].forEach(function (kind) {
+    window.addEventListener(kind, firstGesture, { capture: true, once: true });
+  });
 })();

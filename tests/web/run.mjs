@@ -248,6 +248,26 @@ for (const viewport of Object.keys(VIEWPORTS)) {
   });
 }
 
+test('sound starts with the first touch', async (context) => {
+  const s = await openPage(context, 'phone');
+  await s.page.goto(address(['--size', '1024x768', '--trace', TRACE]));
+  await waitForTrace(s, TRACE, ['"TitleScene"']);
+  const sound = () => s.page.evaluate(() => {
+    const sdl = Module.SDL2 || {};
+    return (sdl.audioContext ? sdl.audioContext.state : 'none') +
+           (sdl.audio && sdl.audio.currentOutputBuffer ? ' playing' : '');
+  });
+  const before = await sound();
+  if (before !== 'suspended') throw new Error('before any touch the sound is ' + before);
+  await tap(s, 900, 500); // the sky
+  const deadline = Date.now() + PATIENCE_MS;
+  while ((await sound()) !== 'running playing' && Date.now() < deadline) await sleep(100);
+  const after = await sound();
+  if (after !== 'running playing') throw new Error('after a touch the sound is ' + after);
+  expectQuietConsole(s);
+  await s.page.close();
+});
+
 test('a phone held upright is asked to turn', async (context) => {
   const s = await openPage(context, 'phone');
   await s.page.setViewport({ ...VIEWPORTS.phone, width: 390, height: 844, isLandscape: false });
