@@ -20,7 +20,7 @@
 #include "engine/platform/Random.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Scene.h"
-#include "helpers/LogCapture.h"
+#include "support/LogCapture.h"
 #include "host/HostProgram.h"
 #include "host/ScriptParser.h"
 
