@@ -18,19 +18,19 @@
 #include "engine/platform/WebLink.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/scene/Scene.h"
-#include "host/Autoplay.h"
+#include "host/players/Autoplay.h"
 #include "host/DesktopBridge.h"
 #include "host/ExportedGameEntries.h"
 #include "host/FrameDriver.h"
 #include "host/HeadlessLoop.h"
 #include "host/HostOptions.h"
 #include "host/PlayStart.h"
-#include "host/PreviewProgram.h"
+#include "host/preview/PreviewProgram.h"
 #include "host/ResourceLocation.h"
 #include "host/ScreenshotWriter.h"
 #include "host/ScriptParser.h"
 #include "host/ScriptRunner.h"
-#include "host/Tour.h"
+#include "host/players/Tour.h"
 #include "host/TraceWriter.h"
 #include "host/WindowLoop.h"
 
@@ -244,7 +244,7 @@ bool HostProgram::launchGame() const {
     engine::Application* app = engine::Application::getInstance();
     if (!app) {
         // No game registered: an empty screen keeps the loop honest.
-        engine::Director::getInstance()->runWithScene(engine::Scene::create());
+        engine::Director::getInstance()->runWithScene(engine::Scene::create().get());
         return true;
     }
     if (app->applicationDidFinishLaunching()) return true;

@@ -1,6 +1,6 @@
 #include "host/PlayStart.h"
 
-#include "App/AppDelegate.h"
+#include "App/Boot/AppDelegate.h"
 #include "App/GameTypes.h"
 #include "Data/GameData.h"
 #include "Gameplay/Play/GameScene.h"

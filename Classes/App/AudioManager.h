@@ -6,6 +6,9 @@
 // through the engine's audio engine. Each sound started is told to the trace with its volume.
 class AudioManager {
 public:
+    // The title's music, which every way back to the title starts.
+    static constexpr const char* kTitleMusic = "Main_Menu_bgm.mp3";
+
     static void playSoundEffect(const std::string& name);
     // A line of the ex's voice, by its file.
     static void playVoice(const std::string& name);

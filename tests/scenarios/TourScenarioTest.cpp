@@ -37,8 +37,8 @@ struct Layout {
 };
 constexpr Layout kLayouts[] = {
     {"1024x768", 0xfed262ba3f7e29aa},
-    {"1136x640", 0xf46bc525cd0eb65c},
-    {"960x640", 0xf46bc525cd0eb65c},
+    {"1136x640", 0xd0a0a40029b9ccaa},
+    {"960x640", 0xd0a0a40029b9ccaa},
 };
 constexpr size_t kLayoutCount = std::size(kLayouts);
 
