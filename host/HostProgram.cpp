@@ -10,6 +10,7 @@
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/AudioEngine.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/ProgressStore.h"
 #include "engine/platform/Random.h"
@@ -27,6 +28,7 @@
 #include "host/ScreenshotWriter.h"
 #include "host/ScriptParser.h"
 #include "host/ScriptRunner.h"
+#include "host/StartLanguage.h"
 #include "host/Tour.h"
 #include "host/TraceWriter.h"
 #include "host/WindowLoop.h"
@@ -53,9 +55,15 @@ int HostProgram::run(const std::vector<std::string>& args) {
         return 0;
     }
     HostOptions::current() = *parsed.options;
+    // A player's terminal gets warnings and errors only; the run's own log level is left as it
+    // was found, for the rest of a test process.
+    const engine::LogLevel previousLevel = engine::minimumLogLevel();
+    engine::setMinimumLogLevel(parsed.options->verbose ? engine::LogLevel::Debug
+                                                       : engine::LogLevel::Warning);
     configureEngine();
-    if (parsed.options->preview) return preview();
-    return start();
+    const int status = parsed.options->preview ? preview() : start();
+    engine::setMinimumLogLevel(previousLevel);
+    return status;
 }
 
 void HostProgram::configureEngine() const {
@@ -69,6 +77,8 @@ void HostProgram::configureEngine() const {
     }
     if (!options.dataDir.empty())
         engine::FileUtils::getInstance()->setWritablePath(options.dataDir);
+    // A headless run is a test or a demo: it mixes into SDL's silent driver unless asked.
+    engine::AudioEngine::getInstance()->setHeadless(options.headless && !options.sound);
     if (options.seed)
         engine::RandomSource::setCurrent(
             std::make_unique<engine::SeededRandomSource>(*options.seed));
@@ -162,6 +172,7 @@ int HostProgram::runGame(HostLoop& loop, std::optional<Script> scriptText) {
     }
     installPlayStart(options);
     if (!launchGame()) return kExitFailure;
+    applyStartLanguage(!options.headless);
 
     std::unique_ptr<Autoplay> autoplay;
     if (options.autoplay)

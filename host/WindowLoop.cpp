@@ -3,12 +3,15 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cstdio>
 
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/CapturedStderr.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/render/SdlRenderer.h"
+#include "host/DisplayCheck.h"
 #include "host/FrameDriver.h"
 #include "host/KeyNames.h"
 #include "host/Letterbox.h"
@@ -35,11 +38,21 @@ WindowLoop::~WindowLoop() {
 bool WindowLoop::open() {
     // The mouse is touch 0 and fingers are touches of their own: neither may pose as the other.
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    // The video drivers SDL tries and drops print their own complaints (no Wayland runtime
+    // folder, say): held back to the info level.
+    engine::CapturedStderr probing;
+    const int started = SDL_InitSubSystem(SDL_INIT_VIDEO);
+    for (const std::string& line : probing.finish())
+        ENGINE_LOG_INFO("host: the video library said: %s", line.c_str());
+    if (started != 0) {
         ENGINE_LOG_ERROR("host: cannot start SDL video: %s", SDL_GetError());
         return false;
     }
     m_videoStarted = true;
+    if (auto missing = missingDisplayMessage()) {
+        std::fprintf(stderr, "pelorin: %s\n", missing->c_str());
+        return false;
+    }
     const bool sized = m_options.windowWidth > 0;
     uint32_t flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (m_options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -113,13 +114,14 @@ protected:
         return path;
     }
 
-    // Runs the real program, windows on SDL's dummy video driver; gives its exit status and
-    // what it wrote to stderr.
-    std::pair<int, std::string> runBinary(const std::string& args) {
+    // Runs the real program, windows on SDL's dummy video driver unless `environment` says
+    // otherwise; gives its exit status and what it wrote to stderr.
+    std::pair<int, std::string> runBinary(
+        const std::string& args,
+        const std::string& environment = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy") {
         const std::string err = (dir / "stderr.txt").string();
-        const std::string command = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " +
-                                    std::string(PELORIN_BINARY_DIR) + "/pelorin " + args +
-                                    " >/dev/null 2>" + err;
+        const std::string command = "env " + environment + " " + std::string(PELORIN_BINARY_DIR) +
+                                    "/pelorin " + args + " >/dev/null 2>" + err;
         const int status = std::system(command.c_str());
         std::stringstream text;
         text << std::ifstream(err).rdbuf();
@@ -230,6 +232,40 @@ TEST_F(HostRunTest, ProgramExitStatuses) {
     auto [badRenderer, rendererError] = runBinary("--headless --frames 1 --renderer nosuch");
     EXPECT_EQ(badRenderer, 2);
     EXPECT_NE(rendererError.find("unknown renderer 'nosuch'"), std::string::npos);
+}
+
+// A player's terminal hears only what the player must know: without a sound card that is one
+// line, the sound library's own complaints held back; --verbose shows the rest. A headless run
+// mixes silently whatever the environment names, unless --sound asks for the device.
+TEST_F(HostRunTest, TheTerminalGetsOnlyWhatAPlayerMustKnow) {
+    const std::string data = " --data-dir " + (dir / "data").string();
+    // Past the splash, where the title's music asks for the device.
+    const std::string run = "--headless --no-draw --frames 300" + data;
+    const std::string noSoundCard = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=no-such-card";
+
+    auto [silent, silentLog] = runBinary(run, noSoundCard);
+    EXPECT_EQ(silent, 0);
+    EXPECT_EQ(silentLog, "") << "headless runs mix into the silent driver";
+
+    auto [sounding, soundingLog] = runBinary(run + " --sound", noSoundCard);
+    EXPECT_EQ(sounding, 0);
+    EXPECT_EQ(std::count(soundingLog.begin(), soundingLog.end(), '\n'), 1) << soundingLog;
+    EXPECT_NE(soundingLog.find("[warning] no audio"), std::string::npos) << soundingLog;
+
+    auto [verbose, verboseLog] = runBinary(run + " --sound --verbose", noSoundCard);
+    EXPECT_EQ(verbose, 0);
+    EXPECT_NE(verboseLog.find("[info] host: resources in"), std::string::npos) << verboseLog;
+    EXPECT_NE(verboseLog.find("[warning] no audio"), std::string::npos) << verboseLog;
+}
+
+// Without a display SDL would fall back to a driver that shows nothing, and the game would run
+// unseen for ever: the window refuses, and names the way to play without one.
+TEST_F(HostRunTest, NoDisplayEndsTheWindowedRunNamingHeadless) {
+    auto [status, log] = runBinary(
+        "--frames 600", "-u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy");
+    EXPECT_EQ(status, 1);
+    EXPECT_NE(log.find("no display"), std::string::npos) << log;
+    EXPECT_NE(log.find("--headless"), std::string::npos) << log;
 }
 
 // The player closes the window (the window manager sends the quit event) right after the game
