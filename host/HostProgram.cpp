@@ -5,32 +5,19 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
-#include <random>
 
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
-#include "engine/platform/Application.h"
 #include "engine/platform/AudioEngine.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/ProgressStore.h"
 #include "engine/platform/Random.h"
-#include "engine/render/SdlRenderer.h"
-#include "engine/scene/Scene.h"
-#include "host/Autoplay.h"
-#include "host/DesktopBridge.h"
-#include "host/ExportedGameEntries.h"
-#include "host/FrameDriver.h"
+#include "host/GameRun.h"
 #include "host/HeadlessLoop.h"
 #include "host/HostOptions.h"
-#include "host/PlayStart.h"
 #include "host/PreviewProgram.h"
 #include "host/ResourceLocation.h"
-#include "host/ScreenshotWriter.h"
 #include "host/ScriptParser.h"
-#include "host/ScriptRunner.h"
-#include "host/StartLanguage.h"
-#include "host/Tour.h"
-#include "host/TraceWriter.h"
 #include "host/WindowLoop.h"
 
 namespace host {
@@ -55,14 +42,14 @@ int HostProgram::run(const std::vector<std::string>& args) {
         return 0;
     }
     HostOptions::current() = *parsed.options;
-    // A player's terminal gets warnings and errors only; the run's own log level is left as it
-    // was found, for the rest of a test process.
-    const engine::LogLevel previousLevel = engine::minimumLogLevel();
+    // A player's terminal gets warnings and errors only. The level is given back when the run
+    // returns (for the rest of a test process); in the browser it never does.
+    const engine::LogLevel levelBefore = engine::minimumLogLevel();
     engine::setMinimumLogLevel(parsed.options->verbose ? engine::LogLevel::Debug
                                                        : engine::LogLevel::Warning);
     configureEngine();
     const int status = parsed.options->preview ? preview() : start();
-    engine::setMinimumLogLevel(previousLevel);
+    engine::setMinimumLogLevel(levelBefore);
     return status;
 }
 
@@ -139,7 +126,19 @@ int HostProgram::start() {
     else
         loop = std::make_unique<WindowLoop>(options);
     if (!loop->open()) return kExitFailure;
-    const int status = runGame(*loop, std::move(script));
+    auto run = std::make_unique<GameRun>(*loop, std::move(script));
+    if (!run->begin()) {
+        run.reset();
+        return endRun(kExitFailure);
+    }
+    return loop->run(run->driver(), [&run] {
+        const int status = run->status();
+        run.reset();
+        return endRun(status);
+    });
+}
+
+int HostProgram::endRun(int status) {
     // However the run ended (the window closed, the script or a signal), what the game wrote
     // after the last frame's commit reaches the disk now.
     engine::ProgressStore::destroyInstance();
@@ -147,62 +146,6 @@ int HostProgram::start() {
     engine::Director::getInstance()->reset();
     engine::Director::getInstance()->setRenderer(nullptr);
     return status;
-}
-
-int HostProgram::runGame(HostLoop& loop, std::optional<Script> scriptText) {
-    const HostOptions& options = HostOptions::current();
-    ExportedGameEntries entries;
-    ScreenshotWriter screenshots(options.screenshotDir);
-    std::unique_ptr<FrameInput> script;
-    auto screenshot = [&screenshots](const std::string& name) { screenshots.request(name); };
-    if (scriptText)
-        script = std::make_unique<ScriptRunner>(std::move(*scriptText), HeadlessLoop::kStep,
-                                                directorTouchSink(), screenshot, entries);
-    else if (options.tour)
-        script = std::make_unique<Tour>(directorTouchSink(), screenshot, entries);
-
-    engine::SdlRenderer& renderer = loop.renderer();
-    engine::Director::getInstance()->setRenderer(&renderer);
-    DesktopBridge bridge(loop, entries);
-    loop.sendKeysTo(entries);
-    std::unique_ptr<TraceWriter> trace;
-    if (!options.tracePath.empty()) {
-        trace = std::make_unique<TraceWriter>(options.tracePath);
-        if (!trace->isOpen()) return kExitFailure;
-    }
-    installPlayStart(options);
-    if (!launchGame()) return kExitFailure;
-    applyStartLanguage(!options.headless);
-
-    std::unique_ptr<Autoplay> autoplay;
-    if (options.autoplay)
-        autoplay = std::make_unique<Autoplay>(options.seed ? *options.seed : std::random_device{}(),
-                                              directorTouchSink(), entries);
-    FrameDriver driver(
-        options.frames, script.get(),
-        [&] {
-            screenshots.writePending(
-                [&renderer](const std::string& path) { return renderer.saveScreenshot(path); });
-            loop.present();
-        },
-        [&autoplay] {
-            if (autoplay) autoplay->advance();
-        });
-    if (options.noDraw) driver.setDrawFilter([&screenshots] { return screenshots.hasPending(); });
-    loop.run(driver);
-    return screenshots.anyFailed() ? kExitFailure : 0;
-}
-
-bool HostProgram::launchGame() const {
-    engine::Application* app = engine::Application::getInstance();
-    if (!app) {
-        // No game registered: an empty screen keeps the loop honest.
-        engine::Director::getInstance()->runWithScene(engine::Scene::create());
-        return true;
-    }
-    if (app->applicationDidFinishLaunching()) return true;
-    ENGINE_LOG_ERROR("host: the game did not finish launching");
-    return false;
 }
 
 bool HostProgram::checkRendererName() const {

@@ -1,14 +1,9 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "host/Script.h"
-
 namespace host {
-
-class HostLoop;
 
 // The whole desktop program: reads the command line, loads the script, opens the window or
 // the headless surface, registers the host's bridge methods, launches the game and runs it.
@@ -21,9 +16,9 @@ public:
 private:
     int start();
     int preview() const;
-    int runGame(HostLoop& loop, std::optional<Script> script);
+    // What every run does once its frames are over; returns `status`.
+    static int endRun(int status);
     void configureEngine() const;
-    bool launchGame() const;
     bool checkRendererName() const;
 };
 

@@ -74,25 +74,33 @@ bool WindowLoop::open() {
     return true;
 }
 
-void WindowLoop::run(FrameDriver& driver) {
+bool WindowLoop::step(FrameDriver& driver) {
+    m_frameStart.reset();
+    if (!pollEvents()) return false;
     engine::Director* director = engine::Director::getInstance();
-    const uint64_t ticksPerSecond = SDL_GetPerformanceFrequency();
-    uint64_t last = 0;
-    while (pollEvents()) {
-        if (!director->isAnimating()) {
-            // In the background: sleep until something happens, and start timing afresh.
-            SDL_WaitEventTimeout(nullptr, 100);
-            last = 0;
-            continue;
-        }
-        const uint64_t now = SDL_GetPerformanceCounter();
-        double dt =
-            last ? double(now - last) / double(ticksPerSecond) : director->getAnimationInterval();
-        last = now;
-        if (!driver.frame(float(std::min(dt, kMaxStep)))) return;
-        m_cursor->refresh();
-        waitForNextFrame(now);
+    if (!director->isAnimating()) {
+        // In the background: no frame, and timing starts afresh on coming back.
+        m_lastFrame = 0;
+        return true;
     }
+    const uint64_t now = SDL_GetPerformanceCounter();
+    const double dt = m_lastFrame
+                          ? double(now - m_lastFrame) / double(SDL_GetPerformanceFrequency())
+                          : director->getAnimationInterval();
+    m_lastFrame = now;
+    m_frameStart = now;
+    if (!driver.frame(float(std::min(dt, kMaxStep)))) return false;
+    m_cursor->refresh();
+    return true;
+}
+
+void WindowLoop::waitForNextStep() {
+    // In the background, sleep until something happens.
+    if (!m_frameStart) {
+        SDL_WaitEventTimeout(nullptr, 100);
+        return;
+    }
+    waitForNextFrame(*m_frameStart);
 }
 
 void WindowLoop::present() {

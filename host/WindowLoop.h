@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <memory>
+#include <optional>
 
 #include "host/GameEntries.h"
 #include "host/HostLoop.h"
@@ -28,12 +29,16 @@ public:
     WindowLoop& operator=(const WindowLoop&) = delete;
 
     bool open() override;
-    void run(FrameDriver& driver) override;
+    bool step(FrameDriver& driver) override;
     engine::SdlRenderer& renderer() override { return *m_renderer; }
     void present() override;
     // The frame: the game's screen, letterboxed into the window.
     engine::Size screenPixels() const override;
     void sendKeysTo(GameEntries& entries) override { m_entries = &entries; }
+
+protected:
+    bool followsDisplay() const override { return true; }
+    void waitForNextStep() override;
 
 private:
     // False once the window is closed.
@@ -56,6 +61,10 @@ private:
     std::unique_ptr<PointerCursor> m_cursor;
     LifecycleTracker m_lifecycle;
     GameEntries* m_entries = nullptr;
+    // When the last frame ran, for the next one's step; 0 after a pause in the background.
+    uint64_t m_lastFrame = 0;
+    // When this step's frame began; none while in the background.
+    std::optional<uint64_t> m_frameStart;
 };
 
 }  // namespace host
