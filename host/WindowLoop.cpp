@@ -15,6 +15,7 @@
 #include "host/FrameDriver.h"
 #include "host/KeyNames.h"
 #include "host/Letterbox.h"
+#include "host/WindowFit.h"
 
 namespace host {
 
@@ -54,7 +55,9 @@ bool WindowLoop::open() {
         return false;
     }
     const bool sized = m_options.windowWidth > 0;
-    uint32_t flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    // Hidden until shown below: only a mapped window learns its decorations, which the fit to
+    // the display needs.
+    uint32_t flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
     if (m_options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     m_window = SDL_CreateWindow("Pelorin", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                 sized ? m_options.windowWidth : m_options.frameWidth,
@@ -64,6 +67,16 @@ bool WindowLoop::open() {
         return false;
     }
     showIcon();
+    SDL_ShowWindow(m_window);
+    const engine::Size smallest = minimumWindowSize(frameSize());
+    SDL_SetWindowMinimumSize(m_window, int(smallest.width), int(smallest.height));
+    // A window of the frame's own size fits the display now as well as is known, and again
+    // once the window manager says what it put around it.
+    if (!sized && !m_options.fullscreen) {
+        const std::optional<Decorations> around = knownDecorations(m_window);
+        fitWindowToDisplay(m_window, frameSize(), around.value_or(Decorations{}));
+        m_fitAwaitsDecorations = !around;
+    }
     m_renderer = engine::SdlRenderer::createForWindow(m_window, m_options.rendererName);
     if (!m_renderer) return false;
     // A window the player sized (or the whole screen) is the game's screen, so the game lays
@@ -111,6 +124,10 @@ engine::Size WindowLoop::screenPixels() const {
     return engine::Director::getInstance()->getFrameSize();
 }
 
+engine::Size WindowLoop::frameSize() const {
+    return {float(m_options.frameWidth), float(m_options.frameHeight)};
+}
+
 engine::Size WindowLoop::drawablePixels() const {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(m_renderer->getSdlRenderer(), &w, &h);
@@ -155,6 +172,12 @@ bool WindowLoop::pollEvents() {
 }
 
 void WindowLoop::handleWindowEvent(const SDL_WindowEvent& event) {
+    if (m_fitAwaitsDecorations) {
+        if (const std::optional<Decorations> around = knownDecorations(m_window)) {
+            m_fitAwaitsDecorations = false;
+            fitWindowToDisplay(m_window, frameSize(), *around);
+        }
+    }
     if (event.event == SDL_WINDOWEVENT_SIZE_CHANGED) updateWindowSize();
     if (event.event == SDL_WINDOWEVENT_LEAVE) m_cursor->setMousePoint(std::nullopt);
     if (m_lifecycle.handleWindowEvent(event) == LifecycleTracker::Change::EnteredBackground)
@@ -171,6 +194,7 @@ void WindowLoop::toggleFullscreen() {
 void WindowLoop::updateWindowSize() {
     int w = 0, h = 0;
     SDL_GetWindowSize(m_window, &w, &h);
+    ENGINE_LOG_DEBUG("host: the window is %dx%d", w, h);
     m_input.setWindowSize({float(w), float(h)});
     // Events come in window units, drawing in pixels; on a high-density screen they differ.
     const engine::Size frame = engine::Director::getInstance()->getFrameSize();

@@ -51,6 +51,8 @@ private:
     void showIcon();
     // The window's drawing area in pixels, larger than its size on high-density screens.
     engine::Size drawablePixels() const;
+    // The frame the options ask for, which a window of no given size is fitted to.
+    engine::Size frameSize() const;
 
     const HostOptions& m_options;
     bool m_videoStarted = false;
@@ -61,6 +63,9 @@ private:
     std::unique_ptr<PointerCursor> m_cursor;
     LifecycleTracker m_lifecycle;
     GameEntries* m_entries = nullptr;
+    // The window was fitted to the display before the window manager said what it puts
+    // around it: the fit is done again on the first window event after it has.
+    bool m_fitAwaitsDecorations = false;
     // When the last frame ran, for the next one's step; 0 after a pause in the background.
     uint64_t m_lastFrame = 0;
     // When this step's frame began; none while in the background.
