@@ -27,7 +27,13 @@ constexpr double kMaxStep = 0.25;
 WindowLoop::WindowLoop(const HostOptions& options)
     : m_options(options),
       m_input(directorTouchSink()),
-      m_cursor(std::make_unique<PointerCursor>()) {}
+      m_cursor(std::make_unique<PointerCursor>()),
+      m_quitQuestion([] {
+          // As the window manager's close button does: the run ends and the progress is saved.
+          SDL_Event quit{};
+          quit.type = SDL_QUIT;
+          SDL_PushEvent(&quit);
+      }) {}
 
 WindowLoop::~WindowLoop() {
     m_cursor.reset();
@@ -150,12 +156,7 @@ bool WindowLoop::pollEvents() {
                 m_input.handleEvent(e);
                 break;
             case SDL_KEYDOWN:
-                if (e.key.repeat) break;
-                if (e.key.keysym.sym == SDLK_F11) {
-                    toggleFullscreen();
-                } else if (auto key = keyForKeycode(e.key.keysym.sym); key && m_entries) {
-                    m_entries->pressKey(*key);
-                }
+                if (!e.key.repeat) handleKey(e.key.keysym);
                 break;
             case SDL_RENDER_TARGETS_RESET:
             case SDL_RENDER_DEVICE_RESET:
@@ -182,6 +183,19 @@ void WindowLoop::handleWindowEvent(const SDL_WindowEvent& event) {
     if (event.event == SDL_WINDOWEVENT_LEAVE) m_cursor->setMousePoint(std::nullopt);
     if (m_lifecycle.handleWindowEvent(event) == LifecycleTracker::Change::EnteredBackground)
         m_input.cancelAll();
+}
+
+void WindowLoop::handleKey(const SDL_Keysym& key) {
+    // Alt+Enter is the other fullscreen key players try.
+    const bool altEnter =
+        (key.sym == SDLK_RETURN || key.sym == SDLK_KP_ENTER) && (key.mod & KMOD_ALT);
+    if (key.sym == SDLK_F11 || altEnter) {
+        toggleFullscreen();
+        return;
+    }
+    const std::optional<GameKey> gameKey = keyForKeycode(key.sym);
+    if (!gameKey || m_quitQuestion.keyPressed(*gameKey)) return;
+    if (m_entries) m_entries->pressKey(*gameKey);
 }
 
 void WindowLoop::toggleFullscreen() {
