@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
@@ -98,10 +99,17 @@ bool WindowLoop::step(FrameDriver& driver) {
     if (!pollEvents()) return false;
     engine::Director* director = engine::Director::getInstance();
     if (!director->isAnimating()) {
-        // In the background: no frame, and timing starts afresh on coming back.
+        // In the background: no frame, and timing starts afresh on coming back. A window
+        // uncovered or resized meanwhile shows the still picture again, so other windows
+        // leave no ghosts on desktops without a compositor.
         m_lastFrame = 0;
+        if (std::exchange(m_repaintWanted, false)) {
+            director->drawScene();
+            present();
+        }
         return true;
     }
+    m_repaintWanted = false;  // the frame draws anyway
     const uint64_t now = SDL_GetPerformanceCounter();
     const double dt = m_lastFrame
                           ? double(now - m_lastFrame) / double(SDL_GetPerformanceFrequency())
@@ -173,6 +181,8 @@ bool WindowLoop::pollEvents() {
 }
 
 void WindowLoop::handleWindowEvent(const SDL_WindowEvent& event) {
+    if (event.event == SDL_WINDOWEVENT_EXPOSED || event.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+        m_repaintWanted = true;
     if (m_fitAwaitsDecorations) {
         if (const std::optional<Decorations> around = knownDecorations(m_window)) {
             m_fitAwaitsDecorations = false;

@@ -72,6 +72,8 @@ private:
     // The window was fitted to the display before the window manager said what it puts
     // around it: the fit is done again on the first window event after it has.
     bool m_fitAwaitsDecorations = false;
+    // Uncovered or resized since the last picture: drawn again even in the background.
+    bool m_repaintWanted = false;
     // When the last frame ran, for the next one's step; 0 after a pause in the background.
     uint64_t m_lastFrame = 0;
     // When this step's frame began; none while in the background.
