@@ -78,7 +78,7 @@ bool GameRun::begin() {
 }
 
 int GameRun::status() const {
-    return m_screenshots.anyFailed() ? kExitFailure : 0;
+    return m_screenshots.anyFailed() || (m_trace && m_trace->failed()) ? kExitFailure : 0;
 }
 
 bool GameRun::launchGame() const {

@@ -9,9 +9,11 @@
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/platform/AudioEngine.h"
+#include "engine/platform/DataFolderLock.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/ProgressStore.h"
 #include "engine/platform/Random.h"
+#include "engine/platform/WebLink.h"
 #include "host/GameRun.h"
 #include "host/HeadlessLoop.h"
 #include "host/HostOptions.h"
@@ -25,7 +27,26 @@ namespace host {
 namespace {
 constexpr int kExitFailure = 1;
 constexpr int kExitUsage = 2;
+
+HostProgram::StartRefusal& startRefusal() {
+    static HostProgram::StartRefusal show;
+    return show;
+}
+
+void showStartRefusal(const std::string& text) {
+    if (startRefusal()) {
+        startRefusal()(text);
+    } else if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Pelorin", text.c_str(), nullptr) !=
+               0) {
+        ENGINE_LOG_WARN("host: cannot show a message box: %s", SDL_GetError());
+    }
+}
 }  // namespace
+
+HostProgram::StartRefusal HostProgram::setStartRefusal(StartRefusal show) {
+    std::swap(show, startRefusal());
+    return show;
+}
 
 int HostProgram::run(const std::vector<std::string>& args) {
     HostOptionsResult parsed = parseHostOptions(args);
@@ -118,6 +139,10 @@ int HostProgram::start() {
     }
     if (!checkRendererName()) return kExitUsage;
     if (!resourcesPresent()) return kExitFailure;
+    // Held until the last commit of the run: two games on one folder would save over each
+    // other. The run ends before this returns (in the browser this never returns at all).
+    std::unique_ptr<engine::DataFolderLock> lock;
+    if (const int refused = claimDataFolder(lock)) return refused;
     engine::Director::getInstance()->setFrameSize(
         {float(options.frameWidth), float(options.frameHeight)});
     std::unique_ptr<HostLoop> loop;
@@ -126,6 +151,8 @@ int HostProgram::start() {
     else
         loop = std::make_unique<WindowLoop>(options);
     if (!loop->open()) return kExitFailure;
+    // Links open in the browser only where a player sits at a window; headless they are logged.
+    engine::WebLink::setHeadless(options.headless);
     auto run = std::make_unique<GameRun>(*loop, std::move(script));
     if (!run->begin()) {
         run.reset();
@@ -139,6 +166,7 @@ int HostProgram::start() {
 }
 
 int HostProgram::endRun(int status) {
+    engine::WebLink::setHeadless(true);
     // However the run ended (the window closed, the script or a signal), what the game wrote
     // after the last frame's commit reaches the disk now.
     engine::ProgressStore::destroyInstance();
@@ -146,6 +174,34 @@ int HostProgram::endRun(int status) {
     engine::Director::getInstance()->reset();
     engine::Director::getInstance()->setRenderer(nullptr);
     return status;
+}
+
+int HostProgram::claimDataFolder(std::unique_ptr<engine::DataFolderLock>& lock) const {
+    const HostOptions& options = HostOptions::current();
+    std::string reason;
+    const std::string dir = engine::FileUtils::getInstance()->makeWritablePath(reason);
+    if (!dir.empty()) {
+        lock = std::make_unique<engine::DataFolderLock>(dir);
+        if (lock->outcome() == engine::DataFolderLock::Outcome::Held) return 0;
+        if (lock->outcome() == engine::DataFolderLock::Outcome::Busy) {
+            const std::string text = "the data folder " + dir +
+                                     " is in use by another running Pelorin; close that one "
+                                     "first";
+            std::fprintf(stderr, "pelorin: cannot start: %s\n", text.c_str());
+            if (!options.headless) showStartRefusal("Pelorin cannot start: " + text + ".");
+            return kExitFailure;
+        }
+        reason = "cannot use the data folder " + dir + ": " + lock->reason();
+        lock.reset();
+    }
+    // A folder the player named is one they expect the game to save in.
+    if (!options.dataDir.empty()) {
+        std::fprintf(stderr, "pelorin: %s\n", reason.c_str());
+        return kExitUsage;
+    }
+    ENGINE_LOG_ERROR("host: %s; progress will not be saved", reason.c_str());
+    engine::ProgressStore::keepInMemoryOnly();
+    return 0;
 }
 
 bool HostProgram::checkRendererName() const {

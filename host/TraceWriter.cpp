@@ -1,5 +1,8 @@
 #include "host/TraceWriter.h"
 
+#include <cerrno>
+#include <cstring>
+
 #include "Gameplay/Play/PlaySnapshot.h"
 #include "engine/base/Log.h"
 #include "engine/base/TypeName.h"
@@ -47,9 +50,11 @@ std::string screenName(engine::Scene* scene) {
 
 }  // namespace
 
-TraceWriter::TraceWriter(const std::string& path) : m_file(std::fopen(path.c_str(), "w")) {
+TraceWriter::TraceWriter(const std::string& path)
+    : m_path(path), m_file(std::fopen(path.c_str(), "w")) {
     if (!m_file) {
-        ENGINE_LOG_ERROR("host: cannot write the trace to '%s'", path.c_str());
+        ENGINE_LOG_ERROR("host: cannot write the trace to '%s': %s", path.c_str(),
+                         std::strerror(errno));
         return;
     }
     m_previousSink = GameTrace::setSink([this](const GameTrace::Record& r) {
@@ -77,8 +82,11 @@ std::string TraceWriter::line(uint64_t frame, const char* kind, const std::strin
 void TraceWriter::write(const char* kind, const std::string& name, const std::string& machine) {
     const std::string text =
         line(engine::Director::getInstance()->getTotalFrames(), kind, name, machine);
-    std::fputs(text.c_str(), m_file);
-    std::fflush(m_file);
+    if (m_failed) return;
+    if (std::fputs(text.c_str(), m_file) >= 0 && std::fflush(m_file) == 0) return;
+    m_failed = true;
+    ENGINE_LOG_ERROR("host: cannot write the trace to '%s': %s", m_path.c_str(),
+                     std::strerror(errno));
 }
 
 }  // namespace host

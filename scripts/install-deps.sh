@@ -25,7 +25,8 @@ test=(
     # program's library dependencies with dpkg-shlibdeps and finds programs with file) and
     # lintian's verdict on them
     desktop-file-utils appstream dpkg-dev file lintian
-    # a real window on a virtual screen with a window manager, for the window's own tests
+    # the tests that open a real window: a virtual X server, and a window manager for the
+    # window's fit to the screen
     xvfb xauth openbox
 )
 

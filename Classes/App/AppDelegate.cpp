@@ -117,7 +117,8 @@ void AppDelegate::loadProgress() {
         ENGINE_LOG_INFO("Debug: saved progress loaded (%u coins)", GameData::coin());
         return;
     }
-    if (hasSavedProgress()) {
+    const bool firstStart = !hasSavedProgress();
+    if (!firstStart) {
         ENGINE_LOG_WARN(
             "Progress: the first-run mark is missing but saved progress exists; keeping it");
         GameData::loadData();
@@ -125,10 +126,11 @@ void AppDelegate::loadProgress() {
     } else {
         GameData::saveData();
         GameData::prepareAchievements();
-        ENGINE_LOG_INFO("Debug: first start: progress defaults written");
     }
     store().setBoolForKey("isReady", true);
-    store().flush();
+    // Said only once it is so: a store that cannot save has already said why.
+    if (store().flush() && firstStart)
+        ENGINE_LOG_INFO("Debug: first start: progress defaults written");
 }
 
 // The screens that lead from one to the next without knowing each other's code.

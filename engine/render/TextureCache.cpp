@@ -8,16 +8,26 @@
 #include "engine/base/Log.h"
 #include "engine/data/QuotedText.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/render/PictureHeader.h"
 #include "engine/render/Texture2D.h"
 
 namespace engine {
 
 namespace {
 
-// Decodes a picture already read into memory; null with the decoder's reason logged.
+// Decodes a picture already read into memory, once its header has shown it a PNG or JPEG of a
+// size we draw, by that format's decoder alone; null with the reason logged.
 SDL_Surface* decodePicture(const std::string& bytes, const std::string& file) {
+    std::string problem;
+    const std::optional<PictureHeader> header = PictureHeader::read(bytes, problem);
+    if (!header) {
+        ENGINE_LOG_ERROR("TextureCache: %s is not decoded: %s", quotedForLog(file, '\'').c_str(),
+                         problem.c_str());
+        return nullptr;
+    }
+    const char* format = header->format == PictureHeader::Format::Png ? "PNG" : "JPG";
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    SDL_Surface* surface = stream ? IMG_Load_RW(stream, 1) : nullptr;
+    SDL_Surface* surface = stream ? IMG_LoadTyped_RW(stream, 1, format) : nullptr;
     if (!surface)
         ENGINE_LOG_ERROR("TextureCache: %s is not a picture: %s", quotedForLog(file, '\'').c_str(),
                          IMG_GetError());

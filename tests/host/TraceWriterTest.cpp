@@ -1,6 +1,8 @@
 // The trace: what the game reports reaches the file as one JSON object a line.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -11,6 +13,7 @@
 #include "engine/core/Director.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
+#include "helpers/LogCapture.h"
 #include "helpers/TempDir.h"
 #include "host/TraceWriter.h"
 
@@ -75,10 +78,31 @@ TEST(TraceWriter, EventsStatesAndScreensAreWrittenWithTheSnapshot) {
     EXPECT_EQ(linesOf(path), expected);
 }
 
-TEST(TraceWriter, AnUnwritableFileIsReportedAndNothingIsInstalled) {
-    host::TraceWriter trace("/nonexistent-folder/trace.jsonl");
-    EXPECT_FALSE(trace.isOpen());
-    EXPECT_FALSE(GameTrace::isTracing());
+// A trace that cannot be opened installs nothing; one that cannot be written says so once and
+// counts as failed. Either way the log names the file and the system's reason.
+TEST(TraceWriter, OpenAndWriteFailuresAreReportedWithTheReason) {
+    struct Case {
+        const char* path;
+        bool opens;
+        int error;
+    };
+    const Case cases[] = {{"/nonexistent-folder/trace.jsonl", false, ENOENT},
+                          {"/dev/full", true, ENOSPC}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        LogCapture log;
+        {
+            host::TraceWriter trace(c.path);
+            EXPECT_EQ(trace.isOpen(), c.opens);
+            EXPECT_EQ(GameTrace::isTracing(), c.opens);
+            ObserverManager::processEvent(kEventResetGame, nullptr);
+            ObserverManager::processEvent(kEventResetGame, nullptr);
+            EXPECT_EQ(trace.failed(), c.opens);
+        }
+        EXPECT_EQ(log.countContaining(std::string("cannot write the trace to '") + c.path +
+                                      "': " + std::strerror(c.error)),
+                  1u);
+    }
 }
 
 }  // namespace

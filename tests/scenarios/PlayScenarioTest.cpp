@@ -124,6 +124,28 @@ TEST_F(PlayScenario, AThrowOverTheExEndsTheRun) {
     EXPECT_EQ(run.named("GameResume").size(), 1u);
 }
 
+// On the long phone a poster of the coffee shop lies under the pause panel's main-menu and
+// restart buttons: the buttons take the taps, and no link opens.
+TEST_F(PlayScenario, OnTheLongPhoneThePausePanelsButtonsOverAPosterLeaveAndRestart) {
+    struct Case {
+        const char* name;
+        const char* tap;
+        const char* expected;
+    } cases[] = {
+        {"mainmenu", "tap 542.5 206\n", "\"kind\":\"screen\",\"event\":\"TitleScene\""},
+        {"restart", "tap 542.5 161\n", "\"event\":\"kEventResetGame\""},
+    };
+    for (const Case& c : cases) {
+        PlayRun run = play(std::string("key p\nwait 0.5\n") + c.tap + "wait 0.5\n", c.name,
+                           "--no-draw --size 1136x640");
+        ASSERT_EQ(run.status, 0) << run.output;
+        EXPECT_EQ(run.output.find("link"), std::string::npos) << c.name << run.output;
+        EXPECT_TRUE(std::any_of(run.trace.begin(), run.trace.end(), [&](const std::string& line) {
+            return line.find(c.expected) != std::string::npos;
+        })) << c.name;
+    }
+}
+
 TEST_F(PlayScenario, TheSameSeedAndScriptWriteTheSameTrace) {
     const std::string script = std::string(kThrowAtEx) + "wait 2\n";
     PlayRun first = play(script, "first");

@@ -28,7 +28,7 @@ namespace {
 
 // Changing what the game does changes this hash. When the change is meant, run the tour as the
 // failure message says and pin the new value.
-constexpr uint64_t kTourTraceHash = 0xfe7b1702c9dad0e4;
+constexpr uint64_t kTourTraceHash = 0x6bf157066324c2df;
 
 struct Line {
     std::string text;
@@ -305,8 +305,8 @@ TEST_F(TourScenario, ScoreCoinsStreakAndHighScoresFollowTheRules) {
     ASSERT_EQ(run().status, 0) << run().output;
     long score = 0, coins = -1, streak = 0;
     std::map<std::string, long> highScores;
-    // After the table's pay, a praise message may add its bonus: 10 for a head shot, 5 for a
-    // heart shot, to both, only nearer than far.
+    // After the table's pay comes a message's: a praise message adds its bonus (10 for a head
+    // shot, 5 for a heart shot, to both, only nearer than far), any other message nothing.
     int pointsSinceHit = 2;
     std::string hitPart, hitDistance, weapon;
     std::string hitFrame;
@@ -332,11 +332,11 @@ TEST_F(TourScenario, ScoreCoinsStreakAndHighScoresFollowTheRules) {
         } else if (line.is("kEventPointsChanged") && pointsSinceHit < 2) {
             if (pointsSinceHit++ == 1) {
                 const long bonus = line.number("score") - score;
-                EXPECT_EQ(bonus, hitPart == "kHitHead"    ? 10
-                                 : hitPart == "kHitHeart" ? 5
-                                                          : -1)
-                    << line.text;
-                EXPECT_NE(hitDistance, "kExPositionFar") << line.text;
+                const long praise = hitDistance == "kExPositionFar" ? 0
+                                    : hitPart == "kHitHead"         ? 10
+                                    : hitPart == "kHitHeart"        ? 5
+                                                                    : 0;
+                EXPECT_TRUE(bonus == 0 || bonus == praise) << line.text;
                 score += bonus;
                 coins += bonus;
                 long& high = highScores[weapon];

@@ -266,6 +266,9 @@ void Ex::callback(int32_t frame) {
 
 void Ex::endDeathAnimation() {
     m_deathEnded = true;
+    // Frame 15 takes the stuck projectile away; the animations without one (the coffee cup's,
+    // the mace balloon's, the piranha's, the shark's) would leave it hanging over the revive.
+    removeAttachedWeapon();
     const int weapon = GameData::weapon();
     if (weapon == kWeaponFartBomb) {
         if (auto& smoke = emitter(kExEmitterFartSmoke)) smoke->stopSystem();

@@ -230,6 +230,10 @@ void HUD::pauseGame(bool paused) {
     }
 }
 
+bool HUD::coversPlay() const {
+    return m_paused || m_achievementPopUp->isVisible() || dropDownIsShowing();
+}
+
 void HUD::mainMenuCallback(engine::MenuItem* item) {
     (void)item;
     m_pauseMenu->setEnabled(false);
@@ -353,9 +357,10 @@ void HUD::showPopUp(int message, GameScene* scene) {
         GameData::creditCoins(row.bonus);
         // The bonus is earned now: a player who quits before the next hit keeps it.
         GameData::saveData();
-        dispatch(kEventCoinsChanged, nullptr);
-        dispatch(kEventPointsChanged, nullptr);
     }
+    // The store bar's counters hear of every message, with a bonus or without.
+    dispatch(kEventCoinsChanged, nullptr);
+    dispatch(kEventPointsChanged, nullptr);
 
     const std::string text = *row.key ? LocalizationManager::getStringForKey(row.key) : "";
     auto label = QvLabelTTF::create(text, kFont, 35, m_popUp->getContentSize(),
@@ -423,18 +428,22 @@ void HUD::showAchievementPopUp(const std::string& text) {
     }
     m_achievementPopUp->setScale(0.1f);
     m_achievementPopUp->stopAllActions();
-    // The game holds still while the popup is up; the next unlock waiting follows it.
+    // The round holds still from now on, not from the end of the grow-in: a touch in between
+    // would start a throw under the popup.
+    if (GameScene* play = runningPlayLayer()) play->onAchievementPause();
     m_achievementPopUp->runAction(
-        engine::Sequence::create(engine::Show::create(), popIn(), engine::CallFunc::create([] {
-                                     if (GameScene* play = runningPlayLayer())
-                                         play->onAchievementPause();
-                                 }),
-                                 engine::DelayTime::create(2), engine::ScaleTo::create(0.1f, 0.1f),
-                                 engine::Hide::create(), engine::CallFunc::create([] {
-                                     if (GameScene* play = runningPlayLayer())
-                                         play->onResumeReady();
-                                 }),
-                                 engine::CallFunc::create([this] { checkAchievements(); })));
+        engine::Sequence::create(engine::Show::create(), popIn(), engine::DelayTime::create(2),
+                                 engine::ScaleTo::create(0.1f, 0.1f), engine::Hide::create(),
+                                 engine::CallFunc::create([this] { achievementPopUpDone(); })));
+}
+
+// The next unlock waiting keeps the round held; after the last one the round goes on.
+void HUD::achievementPopUpDone() {
+    if (!AchievementManager::popupMessages().empty()) {
+        checkAchievements();
+        return;
+    }
+    if (GameScene* play = runningPlayLayer()) play->onAchievementDone();
 }
 
 void HUD::checkAchievements() {

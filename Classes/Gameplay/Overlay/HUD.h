@@ -44,6 +44,7 @@ public:
     void enablePause(bool enabled) override;
     void enablePauseMenu(bool enabled) override;
     void pauseGame(bool paused) override;
+    bool coversPlay() const override;
     void showPan(bool visible) override;
     bool isPanButtonsVissible() const override;
     void showMeter(bool show) override;
@@ -60,6 +61,7 @@ public:
     void showPopUpDone();
     void showAchievementPopUp(const std::string& text) override;
     void checkAchievements();
+    void achievementPopUpDone();
     // Host credits: the balance grows, the counters refresh and the progress is saved.
     void addCoins(int32_t amount) override;
     bool keyPressed(GameKey key) override;

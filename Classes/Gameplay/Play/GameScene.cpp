@@ -26,6 +26,7 @@
 #include "engine/core/Director.h"
 #include "engine/menu/MenuItemSprite.h"
 #include "engine/platform/Random.h"
+#include "engine/ui/MessageBox.h"
 
 namespace {
 
@@ -93,7 +94,7 @@ bool GameScene::init() {
     }
     background->setAnchorPoint({0, 0});
     addChild(background.get());
-    posterMenu = engine::Menu::create();
+    posterMenu = PosterMenu::create([this] { return !isPlayCovered(); });
     posterMenu->setPosition({0, 0});
     background->addChild(posterMenu.get());
     buildPosters(GameData::scene());
@@ -255,9 +256,15 @@ void GameScene::buildPosters(int scene) {
     }
 }
 
+bool GameScene::isPlayCovered() const {
+    const PlayOverlay* overlay = getOverlay();
+    return stateMachine->isInState(GamePause::instance()) || overlayShowing || targetHintShowing ||
+           dropDownOpen || engine::MessageBox::isShowing() || (overlay && overlay->coversPlay());
+}
+
+// Asked again on the lift: a panel may have come up while the finger was down.
 void GameScene::openPoster(int link) {
-    if (PlayOverlay* overlay = getOverlay(); overlay && overlay->dropDownIsShowing()) return;
-    Posters::open(link);
+    if (!isPlayCovered()) Posters::open(link);
 }
 
 void GameScene::setWeapon(int weapon) {
@@ -273,12 +280,28 @@ void GameScene::changeStateToPostGame() {
 }
 
 void GameScene::onResumeReady() {
-    stateMachine->changeState(GameResume::instance());
+    // Under an achievement popup the round waits for it to go before it waits for a throw.
+    if (achievementHeld)
+        resumeAfterAchievement = true;
+    else
+        stateMachine->changeState(GameResume::instance());
     ex->resetHitBodyPart();
 }
 
+// Only a round waiting for a throw is held; a projectile in flight or a run that is over goes
+// on as it was, and the popup's end gives back only the wait it took.
 void GameScene::onAchievementPause() {
+    achievementHeld = true;
+    if (!stateMachine->isInState(GameResume::instance())) return;
     stateMachine->changeState(GameAttacking::instance());
+    resumeAfterAchievement = true;
+}
+
+void GameScene::onAchievementDone() {
+    achievementHeld = false;
+    if (!resumeAfterAchievement) return;
+    resumeAfterAchievement = false;
+    stateMachine->changeState(GameResume::instance());
 }
 
 void GameScene::refreshEx() {
@@ -388,16 +411,10 @@ void GameScene::onLocalization(EventArgument*) {
 
 void GameScene::onGetFreeCoins(EventArgument*) {
     overlayShowing = !overlayShowing;
-    updatePosterTouches();
 }
 
 void GameScene::showMenu(bool open) {
     dropDownOpen = open;
-    updatePosterTouches();
-}
-
-void GameScene::updatePosterTouches() {
-    posterMenu->setEnabled(!dropDownOpen && !overlayShowing);
 }
 
 void GameScene::onExBlinkReviveDone(EventArgument*) {

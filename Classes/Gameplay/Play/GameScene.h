@@ -9,9 +9,9 @@
 #include "Gameplay/Bubbles/ThoughtBubbleHost.h"
 #include "Gameplay/Play/GameStates.h"
 #include "Gameplay/Play/PlayField.h"
+#include "Gameplay/Play/PosterMenu.h"
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
-#include "engine/menu/Menu.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Scene.h"
@@ -54,7 +54,9 @@ public:
     void prepareAnimation();
     void changeStateToPostGame();
     void onResumeReady();
+    // An achievement popup came up and went: no throw starts under it.
     void onAchievementPause();
+    void onAchievementDone();
     void refreshEx();
     void setIsPopupActive(bool active) { popupActive = active; }
     void popupInactive();
@@ -134,7 +136,7 @@ public:
     Ex* getEx() const { return ex.get(); }
     PlayBalloon* getBalloon() const;
     QvSprite* getBackground() const { return background.get(); }
-    engine::Menu* getPosterMenu() const { return posterMenu.get(); }
+    PosterMenu* getPosterMenu() const { return posterMenu.get(); }
     engine::Node* getTrailLayer(bool a) const { return a ? trailLayerA.get() : trailLayerB.get(); }
     engine::Node* getOverlayLayer() const { return overlayLayer.get(); }
     engine::LayerColor* getShadeLayer() const { return shadeLayer.get(); }
@@ -153,9 +155,10 @@ public:
 
 private:
     void buildPosters(int scene);
-    // The posters lie under the store panel and the free-coins offer, whose buttons take the
-    // taps there.
-    void updatePosterTouches();
+    // Something lies over the play layer (the pause panel, the retry board or the free-coins
+    // offer, a message box, the body-part card, the achievement popup, the store): the posters
+    // under it take no touch.
+    bool isPlayCovered() const;
     void openPoster(int link);
     void startAiming(const engine::Vec2& location);
     void releaseThrow();
@@ -172,7 +175,7 @@ private:
     PlayBubble* bubble(const engine::RefPtr<engine::Node>& node) const;
 
     engine::RefPtr<QvSprite> background;
-    engine::RefPtr<engine::Menu> posterMenu;
+    engine::RefPtr<PosterMenu> posterMenu;
     engine::RefPtr<Player> player;
     engine::RefPtr<Ex> ex;
     engine::RefPtr<engine::Node> balloon;
@@ -200,6 +203,9 @@ private:
     bool targetHintShowing = false;
     bool overlayShowing = false;
     bool dropDownOpen = false;
+    // An achievement popup is up; the round waits for a throw once it has gone.
+    bool achievementHeld = false;
+    bool resumeAfterAchievement = false;
 
     float idleTimer = 0;
     int idleCount = 0;

@@ -51,6 +51,9 @@ public:
     virtual void enablePauseMenu(bool enabled) = 0;
     // Shows or hides the pause panel, shade and title, and freezes or thaws the popups.
     virtual void pauseGame(bool paused) = 0;
+    // One of the overlay's panels (the pause panel, the store, the achievement popup) is up
+    // over the play layer, which then takes no touch.
+    virtual bool coversPlay() const = 0;
 
     // --- view and meter ---
     virtual void showPan(bool visible) = 0;

@@ -50,6 +50,8 @@ public:
 
 private:
     bool insideTouchRect(const engine::Vec2& point) const;
+    // Whether the finger is over the list; one that has just come in starts from this point.
+    bool followFinger(const engine::Vec2& point);
     void drawList();
 
     engine::RefPtr<engine::RenderTexture> m_window;
@@ -69,5 +71,7 @@ private:
     engine::Vec2 m_lastTouch;
     engine::Vec2 m_fling;
     bool m_touching = false;
+    // The finger's last point lay inside the touch rectangle.
+    bool m_fingerInside = false;
     bool m_snapping = false;
 };

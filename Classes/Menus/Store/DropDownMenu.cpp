@@ -66,7 +66,7 @@ engine::RefPtr<engine::MenuItemSprite> frameItem(const char* normal, const char*
 
 engine::RefPtr<Button> frameButton(const char* frame, const char* key, float size) {
     auto button = Button::createSpriteFrame(frame, key, kFont, size);
-    return button ? button : engine::RefPtr<Button>(engine::makeRef<Button>());
+    return button ? button : Button::createBare(key);
 }
 
 }  // namespace
@@ -484,15 +484,15 @@ void DropDownMenu::activeTab(int tab) {
 
 void DropDownMenu::refreshTab() {
     const bool options = m_activeTab == kTabOptions;
-    if (!options) {
-        m_store->refreshTab();
-        updateDescription();
-    }
     m_localization->setVisible(options);
     m_descriptionLabel->setVisible(!options);
     m_priceLabel->setVisible(!options);
     m_coinIcon->setVisible(!options);
     m_useButton->setVisible(!options);
+    if (!options) {
+        m_store->refreshTab();
+        updateDescription();
+    }
 }
 
 void DropDownMenu::resetMoveButtons() {
@@ -528,8 +528,14 @@ void DropDownMenu::updateDescription(EventArgument*) {
     if (!cell) return;
     if (auto* frame = engine::SpriteFrameCache::getInstance()->spriteFrameByName("icon_coin.png"))
         m_coinIcon->initWithSpriteFrame(frame);
-    m_priceLabel->setString(cell->getPrice() == 0 ? LocalizationManager::getStringForKey("FREE")
-                                                  : std::to_string(cell->getPrice()));
+    // An item without a price shows none, and no coin beside it.
+    m_coinIcon->setVisible(cell->hasPrice());
+    if (!cell->hasPrice())
+        m_priceLabel->setString("");
+    else if (cell->getPrice() == 0)
+        m_priceLabel->setString(LocalizationManager::getStringForKey("FREE"));
+    else
+        m_priceLabel->setString(std::to_string(cell->getPrice()));
     // Between the coin and the box's rounded end there is room for four digits; a longer word
     // ("GRATIS") is drawn smaller rather than over the edge.
     const float width = m_priceLabel->getContentSize().width;

@@ -10,6 +10,7 @@
 #include "Gameplay/Ex/ExEffects.h"
 #include "Gameplay/Ex/ExStates.h"
 #include "Gameplay/Projectiles/Arrow.h"
+#include "Gameplay/Projectiles/ProjectileWeapon.h"
 #include "Gameplay/Projectiles/Throwable.h"
 #include "engine/platform/AudioEngine.h"
 
@@ -334,6 +335,34 @@ TEST_F(ExDeathTest, TheStuckArrowRidesUntilFrameFifteenAndTheExSpeaks) {
     EXPECT_FALSE(ex->getAttachedWeapon());
     EXPECT_FALSE(ex->isFollowingAttachedWeapon());
     EXPECT_EQ(arrow->getParent(), nullptr);
+}
+
+// The bow's weapons stick where they hit; the coffee cup, mace balloon, piranha and shark
+// animations have no frame 15, so their end takes the projectile away.
+TEST_F(ExDeathTest, NothingStaysStuckInTheExAfterTheRevive) {
+    auto ex = makeEx(kGenderMale, 1);
+    for (int weapon = 0; weapon < kWeaponCount; ++weapon) {
+        SCOPED_TRACE(Utilities::convertWeaponTypeToString(weapon));
+        ex->getStateMachine()->changeState(ExIdle::instance());
+        clearAll(*ex);
+        part(*ex, "head")->setPosition(0, 600);
+        engine::RefPtr<ProjectileWeapon> projectile = ProjectileWeapon::createFor(weapon);
+        ASSERT_NE(projectile, nullptr);
+        projectile->data.offset = kExAt + Vec2{15, 612} - kPivot;
+        field->addChild(projectile.get());
+        ASSERT_TRUE(ex->willCollide(projectile.get()));
+        const bool stuck = ex->getAttachedWeapon() != nullptr;
+        EXPECT_EQ(stuck, isWeaponInMask(weapon, kArrowMask));
+        hit(*ex, weapon);
+        ex->getStateMachine()->changeState(ExRevive::instance());
+        run(1 / 60.0f, 60);
+        EXPECT_EQ(ex->getAttachedWeapon(), nullptr);
+        EXPECT_FALSE(ex->isFollowingAttachedWeapon());
+        if (stuck) {
+            EXPECT_EQ(projectile->getParent(), nullptr);
+        }
+        projectile->removeFromParent(true);
+    }
 }
 
 TEST_F(ExTest, TeleportAndReviveReportTheirEnds) {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "App/GameTypes.h"
+#include "App/Observer.h"
+#include "App/ObserverManager.h"
 #include "Data/GameData.h"
 #include "Gameplay/Overlay/HUD.h"
 #include "Gameplay/Play/GameScene.h"
@@ -11,6 +13,16 @@
 #include "engine/core/Director.h"
 #include "helpers/ScreenFixture.h"
 #include "helpers/ShippedGame.h"
+
+// Counts one event, as a listener of the bus.
+class EventCounter : public Observer {
+public:
+    explicit EventCounter(Event event) {
+        ObserverManager::addListener(this, &EventCounter::count, event);
+    }
+    void count(EventArgument*) { ++times; }
+    int times = 0;
+};
 
 // A play screen with its HUD and store, as the title starts a round for a player who chose the
 // first male thrower: new play screens carry a HUD until the test ends.

@@ -30,6 +30,7 @@ public:
     void enablePause(bool) override {}
     void enablePauseMenu(bool) override {}
     void pauseGame(bool paused) override { pauses.push_back(paused); }
+    bool coversPlay() const override { return dropDownShowing; }
     void showPan(bool) override {}
     bool isPanButtonsVissible() const override { return false; }
     void showMeter(bool) override {}
