@@ -66,9 +66,10 @@ struct OptionHelp {
 std::vector<OptionHelp> hostOptionHelp();
 
 inline constexpr const char* kHostExitStatusHelp =
-    "0 when the run ends normally, 1 when the game or its drawing surface cannot start (no "
-    "display for the window among the reasons), a screenshot was not written or a preview has "
-    "nothing to draw, 2 for a bad option or script.";
+    "0 when the run ends normally; 1 when the game or its drawing surface cannot start (no "
+    "display for the window among the reasons), its data folder is in use by another running "
+    "game, a screenshot or the trace was not written, or a preview has nothing to draw; 2 for a "
+    "bad option or script, or a --data-dir that cannot be used.";
 
 // --help: the options, the window's keys and the exit statuses.
 std::string hostUsage();
