@@ -3,8 +3,8 @@
 #include <cstdlib>
 
 #include "engine/core/Director.h"
-#include "engine/scene/Scene.h"
 #include "engine/render/SdlRenderer.h"
+#include "engine/scene/Scene.h"
 #include "host/FrameDriver.h"
 #include "host/WindowLoop.h"
 
