@@ -2,12 +2,12 @@
 
 #include <random>
 
+#include "App/GameTypes.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/platform/Application.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/scene/Scene.h"
-#include "host/Autoplay.h"
 #include "host/DesktopBridge.h"
 #include "host/FrameDriver.h"
 #include "host/HeadlessLoop.h"
@@ -16,8 +16,9 @@
 #include "host/ScriptRunner.h"
 #include "host/StartLanguage.h"
 #include "host/TouchSink.h"
-#include "host/Tour.h"
 #include "host/TraceWriter.h"
+#include "host/players/Autoplay.h"
+#include "host/players/Tour.h"
 
 namespace host {
 
@@ -61,7 +62,9 @@ bool GameRun::begin() {
 
     if (options.autoplay)
         m_autoplay = std::make_unique<Autoplay>(
-            options.seed ? *options.seed : std::random_device{}(), directorTouchSink(), m_entries);
+            options.seed ? *options.seed : std::random_device{}(),
+            options.startWeapon >= 0 ? options.startWeapon : int(kWeaponArrow), directorTouchSink(),
+            m_entries);
     m_driver = std::make_unique<FrameDriver>(
         options.frames, m_script.get(),
         [this] {
@@ -85,7 +88,7 @@ bool GameRun::launchGame() const {
     engine::Application* app = engine::Application::getInstance();
     if (!app) {
         // No game registered: an empty screen keeps the loop honest.
-        engine::Director::getInstance()->runWithScene(engine::Scene::create());
+        engine::Director::getInstance()->runWithScene(engine::Scene::create().get());
         return true;
     }
     if (app->applicationDidFinishLaunching()) return true;

@@ -17,10 +17,10 @@
 #include "host/GameRun.h"
 #include "host/HeadlessLoop.h"
 #include "host/HostOptions.h"
-#include "host/PreviewProgram.h"
 #include "host/ResourceLocation.h"
 #include "host/ScriptParser.h"
 #include "host/WindowLoop.h"
+#include "host/preview/PreviewProgram.h"
 
 namespace host {
 

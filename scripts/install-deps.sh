@@ -9,6 +9,8 @@ game=(
     build-essential cmake pkg-config
     libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
     libxml2-dev libsqlite3-dev
+    # the software renderer's compositor (optional: without it SDL blends)
+    libpixman-1-dev
     # the game's fonts (the default label face among them), linked rather than copied
     fonts-dejavu-core fonts-comic-neue fonts-crosextra-carlito fonts-liberation2
     # the art pipeline: SVG drawing, PNG and JPEG writing, and the fonts the drawings set text in

@@ -7,10 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "App/AudioManager.h"
 #include "App/ObserverManager.h"
 #include "App/StateMachine.h"
 #include "Data/GameData.h"
 #include "engine/core/Director.h"
+#include "engine/platform/AudioEngine.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
 #include "helpers/LogCapture.h"
@@ -103,6 +105,37 @@ TEST(TraceWriter, OpenAndWriteFailuresAreReportedWithTheReason) {
                                       "': " + std::strerror(c.error)),
                   1u);
     }
+}
+
+// What the player hears: every sound the game starts, with what it is and the volume it starts
+// at, a silent one too.
+TEST(TraceWriter, EverySoundStartedIsWrittenWithWhatItIsAndItsVolume) {
+    TempDir dir;
+    const std::string path = dir.path() + "/trace.jsonl";
+    engine::Director::getInstance()->reset();
+    GameData::initGameData();
+    auto* audio = engine::AudioEngine::getInstance();
+    {
+        host::TraceWriter trace(path);
+        audio->setEffectsVolume(0.5f);
+        AudioManager::playSoundEffect("Bomb_hit.mp3");
+        AudioManager::playVoice("female1_bomb.mp3");
+        audio->setBackgroundMusicVolume(0);
+        AudioManager::playBackgroundMusic("Office.mp3", true);
+    }
+    audio->shutdown();
+    std::vector<std::string> heard;
+    for (const std::string& line : linesOf(path))
+        heard.push_back(line.substr(0, line.find(",\"snapshot\":")));
+    const std::vector<std::string> expected = {
+        "{\"frame\":0,\"kind\":\"sound\",\"event\":\"Bomb_hit.mp3\",\"sound\":\"effect\","
+        "\"volume\":0.5",
+        "{\"frame\":0,\"kind\":\"sound\",\"event\":\"female1_bomb.mp3\",\"sound\":\"voice\","
+        "\"volume\":0.5",
+        "{\"frame\":0,\"kind\":\"sound\",\"event\":\"Office.mp3\",\"sound\":\"music\","
+        "\"volume\":0",
+    };
+    EXPECT_EQ(heard, expected);
 }
 
 }  // namespace

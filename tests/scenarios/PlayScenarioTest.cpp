@@ -72,9 +72,13 @@ TEST_F(PlayScenario, AnArrowThrownAtTheNearExHitsHerAndPays) {
     PlayRun run = play(std::string(kThrowAtEx) + "wait 1\n");
     ASSERT_EQ(run.status, 0) << run.output;
     ASSERT_FALSE(run.trace.empty());
-    EXPECT_NE(run.trace.front().find("\"kind\":\"screen\",\"event\":\"GameScene\""),
-              std::string::npos)
-        << run.trace.front();
+    // The first screen is the play screen (its music starts as it is built, just before).
+    auto screen = std::find_if(run.trace.begin(), run.trace.end(), [](const std::string& line) {
+        return line.find("\"kind\":\"screen\"") != std::string::npos;
+    });
+    ASSERT_NE(screen, run.trace.end());
+    EXPECT_NE(screen->find("\"kind\":\"screen\",\"event\":\"GameScene\""), std::string::npos)
+        << *screen;
     const auto hits = run.named("kEventExHit");
     ASSERT_EQ(hits.size(), 1u) << run.output;
     // The ex has named the part before the hit is sent; the points come with the next event.

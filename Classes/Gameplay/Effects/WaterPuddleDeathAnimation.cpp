@@ -39,15 +39,17 @@ void WaterPuddleDeathAnimation::runSplashAnimation() {
         Repeat::create(Sequence::create(DelayTime::create(0.3f), FadeIn::create(0.01f),
                                         MoveBy::create(0.2f, {-200 * s, 100 * s}),
                                         MoveBy::create(0.2f, {-200 * s, -100 * s}),
-                                        FadeOut::create(0.2f), MoveBy::create(0.01f, {400 * s, 0})),
+                                        FadeOut::create(0.2f), MoveBy::create(0.01f, {400 * s, 0}))
+                           .get(),
                        kSplashes));
-    m_right->runAction(Repeat::create(
-        Sequence::create(DelayTime::create(0.2f), FadeIn::create(0.01f),
-                         MoveBy::create(0.2f, {200 * s, 100 * s}),
-                         MoveBy::create(0.2f, {200 * s, -100 * s}),
-                         Animate::create(numberedAnimation("splash_2", 1, 3, 0.2f)),
-                         FadeOut::create(0.2f), MoveBy::create(0.01f, {-400 * s, 0})),
-        kSplashes));
+    m_right->runAction(
+        Repeat::create(Sequence::create(DelayTime::create(0.2f), FadeIn::create(0.01f),
+                                        MoveBy::create(0.2f, {200 * s, 100 * s}),
+                                        MoveBy::create(0.2f, {200 * s, -100 * s}),
+                                        Animate::create(numberedAnimation("splash_2", 1, 3, 0.2f)),
+                                        FadeOut::create(0.2f), MoveBy::create(0.01f, {-400 * s, 0}))
+                           .get(),
+                       kSplashes));
 }
 
 void WaterPuddleDeathAnimation::finish() {

@@ -5,12 +5,11 @@
 #include "App/AudioManager.h"
 #include "App/Constants.h"
 #include "App/ObserverManager.h"
+#include "App/ScreenRegistry.h"
 #include "App/Utilities.h"
 #include "Data/GameData.h"
 #include "Data/LocalizationManager.h"
 #include "Gameplay/Overlay/PopUpMessageTable.h"
-#include "Gameplay/Play/GameScene.h"
-#include "Menus/Title/TitleScene.h"
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/FadeTo.h"
@@ -24,6 +23,7 @@
 #include "engine/menu/MenuItemSprite.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/Texture2D.h"
+#include "engine/scene/Scene.h"
 
 namespace {
 
@@ -49,13 +49,15 @@ engine::RefPtr<engine::MenuItemSprite> pictureItem(const char* normal, const cha
 
 }  // namespace
 
-engine::RefPtr<HUD> HUD::create() {
+engine::RefPtr<HUD> HUD::create(PlayControls* controls) {
     auto hud = engine::makeRef<HUD>();
+    hud->m_controls = controls;
     return hud->init() ? hud : nullptr;
 }
 
 void HUD::install() {
-    PlayOverlay::setFactory([]() -> engine::RefPtr<engine::Node> { return create(); });
+    PlayOverlay::setFactory(
+        [](PlayControls& controls) -> engine::RefPtr<engine::Node> { return create(&controls); });
 }
 
 bool HUD::init() {
@@ -109,7 +111,7 @@ void HUD::buildMeter() {
 }
 
 void HUD::buildDropDown() {
-    m_dropDown = DropDownMenu::create();
+    m_dropDown = DropDownMenu::create(m_controls, this);
     // The long phones centre the panel's 1024 points, shown at the phones' scale.
     if (ISLONG)
         m_dropDown->setPositionX(winSize().width / 2 - m_dropDown->getContentSize().width / 4.25f);
@@ -242,8 +244,9 @@ void HUD::mainMenuCallback(engine::MenuItem* item) {
     dispatch(kEventPointsChanged, nullptr);
     GameData::isBalloonTargetAdded() = false;
     ObserverManager::clearListeners();
-    AudioManager::playBackgroundMusic(TitleScene::kMusic, true);
-    engine::Director::getInstance()->replaceScene(TitleScene::scene().get());
+    AudioManager::playBackgroundMusic(AudioManager::kTitleMusic, true);
+    if (auto title = ScreenRegistry::build(Screen::kTitle))
+        engine::Director::getInstance()->replaceScene(title.get());
 }
 
 void HUD::replayCallback(engine::MenuItem* item) {
@@ -290,12 +293,11 @@ bool HUD::isPanButtonsVissible() const {
 
 void HUD::panCallback(engine::MenuItem* item) {
     if (GameData::exPosition() == kExPositionNear) return;
-    GameScene* play = runningPlayLayer();
-    if (play == nullptr) return;
+    if (m_controls == nullptr) return;
     if (item->getTag() == kPanRightTag)
-        play->exView();
+        m_controls->exView();
     else
-        play->playerView(0, 0.5f);
+        m_controls->playerView(0, 0.5f);
 }
 
 void HUD::showMeter(bool show) {
@@ -343,12 +345,7 @@ engine::RefPtr<engine::FiniteTimeAction> HUD::popIn() {
                                  engine::ScaleTo::create(0.3f, g_contentScaleFactor));
 }
 
-GameScene* HUD::runningPlayLayer() {
-    engine::Scene* running = engine::Director::getInstance()->getRunningScene();
-    return running ? dynamic_cast<GameScene*>(running->getChildByTag(GameScene::kTag)) : nullptr;
-}
-
-void HUD::showPopUp(int message, GameScene* scene) {
+void HUD::showPopUp(int message, PlayControls* scene) {
     m_askForDone = false;
     const PopUpMessageRow& row = popUpMessageRow(message);
     if (row.afterwards == PopUpMessageRow::kAskForDone) m_askForDone = true;
@@ -430,7 +427,7 @@ void HUD::showAchievementPopUp(const std::string& text) {
     m_achievementPopUp->stopAllActions();
     // The round holds still from now on, not from the end of the grow-in: a touch in between
     // would start a throw under the popup.
-    if (GameScene* play = runningPlayLayer()) play->onAchievementPause();
+    if (m_controls) m_controls->onAchievementPause();
     m_achievementPopUp->runAction(
         engine::Sequence::create(engine::Show::create(), popIn(), engine::DelayTime::create(2),
                                  engine::ScaleTo::create(0.1f, 0.1f), engine::Hide::create(),
@@ -443,7 +440,7 @@ void HUD::achievementPopUpDone() {
         checkAchievements();
         return;
     }
-    if (GameScene* play = runningPlayLayer()) play->onAchievementDone();
+    if (m_controls) m_controls->onAchievementDone();
 }
 
 void HUD::checkAchievements() {

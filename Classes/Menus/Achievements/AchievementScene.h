@@ -44,6 +44,9 @@ public:
     float getBottomLimit() const { return m_bottomLimit; }
     float getFlingSpeed() const { return m_fling.y; }
     bool isSnapping() const { return m_snapping; }
+    engine::MenuItemImage* getTab(int tab) const {
+        return tab == 0 ? m_achTab.get() : m_hsTab.get();
+    }
     QvLabelTTF* getCaption(int tab) const {
         return tab == 0 ? m_achCaption.get() : m_hsCaption.get();
     }

@@ -17,7 +17,7 @@
 #include "Gameplay/Effects/WeaponHitEffects.h"
 #include "Gameplay/Ex/Ex.h"
 #include "Gameplay/Ex/ExStates.h"
-#include "Gameplay/Play/PlayMissAnimation.h"
+#include "Gameplay/Faces/PlayMissAnimation.h"
 #include "engine/base/TypeName.h"
 #include "engine/scene/Sprite.h"
 #include "helpers/LogCapture.h"
@@ -63,7 +63,7 @@ protected:
         GameData::player() = kCharacter1;
         GameData::weapon() = weapon;
         done.count = 0;
-        ex = Ex::create();
+        ex = Ex::create(*field);
         ex->setPosition(800, 130);
         field->addChild(ex.get(), 2);
         std::vector<Seen> seen;
@@ -296,7 +296,7 @@ TEST_F(WeaponHitEffectsTest, EffectsPreparedWhileTheExIdlesShowOnlyOnceTheHitPla
     for (int weapon : {kWeaponShark, kWeaponCoffeeCup, kWeaponPiranha}) {
         SCOPED_TRACE(Utilities::convertWeaponTypeToString(weapon));
         GameData::weapon() = weapon;
-        ex = Ex::create();
+        ex = Ex::create(*field);
         field->addChild(ex.get(), 2);
         run(kFrame, 24);
         Node* prepared = ex->getChildByTag(Ex::kEffectTag);

@@ -7,8 +7,8 @@
 #include "App/Utilities.h"
 #include "Classes/Gameplay/Play/FakePlayField.h"
 #include "Gameplay/Ex/Ex.h"
-#include "Gameplay/Ex/ExEffects.h"
 #include "Gameplay/Ex/ExStates.h"
+#include "Gameplay/Faces/ExEffects.h"
 #include "Gameplay/Projectiles/Arrow.h"
 #include "Gameplay/Projectiles/ProjectileWeapon.h"
 #include "Gameplay/Projectiles/Throwable.h"
@@ -40,7 +40,7 @@ protected:
     engine::RefPtr<Ex> makeEx(int throwerGender, int look) {
         GameData::gender() = throwerGender;
         GameData::player() = look;
-        auto ex = Ex::create();
+        auto ex = Ex::create(*field);
         ex->setPosition(kExAt);
         field->addChild(ex.get(), 2);
         return ex;
@@ -62,8 +62,8 @@ protected:
     }
     // A projectile whose test point lies at `at` on the play layer.
     template <class P>
-    static engine::RefPtr<P> at(int weapon, Vec2 point) {
-        auto projectile = P::create(weapon);
+    engine::RefPtr<P> at(int weapon, Vec2 point) {
+        auto projectile = P::create(weapon, *field);
         projectile->data.offset = point - kPivot;
         return projectile;
     }
@@ -346,7 +346,7 @@ TEST_F(ExDeathTest, NothingStaysStuckInTheExAfterTheRevive) {
         ex->getStateMachine()->changeState(ExIdle::instance());
         clearAll(*ex);
         part(*ex, "head")->setPosition(0, 600);
-        engine::RefPtr<ProjectileWeapon> projectile = ProjectileWeapon::createFor(weapon);
+        engine::RefPtr<ProjectileWeapon> projectile = ProjectileWeapon::createFor(weapon, *field);
         ASSERT_NE(projectile, nullptr);
         projectile->data.offset = kExAt + Vec2{15, 612} - kPivot;
         field->addChild(projectile.get());

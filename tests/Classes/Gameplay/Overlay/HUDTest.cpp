@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "App/AudioManager.h"
 #include "App/GameKeys.h"
 #include "App/GameTypes.h"
 #include "App/Observer.h"
@@ -189,7 +190,7 @@ TEST_F(HUDTest, RestartAndMainMenuLeaveThePauseAsTheySay) {
     tap(centreOf(hud->getPauseMenu()->getChildren()[0].get()));
     director()->step(0);
     EXPECT_NE(director()->getRunningScene()->getChildByTag(TitleScene::kTag), nullptr);
-    EXPECT_EQ(audioCount(engine::AudioRequestKind::Music, TitleScene::kMusic), 1u);
+    EXPECT_EQ(audioCount(engine::AudioRequestKind::Music, AudioManager::kTitleMusic), 1u);
 }
 
 TEST_F(HUDTest, QueuedAchievementsShowOneAfterAnotherHoldingTheGame) {

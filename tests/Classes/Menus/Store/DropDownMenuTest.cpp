@@ -7,9 +7,9 @@
 #include "App/Utilities.h"
 #include "Classes/Gameplay/Overlay/PlayWithHUD.h"
 #include "Data/ItemManager.h"
+#include "Gameplay/Faces/PlayBalloon.h"
 #include "Gameplay/Overlay/HUD.h"
 #include "Gameplay/Play/GameScene.h"
-#include "Gameplay/Play/PlayBalloon.h"
 #include "Gameplay/Sprites/Collidable.h"
 #include "Menus/Achievements/AchievementScene.h"
 #include "Menus/Store/DropDownMenu.h"
@@ -421,7 +421,7 @@ TEST_F(DropDownMenuTest, ClosingKeepsTheRoundForTheSameWeaponAndRestartsItForANe
 
 TEST_F(DropDownMenuTest, TheBalloonComesWithItsWeaponsAndIsIntroducedOnce) {
     PlayBalloon::setFactory(
-        [] { return engine::RefPtr<engine::Node>(engine::makeRef<FakeBalloon>()); });
+        [](BalloonHost&) { return engine::RefPtr<engine::Node>(engine::makeRef<FakeBalloon>()); });
     GameData::addWeapon(kWeaponCoffeeCup);
     GameData::firstTimeUsingBalloonTarget() = false;
     showPlay();
