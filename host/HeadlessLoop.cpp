@@ -17,15 +17,16 @@ bool HeadlessLoop::open() {
     return m_renderer != nullptr;
 }
 
-void HeadlessLoop::run(FrameDriver& driver) {
-    StopSignal stop;
-    while (driver.frame(float(kStep))) {
-        if (StopSignal::requested()) {
-            ENGINE_LOG_INFO("host: stopped by signal after %llu frames",
-                            static_cast<unsigned long long>(driver.framesRun()));
-            return;
-        }
+bool HeadlessLoop::step(FrameDriver& driver) {
+    if (!m_stop) m_stop.emplace();
+    bool going = driver.frame(float(kStep));
+    if (going && StopSignal::requested()) {
+        ENGINE_LOG_INFO("host: stopped by signal after %llu frames",
+                        static_cast<unsigned long long>(driver.framesRun()));
+        going = false;
     }
+    if (!going) m_stop.reset();
+    return going;
 }
 
 engine::Size HeadlessLoop::screenPixels() const {

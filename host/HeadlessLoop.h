@@ -1,10 +1,12 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "engine/render/SdlRenderer.h"
 #include "host/HostLoop.h"
 #include "host/HostOptions.h"
+#include "host/StopSignal.h"
 
 namespace host {
 
@@ -19,13 +21,18 @@ public:
     explicit HeadlessLoop(const HostOptions& options);
 
     bool open() override;
-    void run(FrameDriver& driver) override;
+    bool step(FrameDriver& driver) override;
     engine::SdlRenderer& renderer() override { return *m_renderer; }
     void present() override {}
     engine::Size screenPixels() const override;
 
+protected:
+    bool followsDisplay() const override { return false; }
+
 private:
     const HostOptions& m_options;
+    // From the first step to the last, a signal only asks the run to end after its frame.
+    std::optional<StopSignal> m_stop;
     std::unique_ptr<engine::SdlRenderer> m_renderer;
 };
 

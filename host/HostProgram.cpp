@@ -5,34 +5,22 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
-#include <random>
 
-#include "App/GameTypes.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
-#include "engine/platform/Application.h"
+#include "engine/platform/AudioEngine.h"
 #include "engine/platform/DataFolderLock.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/ProgressStore.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/WebLink.h"
-#include "engine/render/SdlRenderer.h"
-#include "engine/scene/Scene.h"
-#include "host/players/Autoplay.h"
-#include "host/DesktopBridge.h"
-#include "host/ExportedGameEntries.h"
-#include "host/FrameDriver.h"
+#include "host/GameRun.h"
 #include "host/HeadlessLoop.h"
 #include "host/HostOptions.h"
-#include "host/PlayStart.h"
-#include "host/preview/PreviewProgram.h"
 #include "host/ResourceLocation.h"
-#include "host/ScreenshotWriter.h"
 #include "host/ScriptParser.h"
-#include "host/ScriptRunner.h"
-#include "host/players/Tour.h"
-#include "host/TraceWriter.h"
 #include "host/WindowLoop.h"
+#include "host/preview/PreviewProgram.h"
 
 namespace host {
 
@@ -75,9 +63,15 @@ int HostProgram::run(const std::vector<std::string>& args) {
         return 0;
     }
     HostOptions::current() = *parsed.options;
+    // A player's terminal gets warnings and errors only. The level is given back when the run
+    // returns (for the rest of a test process); in the browser it never does.
+    const engine::LogLevel levelBefore = engine::minimumLogLevel();
+    engine::setMinimumLogLevel(parsed.options->verbose ? engine::LogLevel::Debug
+                                                       : engine::LogLevel::Warning);
     configureEngine();
-    if (parsed.options->preview) return preview();
-    return start();
+    const int status = parsed.options->preview ? preview() : start();
+    engine::setMinimumLogLevel(levelBefore);
+    return status;
 }
 
 void HostProgram::configureEngine() const {
@@ -91,6 +85,8 @@ void HostProgram::configureEngine() const {
     }
     if (!options.dataDir.empty())
         engine::FileUtils::getInstance()->setWritablePath(options.dataDir);
+    // A headless run is a test or a demo: it mixes into SDL's silent driver unless asked.
+    engine::AudioEngine::getInstance()->setHeadless(options.headless && !options.sound);
     if (options.seed)
         engine::RandomSource::setCurrent(
             std::make_unique<engine::SeededRandomSource>(*options.seed));
@@ -143,7 +139,8 @@ int HostProgram::start() {
     }
     if (!checkRendererName()) return kExitUsage;
     if (!resourcesPresent()) return kExitFailure;
-    // Held until the last commit below: two games on one folder would save over each other.
+    // Held until the last commit of the run: two games on one folder would save over each
+    // other. The run ends before this returns (in the browser this never returns at all).
     std::unique_ptr<engine::DataFolderLock> lock;
     if (const int refused = claimDataFolder(lock)) return refused;
     engine::Director::getInstance()->setFrameSize(
@@ -156,7 +153,19 @@ int HostProgram::start() {
     if (!loop->open()) return kExitFailure;
     // Links open in the browser only where a player sits at a window; headless they are logged.
     engine::WebLink::setHeadless(options.headless);
-    const int status = runGame(*loop, std::move(script));
+    auto run = std::make_unique<GameRun>(*loop, std::move(script));
+    if (!run->begin()) {
+        run.reset();
+        return endRun(kExitFailure);
+    }
+    return loop->run(run->driver(), [&run] {
+        const int status = run->status();
+        run.reset();
+        return endRun(status);
+    });
+}
+
+int HostProgram::endRun(int status) {
     engine::WebLink::setHeadless(true);
     // However the run ended (the window closed, the script or a signal), what the game wrote
     // after the last frame's commit reaches the disk now.
@@ -193,63 +202,6 @@ int HostProgram::claimDataFolder(std::unique_ptr<engine::DataFolderLock>& lock) 
     ENGINE_LOG_ERROR("host: %s; progress will not be saved", reason.c_str());
     engine::ProgressStore::keepInMemoryOnly();
     return 0;
-}
-
-int HostProgram::runGame(HostLoop& loop, std::optional<Script> scriptText) {
-    const HostOptions& options = HostOptions::current();
-    ExportedGameEntries entries;
-    ScreenshotWriter screenshots(options.screenshotDir);
-    std::unique_ptr<FrameInput> script;
-    auto screenshot = [&screenshots](const std::string& name) { screenshots.request(name); };
-    if (scriptText)
-        script = std::make_unique<ScriptRunner>(std::move(*scriptText), HeadlessLoop::kStep,
-                                                directorTouchSink(), screenshot, entries);
-    else if (options.tour)
-        script = std::make_unique<Tour>(directorTouchSink(), screenshot, entries);
-
-    engine::SdlRenderer& renderer = loop.renderer();
-    engine::Director::getInstance()->setRenderer(&renderer);
-    DesktopBridge bridge(loop, entries);
-    loop.sendKeysTo(entries);
-    std::unique_ptr<TraceWriter> trace;
-    if (!options.tracePath.empty()) {
-        trace = std::make_unique<TraceWriter>(options.tracePath);
-        if (!trace->isOpen()) return kExitFailure;
-    }
-    installPlayStart(options);
-    if (!launchGame()) return kExitFailure;
-
-    std::unique_ptr<Autoplay> autoplay;
-    if (options.autoplay)
-        autoplay = std::make_unique<Autoplay>(
-            options.seed ? *options.seed : std::random_device{}(),
-            options.startWeapon >= 0 ? options.startWeapon : int(kWeaponArrow), directorTouchSink(),
-            entries);
-    FrameDriver driver(
-        options.frames, script.get(),
-        [&] {
-            screenshots.writePending(
-                [&renderer](const std::string& path) { return renderer.saveScreenshot(path); });
-            loop.present();
-        },
-        [&autoplay] {
-            if (autoplay) autoplay->advance();
-        });
-    if (options.noDraw) driver.setDrawFilter([&screenshots] { return screenshots.hasPending(); });
-    loop.run(driver);
-    return screenshots.anyFailed() || (trace && trace->failed()) ? kExitFailure : 0;
-}
-
-bool HostProgram::launchGame() const {
-    engine::Application* app = engine::Application::getInstance();
-    if (!app) {
-        // No game registered: an empty screen keeps the loop honest.
-        engine::Director::getInstance()->runWithScene(engine::Scene::create().get());
-        return true;
-    }
-    if (app->applicationDidFinishLaunching()) return true;
-    ENGINE_LOG_ERROR("host: the game did not finish launching");
-    return false;
 }
 
 bool HostProgram::checkRendererName() const {

@@ -2,19 +2,14 @@
 
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
-
-#include "host/Script.h"
 
 namespace engine {
 class DataFolderLock;
 }
 
 namespace host {
-
-class HostLoop;
 
 // The whole desktop program: reads the command line, loads the script, takes its data folder,
 // opens the window or the headless surface, registers the host's bridge methods, launches the
@@ -36,9 +31,9 @@ private:
     // used), else the exit status.
     int claimDataFolder(std::unique_ptr<engine::DataFolderLock>& lock) const;
     int preview() const;
-    int runGame(HostLoop& loop, std::optional<Script> script);
+    // What every run does once its frames are over; returns `status`.
+    static int endRun(int status);
     void configureEngine() const;
-    bool launchGame() const;
     bool checkRendererName() const;
 };
 

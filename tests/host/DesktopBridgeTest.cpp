@@ -22,10 +22,13 @@ public:
     FixedLoop(int w, int h)
         : m_renderer(engine::SdlRenderer::createHeadless(w, h)), m_w(w), m_h(h) {}
     bool open() override { return true; }
-    void run(host::FrameDriver&) override {}
+    bool step(host::FrameDriver&) override { return false; }
     engine::SdlRenderer& renderer() override { return *m_renderer; }
     void present() override {}
     engine::Size screenPixels() const override { return {float(m_w), float(m_h)}; }
+
+protected:
+    bool followsDisplay() const override { return false; }
 
 private:
     std::unique_ptr<engine::SdlRenderer> m_renderer;

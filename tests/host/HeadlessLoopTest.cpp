@@ -33,7 +33,7 @@ TEST_P(HeadlessLoopTest, SignalStopsAnEndlessRunCleanly) {
         if (driverPtr->framesRun() == 3) std::raise(signal);
     });
     driverPtr = &driver;
-    loop.run(driver);
+    EXPECT_EQ(loop.run(driver, [] { return 0; }), 0);
     EXPECT_EQ(driver.framesRun(), 3u);
 
     ASSERT_EQ(sigaction(signal, nullptr, &seen), 0);
