@@ -5,7 +5,7 @@
 #include "App/GameTypes.h"
 #include "Data/GameData.h"
 #include "Data/LocalizationManager.h"
-#include "helpers/LogCapture.h"
+#include "support/LogCapture.h"
 #include "helpers/ProgressFixture.h"
 #include "host/StartLanguage.h"
 

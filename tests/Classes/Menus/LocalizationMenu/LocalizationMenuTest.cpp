@@ -6,7 +6,7 @@
 #include "Menus/LocalizationMenu/LocalizationMenu.h"
 #include "engine/platform/ProgressStore.h"
 #include "engine/scene/Layer.h"
-#include "helpers/TempDir.h"
+#include "support/TempDir.h"
 
 namespace {
 
