@@ -24,10 +24,10 @@
 #include "App/Boot/AppDelegate.h"
 #include "App/GameTypes.h"
 #include "Data/GameData.h"
+#include "Gameplay/Faces/PlayOverlay.h"
 #include "Gameplay/Overlay/HUD.h"
 #include "Gameplay/Play/GameScene.h"
 #include "Gameplay/Play/GameStates.h"
-#include "Gameplay/Faces/PlayOverlay.h"
 #include "Menus/Store/DropDownMenu.h"
 #include "RatioReport.h"
 #include "RawSdlFrame.h"
@@ -45,6 +45,7 @@
 #include "host/PlayStart.h"
 #include "host/ResourceLocation.h"
 #include "host/TouchSink.h"
+#include "support/TempDir.h"
 
 extern char** environ;
 
@@ -99,7 +100,7 @@ public:
         options.startPlay = true;
         engine::FileUtils::getInstance()->setResourceRoot(
             host::findResourceRoot(host::runningProgramDir()));
-        engine::FileUtils::getInstance()->setWritablePath(m_data.path().string());
+        engine::FileUtils::getInstance()->setWritablePath(m_data.path());
         engine::RandomSource::setCurrent(std::make_unique<engine::SeededRandomSource>(7));
         engine::Director::getInstance()->setFrameSize({1024, 768});
         m_loop = std::make_unique<host::HeadlessLoop>(options);
@@ -200,7 +201,7 @@ private:
         director->setRenderer(&m_loop->renderer());
     }
 
-    bench::ScratchFolder m_data;
+    TempDir m_data;
     std::unique_ptr<host::HeadlessLoop> m_loop;
     host::ExportedGameEntries m_entries;
     std::unique_ptr<host::DesktopBridge> m_bridge;
@@ -315,7 +316,7 @@ void BM_StorePanelFrames(benchmark::State& state) {
 
 // The program itself, from launch to the end of a one-frame headless run.
 void runProgram(benchmark::State& state, std::vector<std::string> extra) {
-    const bench::ScratchFolder data("pelorin-start-bench");
+    const TempDir data("pelorin-start-bench");
     std::vector<std::string> args = {host::runningProgramDir() + "/pelorin",
                                      "--headless",
                                      "--frames",
@@ -323,7 +324,7 @@ void runProgram(benchmark::State& state, std::vector<std::string> extra) {
                                      "--seed",
                                      "7",
                                      "--data-dir",
-                                     data.path().string()};
+                                     data.path()};
     args.insert(args.end(), extra.begin(), extra.end());
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());

@@ -27,6 +27,8 @@
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Scene.h"
+#include "support/PictureFiles.h"
+#include "support/TempDir.h"
 
 namespace fs = std::filesystem;
 
@@ -100,10 +102,10 @@ public:
         engine::setLogSink([](engine::LogLevel, const std::string&) {});
         std::ofstream(m_dir / "bench.skel") << generatedSkeleton();
         std::ofstream(m_dir / "bench_guy.plist") << generatedPlist();
-        bench::writePng(m_dir / "bench_guy.png", 512, 512, [](int x, int y) {
+        writePicture(m_dir / "bench_guy.png", 512, 512, [](int x, int y) {
             return engine::Color4B{200, 150, 120, static_cast<uint8_t>((x ^ y) & 1 ? 255 : 128)};
         });
-        bench::writePng(m_dir / "transparent.png", 1, 1, [](int, int) {
+        writePicture(m_dir / "transparent.png", 1, 1, [](int, int) {
             return engine::Color4B{0, 0, 0, 0};
         });
         m_shippedRoot = engine::FileUtils::getInstance()->getResourceRoot();
@@ -123,8 +125,8 @@ public:
     const std::string& shippedRoot() const { return m_shippedRoot; }
 
 private:
-    bench::ScratchFolder m_scratch{"pelorin-skel-bench"};
-    const fs::path& m_dir = m_scratch.path();
+    TempDir m_scratch{"pelorin-skel-bench"};
+    const fs::path m_dir = m_scratch.path();
     std::string m_shippedRoot;
 };
 

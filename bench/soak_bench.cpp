@@ -14,6 +14,7 @@
 
 #include "BenchSupport.h"
 #include "host/ResourceLocation.h"
+#include "support/TempDir.h"
 
 extern char** environ;
 
@@ -26,7 +27,7 @@ constexpr double kGrowthGoal = 1.10;
 // Peak resident memory in MiB of `pelorin --headless --no-draw --autoplay` over `frames` frames,
 // or none when the run fails.
 std::optional<double> residentAfter(long frames) {
-    const bench::ScratchFolder data("pelorin-soak-bench");
+    const TempDir data("pelorin-soak-bench");
     std::vector<std::string> args = {host::runningProgramDir() + "/pelorin",
                                      "--headless",
                                      "--no-draw",
@@ -36,7 +37,7 @@ std::optional<double> residentAfter(long frames) {
                                      "--frames",
                                      std::to_string(frames),
                                      "--data-dir",
-                                     data.path().string()};
+                                     data.path()};
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);

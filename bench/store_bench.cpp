@@ -12,14 +12,16 @@
 #include "BenchSupport.h"
 #include "engine/core/Director.h"
 #include "engine/platform/ProgressStore.h"
+#include "support/InstrumentedVfs.h"
+#include "support/TempDir.h"
 
 namespace {
 
 constexpr int kKeys = 100;
 constexpr int kChangedPerFrame = 30;
 
-bench::SyncCounter& disk() {
-    static bench::SyncCounter vfs;
+InstrumentedVfs& disk() {
+    static InstrumentedVfs vfs;
     return vfs;
 }
 
@@ -31,7 +33,7 @@ public:
         store.open(dir());
         for (int i = 0; i < kKeys; ++i) write(store, i, i);
     }
-    std::string dir() const { return m_scratch.path().string(); }
+    std::string dir() const { return m_scratch.path(); }
 
     static std::string key(int i) { return "key" + std::to_string(i); }
     static void write(engine::ProgressStore& store, int i, int value) {
@@ -49,7 +51,7 @@ public:
     }
 
 private:
-    bench::ScratchFolder m_scratch{"pelorin-store-bench"};
+    TempDir m_scratch{"pelorin-store-bench"};
 };
 
 void BM_OpenAndRead100Keys(benchmark::State& state) {

@@ -1,69 +1,60 @@
-# The game's fonts: TrueType faces from Debian font packages (free licences), copied into the
-# resource folder under the names the game asks for, each with its package's licence, and the
-# bitmap fonts our own tool draws from them. Everything is redone only when its source changes.
+# The game's fonts: TrueType faces of Debian font packages (free licences, LICENSE names them),
+# linked into the resource folder under the names the game asks for rather than copied, so an
+# installed game uses the packages' own files; and the bitmap fonts our own tool draws from
+# them. Everything is redone only when its source changes.
 if(NOT PELORIN_BUILD_GAME)
     return()
 endif()
 
-set(PELORIN_FONT_LICENCES_DIR ${PELORIN_RESOURCES_DIR}/licenses)
-
 # A font file of a Debian package; the configure step stops with the package to install when
-# the file or the package's licence is missing.
+# the file is missing. The packages go into the data package's dependencies.
+set(PELORIN_FONT_PACKAGES)
 function(pelorin_font_source var package file)
-    set(licence /usr/share/doc/${package}/copyright)
-    if(NOT EXISTS ${file} OR NOT EXISTS ${licence})
-        message(FATAL_ERROR "Font ${file} or its licence is missing: install the Debian package "
-                            "${package} (bash scripts/install-deps.sh)")
+    if(NOT EXISTS ${file})
+        message(FATAL_ERROR "Font ${file} is missing: install the Debian package ${package} "
+                            "(bash scripts/install-deps.sh game)")
     endif()
     set(${var} ${file} PARENT_SCOPE)
-    set(${var}_PACKAGE ${package} PARENT_SCOPE)
+    list(APPEND PELORIN_FONT_PACKAGES ${package})
+    list(REMOVE_DUPLICATES PELORIN_FONT_PACKAGES)
+    set(PELORIN_FONT_PACKAGES ${PELORIN_FONT_PACKAGES} PARENT_SCOPE)
 endfunction()
 
-# The comic display face of titles and buttons, the clean text face of descriptions, and the
-# sans face that stands in for the label default "Helvetica".
+# The comic display face of titles and buttons, the clean text face of descriptions, the sans
+# face that stands in for the label default "Helvetica", and the face labels fall back to when
+# theirs is missing.
 pelorin_font_source(PELORIN_FONT_DISPLAY fonts-comic-neue
     /usr/share/fonts/opentype/comic-neue/ComicNeue-Bold.otf)
 pelorin_font_source(PELORIN_FONT_TEXT fonts-crosextra-carlito
     /usr/share/fonts/truetype/crosextra/Carlito-Regular.ttf)
 pelorin_font_source(PELORIN_FONT_SANS fonts-liberation2
     /usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf)
+pelorin_font_source(PELORIN_FONT_DEFAULT fonts-dejavu-core
+    /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf)
+
+# The names the game loads (inside the resource folder) and the faces they stand for.
+# FreeType reads a face whatever its outline format, so an OpenType face may go by a .ttf name.
+set(PELORIN_FONT_LINKS
+    "fonth.ttf=${PELORIN_FONT_DISPLAY}"
+    "corbel.ttf=${PELORIN_FONT_TEXT}"
+    "corbel_small.ttf=${PELORIN_FONT_TEXT}"
+    "Helvetica.ttf=${PELORIN_FONT_SANS}"
+    "fonts/DejaVuSans.ttf=${PELORIN_FONT_DEFAULT}")
 
 set(PELORIN_FONT_OUTPUTS)
-
-# Copies `source` to `dest` (a path inside the resource folder) when it changes.
-function(pelorin_copy_font_file source dest)
+foreach(link ${PELORIN_FONT_LINKS})
+    string(REPLACE "=" ";" link ${link})
+    list(GET link 0 name)
+    list(GET link 1 face)
+    set(dest ${PELORIN_RESOURCES_DIR}/${name})
+    get_filename_component(folder ${dest} DIRECTORY)
     add_custom_command(OUTPUT ${dest}
-        COMMAND ${CMAKE_COMMAND} -E make_directory ${PELORIN_RESOURCES_DIR} ${PELORIN_FONT_LICENCES_DIR}
-        COMMAND ${CMAKE_COMMAND} -E copy ${source} ${dest}
-        DEPENDS ${source}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}
+        COMMAND ${CMAKE_COMMAND} -E create_symlink ${face} ${dest}
+        DEPENDS ${face}
         VERBATIM)
-    set(PELORIN_FONT_OUTPUTS ${PELORIN_FONT_OUTPUTS} ${dest} PARENT_SCOPE)
-endfunction()
-
-# FreeType reads the face whatever its outline format, so an OpenType face may go by a .ttf
-# name.
-foreach(entry "fonth.ttf;DISPLAY" "corbel.ttf;TEXT" "corbel_small.ttf;TEXT" "Helvetica.ttf;SANS")
-    list(GET entry 0 name)
-    list(GET entry 1 face)
-    pelorin_copy_font_file(${PELORIN_FONT_${face}} ${PELORIN_RESOURCES_DIR}/${name})
+    list(APPEND PELORIN_FONT_OUTPUTS ${dest})
 endforeach()
-foreach(face DISPLAY TEXT SANS)
-    set(package ${PELORIN_FONT_${face}_PACKAGE})
-    pelorin_copy_font_file(/usr/share/doc/${package}/copyright
-                           ${PELORIN_FONT_LICENCES_DIR}/${package}.txt)
-endforeach()
-# Which shipped file comes from which package, beside the licences.
-file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/fonts-origin.txt CONTENT [[
-The game's fonts, all under the SIL Open Font License 1.1 (the package's licence beside this file):
-
-fonth.ttf, and the bitmap fonts achname and fonth_small drawn from it:
-    @PELORIN_FONT_DISPLAY@ (Debian package @PELORIN_FONT_DISPLAY_PACKAGE@)
-corbel.ttf, corbel_small.ttf, and the bitmap fonts achdesc and corbel_small drawn from them:
-    @PELORIN_FONT_TEXT@ (Debian package @PELORIN_FONT_TEXT_PACKAGE@)
-Helvetica.ttf:
-    @PELORIN_FONT_SANS@ (Debian package @PELORIN_FONT_SANS_PACKAGE@)
-]] @ONLY)
-pelorin_copy_font_file(${CMAKE_BINARY_DIR}/fonts-origin.txt ${PELORIN_FONT_LICENCES_DIR}/fonts.txt)
 
 # --- bitmap fonts -----------------------------------------------------------------------------
 file(GLOB BMFONT_TOOL_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tools/bmfont/*.cpp)

@@ -12,7 +12,7 @@ find_package(Python3 3.9 REQUIRED COMPONENTS Interpreter)
 foreach(program sox lame espeak-ng)
     find_program(PELORIN_${program}_PROGRAM ${program})
     if(NOT PELORIN_${program}_PROGRAM)
-        message(FATAL_ERROR "${program} is missing: the sounds are made with it (scripts/install-deps.sh)")
+        message(FATAL_ERROR "${program} is missing: the sounds are made with it (bash scripts/install-deps.sh game)")
     endif()
 endforeach()
 

@@ -1,13 +1,9 @@
 // Skeleton files are art that a modder or a damaged install may have changed: building one and
 // playing every animation it holds may never crash, hang or leak, whatever the bytes are.
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
-#include <filesystem>
 #include <fstream>
 #include <string>
-#include <system_error>
 
 #include "FuzzSupport.h"
 #include "Gameplay/Skeleton/AnimatableSkeleton.h"
@@ -15,6 +11,7 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/MessageBox.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -23,31 +20,24 @@ class Stage {
 public:
     Stage() {
         fuzz::silenceLog();
-        char pattern[] = "/tmp/pelorin-skel-fuzz-XXXXXX";
-        const char* made = ::mkdtemp(pattern);
-        fuzz::check(made != nullptr, "a scratch folder can be made");
-        m_dir = made;
-        engine::FileUtils::getInstance()->setResourceRoot(m_dir);
+        fuzz::check(!m_dir.path().empty(), "a scratch folder can be made");
+        engine::FileUtils::getInstance()->setResourceRoot(m_dir.path());
         m_scene = engine::Scene::create();
         engine::Director::getInstance()->runWithScene(m_scene);
         engine::Director::getInstance()->step(0);
-    }
-    ~Stage() {
-        std::error_code ignored;
-        std::filesystem::remove_all(m_dir, ignored);
     }
     static Stage& instance() {
         static Stage stage;
         return stage;
     }
     void write(const uint8_t* data, size_t size) const {
-        std::ofstream(m_dir + "/fuzz.skel", std::ios::binary | std::ios::trunc)
+        std::ofstream(m_dir.file("fuzz.skel"), std::ios::binary | std::ios::trunc)
             .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     }
     engine::Scene* scene() const { return m_scene.get(); }
 
 private:
-    std::string m_dir;
+    TempDir m_dir{"pelorin-skel-fuzz"};
     engine::RefPtr<engine::Scene> m_scene;
 };
 

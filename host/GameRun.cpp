@@ -18,6 +18,7 @@
 #include "host/HostOptions.h"
 #include "host/PlayStart.h"
 #include "host/ScriptRunner.h"
+#include "host/StartLanguage.h"
 #include "host/TouchSink.h"
 #include "host/TraceWriter.h"
 #include "host/players/Autoplay.h"
@@ -62,6 +63,7 @@ bool GameRun::begin() {
     tellThePageOfTheSecondScreen();
     installPlayStart(options);
     if (!launchGame()) return false;
+    applyStartLanguage(!options.headless);
 
     if (options.autoplay)
         m_autoplay = std::make_unique<Autoplay>(

@@ -8,6 +8,7 @@
 
 #include "App/GameTypes.h"
 #include "App/Utilities.h"
+#include "host/KeyNames.h"
 
 namespace host {
 
@@ -158,19 +159,26 @@ const std::vector<OptionRule>& optionRules() {
              return std::string();
          }},
         {"--no-draw", nullptr,
-         "with --headless: draw only the frames a screenshot is taken of\n"
-         "                          (the game runs the same, much faster)",
+         "with --headless: draw only the frames a screenshot is taken of "
+         "(the game runs the same, much faster)",
          [](HostOptions& o, const std::string&) {
              o.noDraw = true;
              return std::string();
          }},
+        {"--sound", nullptr,
+         "with --headless: play the sounds on the audio device (otherwise "
+         "they are mixed silently)",
+         [](HostOptions& o, const std::string&) {
+             o.sound = true;
+             return std::string();
+         }},
         {"--windowed", "WxH",
-         "open a window of that size, which the frame fills unless --size\n"
-         "                          is given (default: a window of the frame's size)",
+         "open a window of that size, which the frame fills unless --size "
+         "is given (default: a window of the frame's size)",
          setWindowed},
         {"--fullscreen", nullptr,
-         "start fullscreen (F11 switches back); the frame fills the screen\n"
-         "                          unless --size is given",
+         "start fullscreen (F11 switches back); the frame fills the screen "
+         "unless --size is given",
          [](HostOptions& o, const std::string&) {
              o.fullscreen = true;
              return std::string();
@@ -181,8 +189,8 @@ const std::vector<OptionRule>& optionRules() {
         {"--screenshot-dir", "DIR", "where screenshots go (default: the current folder)",
          setText("--screenshot-dir", &HostOptions::screenshotDir)},
         {"--resources", "DIR",
-         "resource folder (default: Resources beside the program, else\n"
-         "                          ../share/pelorin from the program's folder)",
+         "resource folder (default: Resources beside the program, else "
+         "../share/pelorin from the program's folder)",
          setText("--resources", &HostOptions::resourcesDir)},
         {"--data-dir", "DIR", "where progress is saved (default: the XDG data folder)",
          setText("--data-dir", &HostOptions::dataDir)},
@@ -195,8 +203,8 @@ const std::vector<OptionRule>& optionRules() {
              return std::string();
          }},
         {"--preview", "KIND VALUES",
-         "contact sheet of 'skeleton FILE ROOT ANIM', 'thrower GENDER LOOK\n"
-         "                          WEAPON' or 'scene SCENE GENDER LOOK WEAPON'",
+         "contact sheet of 'skeleton FILE ROOT ANIM', 'thrower GENDER LOOK "
+         "WEAPON' or 'scene SCENE GENDER LOOK WEAPON'",
          nullptr, previewValueCount, setPreview},
         {"--colliders", nullptr, "with --preview: outline the colliders",
          [](HostOptions& o, const std::string&) {
@@ -207,23 +215,30 @@ const std::vector<OptionRule>& optionRules() {
          setText("--out", &HostOptions::previewOut)},
         {"--start", "play", "start on the play screen instead of the splash", setStart},
         {"--ex", "NAME",
-         "with --start play: the ex, girl1-3 or boy1-3 (the thrower is of\n"
-         "                          the other gender; default girl1)",
+         "with --start play: the ex, girl1-3 or boy1-3 (the thrower is of "
+         "the other gender; default girl1)",
          setEx},
         {"--weapon", "WORD",
-         "with --start play: the weapon in hand, by its asset word\n"
-         "                          (arrow, bomb, mudPie, ...; default arrow)",
+         "with --start play: the weapon in hand, by its asset word "
+         "(arrow, bomb, mudPie, ...; default arrow)",
          setWeapon},
         {"--trace", "FILE",
-         "write every event, state change and screen change to FILE, one\n"
-         "                          JSON object a line",
+         "write every event, state change and screen change to FILE, one "
+         "JSON object a line",
          setText("--trace", &HostOptions::tracePath)},
         {"--tour", nullptr,
-         "play the screens and every weapon against every ex by touch,\n"
-         "                          and call the host's entries directly (with\n"
-         "                          --seed, the same run every time)",
+         "play the screens and every weapon against every ex by touch, "
+         "and call the host's entries directly (with "
+         "--seed, the same run every time)",
          [](HostOptions& o, const std::string&) {
              o.tour = true;
+             return std::string();
+         }},
+        {"--verbose", nullptr,
+         "log what the game does (resources, progress, the sound library's "
+         "own messages), not only what a player must know",
+         [](HostOptions& o, const std::string&) {
+             o.verbose = true;
              return std::string();
          }},
         {"--help", nullptr, "show this help",
@@ -285,6 +300,7 @@ HostOptionsResult parseHostOptions(const std::vector<std::string>& args) {
         return failure(
             "--windowed and --fullscreen need a window: not with --headless or --preview");
     if (options.noDraw && !options.headless) return failure("--no-draw goes with --headless");
+    if (options.sound && !options.headless) return failure("--sound goes with --headless");
     if (options.tour && (!options.scriptPath.empty() || options.startPlay))
         return failure("--tour plays its own game: not with --script or --start");
     const bool exOrWeapon =
@@ -293,18 +309,54 @@ HostOptionsResult parseHostOptions(const std::vector<std::string>& args) {
     return {options, {}};
 }
 
+std::vector<OptionHelp> hostOptionHelp() {
+    std::vector<OptionHelp> help;
+    for (const auto& rule : optionRules())
+        help.push_back({rule.name, rule.valueName ? rule.valueName : "", rule.help});
+    return help;
+}
+
+namespace {
+
+// `text` broken into lines of at most `width` columns, every line but the first indented by
+// `indent` spaces (the first goes after what the caller already wrote).
+std::string wrapped(const std::string& text, size_t indent, size_t width) {
+    std::string out, line;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find(' ', start);
+        if (end == std::string::npos) end = text.size();
+        const std::string word = text.substr(start, end - start);
+        if (!line.empty() && indent + line.size() + 1 + word.size() > width) {
+            out += line + "\n" + std::string(indent, ' ');
+            line.clear();
+        }
+        line += (line.empty() ? "" : " ") + word;
+        start = end + 1;
+    }
+    return out + line + "\n";
+}
+
+// Help lines: the left column, then the text from column 26.
+std::string helpLine(const std::string& left, const std::string& text) {
+    constexpr size_t kTextColumn = 26;
+    constexpr size_t kWidth = 79;
+    std::string line = "  " + left;
+    line.resize(std::max(line.size() + 2, kTextColumn), ' ');
+    return line + wrapped(text, kTextColumn, kWidth);
+}
+
+}  // namespace
+
 std::string hostUsage() {
     std::string text = "Usage: pelorin [OPTION]...\nPlays Pelorin in a window, or headless.\n\n";
-    for (const auto& rule : optionRules()) {
-        std::string left = std::string("  ") + rule.name;
-        if (rule.valueName) left += std::string(" ") + rule.valueName;
-        left.resize(std::max<size_t>(left.size() + 2, 26), ' ');
-        text += left + rule.help + "\n";
-    }
-    text +=
-        "\nExit status: 0 when the run ends normally, 1 when the game or its drawing\n"
-        "surface cannot start, a screenshot was not written or a preview has nothing to\n"
-        "draw, 2 for a bad option or script.\n";
+    for (const OptionHelp& option : hostOptionHelp())
+        text +=
+            helpLine(option.valueName.empty() ? option.name : option.name + " " + option.valueName,
+                     option.text);
+    text += "\nKeys in the window:\n";
+    for (const KeyHelp& key : windowKeyHelp()) text += helpLine(key.keys, key.does);
+    text += "\n" + wrapped(std::string("Exit status: ") + kHostExitStatusHelp, 0, 79);
     return text;
 }
 

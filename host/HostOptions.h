@@ -18,6 +18,7 @@ struct HostOptions {
     bool frameSizeGiven = false;  // --size: otherwise a sized or fullscreen window sets the frame
     bool headless = false;
     bool noDraw = false;  // headless: draw only the frames a screenshot is taken of
+    bool sound = false;   // headless: play on the audio device rather than SDL's silent one
     int windowWidth = 0;  // the window's size in window units; 0: the frame's size
     int windowHeight = 0;
     bool fullscreen = false;         // the window starts fullscreen on its display
@@ -29,6 +30,7 @@ struct HostOptions {
     std::optional<uint64_t> seed;  // none: a different game every run
     std::string rendererName;      // empty: SDL picks
     bool autoplay = false;
+    bool verbose = false;  // the info lines too, not only what a player must know
     bool showHelp = false;
     bool showVersion = false;
     // Draw a contact sheet instead of playing (--preview), its outlines and where it goes.
@@ -55,6 +57,21 @@ struct HostOptionsResult {
 // a message naming it.
 HostOptionsResult parseHostOptions(const std::vector<std::string>& args);
 
+// One option as the help and the manual page describe it; valueName is empty for a switch.
+struct OptionHelp {
+    std::string name;
+    std::string valueName;
+    std::string text;
+};
+std::vector<OptionHelp> hostOptionHelp();
+
+inline constexpr const char* kHostExitStatusHelp =
+    "0 when the run ends normally; 1 when the game or its drawing surface cannot start (no "
+    "display for the window among the reasons), its data folder is in use by another running "
+    "game, a screenshot or the trace was not written, or a preview has nothing to draw; 2 for a "
+    "bad option or script, or a --data-dir that cannot be used.";
+
+// --help: the options, the window's keys and the exit statuses.
 std::string hostUsage();
 
 }  // namespace host

@@ -5,10 +5,10 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
-#include <optional>
 
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
+#include "engine/platform/AudioEngine.h"
 #include "engine/platform/DataFolderLock.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/ProgressStore.h"
@@ -63,9 +63,15 @@ int HostProgram::run(const std::vector<std::string>& args) {
         return 0;
     }
     HostOptions::current() = *parsed.options;
+    // A player's terminal gets warnings and errors only. The level is given back when the run
+    // returns (for the rest of a test process); in the browser it never does.
+    const engine::LogLevel levelBefore = engine::minimumLogLevel();
+    engine::setMinimumLogLevel(parsed.options->verbose ? engine::LogLevel::Debug
+                                                       : engine::LogLevel::Warning);
     configureEngine();
-    if (parsed.options->preview) return preview();
-    return start();
+    const int status = parsed.options->preview ? preview() : start();
+    engine::setMinimumLogLevel(levelBefore);
+    return status;
 }
 
 void HostProgram::configureEngine() const {
@@ -79,6 +85,8 @@ void HostProgram::configureEngine() const {
     }
     if (!options.dataDir.empty())
         engine::FileUtils::getInstance()->setWritablePath(options.dataDir);
+    // A headless run is a test or a demo: it mixes into SDL's silent driver unless asked.
+    engine::AudioEngine::getInstance()->setHeadless(options.headless && !options.sound);
     if (options.seed)
         engine::RandomSource::setCurrent(
             std::make_unique<engine::SeededRandomSource>(*options.seed));
@@ -131,7 +139,8 @@ int HostProgram::start() {
     }
     if (!checkRendererName()) return kExitUsage;
     if (!resourcesPresent()) return kExitFailure;
-    // Held until the last commit below: two games on one folder would save over each other.
+    // Held until the last commit of the run: two games on one folder would save over each
+    // other. The run ends before this returns (in the browser this never returns at all).
     std::unique_ptr<engine::DataFolderLock> lock;
     if (const int refused = claimDataFolder(lock)) return refused;
     engine::Director::getInstance()->setFrameSize(
@@ -149,7 +158,6 @@ int HostProgram::start() {
         run.reset();
         return endRun(kExitFailure);
     }
-    // The lock is held until endRun's last commit: the callback runs before this returns.
     return loop->run(run->driver(), [&run] {
         const int status = run->status();
         run.reset();

@@ -45,4 +45,16 @@ std::string keyNameList() {
     return list;
 }
 
+const std::vector<KeyHelp>& windowKeyHelp() {
+    static const std::vector<KeyHelp> help = {
+        {"F11, Alt+Enter", "switch between the window and fullscreen"},
+        {"Return, Space", "press OK of the message box on top"},
+        {"Escape",
+         "pause or resume the play screen, go back from a screen over the title, and on the "
+         "title ask whether to quit"},
+        {"P", "pause or resume the play screen"},
+    };
+    return help;
+}
+
 }  // namespace host

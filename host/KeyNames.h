@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "App/GameKeys.h"
 
@@ -15,5 +16,12 @@ std::optional<GameKey> keyNamed(const std::string& name);
 std::optional<GameKey> keyForKeycode(SDL_Keycode code);
 // "return, space, escape, p", for messages.
 std::string keyNameList();
+
+// What the window's keys do, for --help and the manual page.
+struct KeyHelp {
+    const char* keys;
+    const char* does;
+};
+const std::vector<KeyHelp>& windowKeyHelp();
 
 }  // namespace host

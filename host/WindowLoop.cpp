@@ -3,15 +3,20 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <utility>
 
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/CapturedStderr.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/render/SdlRenderer.h"
+#include "host/DisplayCheck.h"
 #include "host/FrameDriver.h"
 #include "host/KeyNames.h"
 #include "host/Letterbox.h"
+#include "host/WindowFit.h"
 
 namespace host {
 
@@ -23,7 +28,13 @@ constexpr double kMaxStep = 0.25;
 WindowLoop::WindowLoop(const HostOptions& options)
     : m_options(options),
       m_input(directorTouchSink()),
-      m_cursor(std::make_unique<PointerCursor>()) {}
+      m_cursor(std::make_unique<PointerCursor>()),
+      m_quitQuestion([] {
+          // As the window manager's close button does: the run ends and the progress is saved.
+          SDL_Event quit{};
+          quit.type = SDL_QUIT;
+          SDL_PushEvent(&quit);
+      }) {}
 
 WindowLoop::~WindowLoop() {
     m_cursor.reset();
@@ -35,13 +46,25 @@ WindowLoop::~WindowLoop() {
 bool WindowLoop::open() {
     // The mouse is touch 0 and fingers are touches of their own: neither may pose as the other.
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    // The video drivers SDL tries and drops print their own complaints (no Wayland runtime
+    // folder, say): held back to the info level.
+    engine::CapturedStderr probing;
+    const int started = SDL_InitSubSystem(SDL_INIT_VIDEO);
+    for (const std::string& line : probing.finish())
+        ENGINE_LOG_INFO("host: the video library said: %s", line.c_str());
+    if (started != 0) {
         ENGINE_LOG_ERROR("host: cannot start SDL video: %s", SDL_GetError());
         return false;
     }
     m_videoStarted = true;
+    if (auto missing = missingDisplayMessage()) {
+        std::fprintf(stderr, "pelorin: %s\n", missing->c_str());
+        return false;
+    }
     const bool sized = m_options.windowWidth > 0;
-    uint32_t flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    // Hidden until shown below: only a mapped window learns its decorations, which the fit to
+    // the display needs.
+    uint32_t flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
     if (m_options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     m_window = SDL_CreateWindow("Pelorin", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                 sized ? m_options.windowWidth : m_options.frameWidth,
@@ -51,6 +74,16 @@ bool WindowLoop::open() {
         return false;
     }
     showIcon();
+    SDL_ShowWindow(m_window);
+    const engine::Size smallest = minimumWindowSize(frameSize());
+    SDL_SetWindowMinimumSize(m_window, int(smallest.width), int(smallest.height));
+    // A window of the frame's own size fits the display now as well as is known, and again
+    // once the window manager says what it put around it.
+    if (!sized && !m_options.fullscreen) {
+        const std::optional<Decorations> around = knownDecorations(m_window);
+        fitWindowToDisplay(m_window, frameSize(), around.value_or(Decorations{}));
+        m_fitAwaitsDecorations = !around;
+    }
     m_renderer = engine::SdlRenderer::createForWindow(m_window, m_options.rendererName);
     if (!m_renderer) return false;
     // A window the player sized (or the whole screen) is the game's screen, so the game lays
@@ -66,10 +99,17 @@ bool WindowLoop::step(FrameDriver& driver) {
     if (!pollEvents()) return false;
     engine::Director* director = engine::Director::getInstance();
     if (!director->isAnimating()) {
-        // In the background: no frame, and timing starts afresh on coming back.
+        // In the background: no frame, and timing starts afresh on coming back. A window
+        // uncovered or resized meanwhile shows the still picture again, so other windows
+        // leave no ghosts on desktops without a compositor.
         m_lastFrame = 0;
+        if (std::exchange(m_repaintWanted, false)) {
+            director->drawScene();
+            present();
+        }
         return true;
     }
+    m_repaintWanted = false;  // the frame draws anyway
     const uint64_t now = SDL_GetPerformanceCounter();
     const double dt = m_lastFrame
                           ? double(now - m_lastFrame) / double(SDL_GetPerformanceFrequency())
@@ -98,6 +138,10 @@ engine::Size WindowLoop::screenPixels() const {
     return engine::Director::getInstance()->getFrameSize();
 }
 
+engine::Size WindowLoop::frameSize() const {
+    return {float(m_options.frameWidth), float(m_options.frameHeight)};
+}
+
 engine::Size WindowLoop::drawablePixels() const {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(m_renderer->getSdlRenderer(), &w, &h);
@@ -120,12 +164,7 @@ bool WindowLoop::pollEvents() {
                 m_input.handleEvent(e);
                 break;
             case SDL_KEYDOWN:
-                if (e.key.repeat) break;
-                if (e.key.keysym.sym == SDLK_F11) {
-                    toggleFullscreen();
-                } else if (auto key = keyForKeycode(e.key.keysym.sym); key && m_entries) {
-                    m_entries->pressKey(*key);
-                }
+                if (!e.key.repeat) handleKey(e.key.keysym);
                 break;
             case SDL_RENDER_TARGETS_RESET:
             case SDL_RENDER_DEVICE_RESET:
@@ -142,10 +181,31 @@ bool WindowLoop::pollEvents() {
 }
 
 void WindowLoop::handleWindowEvent(const SDL_WindowEvent& event) {
+    if (event.event == SDL_WINDOWEVENT_EXPOSED || event.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+        m_repaintWanted = true;
+    if (m_fitAwaitsDecorations) {
+        if (const std::optional<Decorations> around = knownDecorations(m_window)) {
+            m_fitAwaitsDecorations = false;
+            fitWindowToDisplay(m_window, frameSize(), *around);
+        }
+    }
     if (event.event == SDL_WINDOWEVENT_SIZE_CHANGED) updateWindowSize();
     if (event.event == SDL_WINDOWEVENT_LEAVE) m_cursor->setMousePoint(std::nullopt);
     if (m_lifecycle.handleWindowEvent(event) == LifecycleTracker::Change::EnteredBackground)
         m_input.cancelAll();
+}
+
+void WindowLoop::handleKey(const SDL_Keysym& key) {
+    // Alt+Enter is the other fullscreen key players try.
+    const bool altEnter =
+        (key.sym == SDLK_RETURN || key.sym == SDLK_KP_ENTER) && (key.mod & KMOD_ALT);
+    if (key.sym == SDLK_F11 || altEnter) {
+        toggleFullscreen();
+        return;
+    }
+    const std::optional<GameKey> gameKey = keyForKeycode(key.sym);
+    if (!gameKey || m_quitQuestion.keyPressed(*gameKey)) return;
+    if (m_entries) m_entries->pressKey(*gameKey);
 }
 
 void WindowLoop::toggleFullscreen() {
@@ -158,6 +218,7 @@ void WindowLoop::toggleFullscreen() {
 void WindowLoop::updateWindowSize() {
     int w = 0, h = 0;
     SDL_GetWindowSize(m_window, &w, &h);
+    ENGINE_LOG_DEBUG("host: the window is %dx%d", w, h);
     m_input.setWindowSize({float(w), float(h)});
     // Events come in window units, drawing in pixels; on a high-density screen they differ.
     const engine::Size frame = engine::Director::getInstance()->getFrameSize();

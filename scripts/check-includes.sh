@@ -4,7 +4,8 @@
 # screen's seams (Gameplay/Faces) know no family, only the host and the start-up include the
 # start-up (App/Boot), the store and the overlay reach the play screen only through its seams,
 # and the host's players touch the game only as a player does. Benchmarks and fuzz targets use
-# nothing of the tests, so a test helper's change never moves their figures. Then it prints the
+# nothing of the tests, so a test helper's change never moves their figures; what all three
+# share (support/) stands on the engine alone. Then it prints the
 # include loops between the game's families that remain, and fails on any not named below.
 set -uo pipefail
 cd "$(dirname "$0")/.."
@@ -37,6 +38,7 @@ forbid Classes 'App/Boot/' 'the start-up (only the host starts the game)' '^Clas
 forbid fuzz 'App/Boot/' 'the start-up'
 forbid Classes/Menus/Store 'Gameplay/Play/GameScene\.h' 'the play screen (PlayControls is its face)'
 forbid Classes/Gameplay/Overlay 'Gameplay/Play/GameScene\.h' 'the play screen (PlayControls is its face)'
+forbid support '(App|Data|Gameplay|Menus|host|tests|helpers|bench|fuzz)/' 'anything but the engine'
 forbid bench '(tests|helpers)/' 'test helpers'
 forbid fuzz '(tests|helpers)/' 'test helpers'
 

@@ -5,7 +5,7 @@
 # run; the input that caused it is kept in build-fuzz/artifacts/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/install-deps.sh
+bash scripts/install-deps.sh test
 seconds=${FUZZ_SECONDS:-20}
 
 cmake --preset fuzz >/dev/null

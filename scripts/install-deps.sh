@@ -1,29 +1,45 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the game and the tests need. Runs apt as root, or
-# through sudo when started by a normal user.
+# Installs the Debian packages one of the two commands needs: `install-deps.sh game` what
+# building and playing the game takes (scripts/run.sh), `install-deps.sh test` that and the
+# tests', benchmarks' and fuzzers' tools besides (scripts/test.sh). Runs apt as root, or through
+# sudo when started by a normal user.
 set -euo pipefail
 
-packages=(
-    build-essential cmake pkg-config git
+game=(
+    build-essential cmake pkg-config
     libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
     libxml2-dev libsqlite3-dev
     # the software renderer's compositor (optional: without it SDL blends)
     libpixman-1-dev
-    libgtest-dev libgmock-dev libbenchmark-dev
-    clang libclang-rt-14-dev
-    fonts-dejavu-core
-    # the game's fonts
-    fonts-comic-neue fonts-crosextra-carlito fonts-liberation2
+    # the game's fonts (the default label face among them), linked rather than copied
+    fonts-dejavu-core fonts-comic-neue fonts-crosextra-carlito fonts-liberation2
     # the art pipeline: SVG drawing, PNG and JPEG writing, and the fonts the drawings set text in
     librsvg2-dev libcairo2-dev libjpeg-dev libfontconfig-dev fonts-comfortaa
     # the sound build: speech, synthesis and MP3 encoding, driven by a Python script
     python3 espeak-ng sox lame
-    # the desktop release: launcher and metainfo checks, and the Debian package (CPack reads the
-    # program's library dependencies with dpkg-shlibdeps and finds programs with file)
-    desktop-file-utils appstream dpkg-dev file
-    # the tests that open a real window: a virtual X server
-    xvfb xauth
 )
+test=(
+    git
+    libgtest-dev libgmock-dev libbenchmark-dev
+    # the fuzz targets and their sanitizer runtime
+    clang libclang-rt-14-dev
+    # the desktop release: launcher and metainfo checks, and the Debian packages (CPack reads the
+    # program's library dependencies with dpkg-shlibdeps and finds programs with file) and
+    # lintian's verdict on them
+    desktop-file-utils appstream dpkg-dev file lintian
+    # the tests that open a real window: a virtual X server, and a window manager for the
+    # window's fit to the screen
+    xvfb xauth openbox
+)
+
+case "${1:-}" in
+    game) packages=("${game[@]}") ;;
+    test) packages=("${game[@]}" "${test[@]}") ;;
+    *)
+        echo "usage: $0 game|test" >&2
+        exit 2
+        ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

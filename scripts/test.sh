@@ -3,7 +3,7 @@
 # every test, then the browser tests, then every fuzz target for a short bounded time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/install-deps.sh
+bash scripts/install-deps.sh test
 jobs=$(nproc)
 cmake --preset asan
 cmake --build --preset asan -j "$jobs"

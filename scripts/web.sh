@@ -20,7 +20,7 @@ native=${PELORIN_NATIVE_BUILD:-build}
 
 install_packages() {
     local missing=()
-    for p in emscripten chromium dpkg-dev python3; do
+    for p in emscripten chromium dpkg-dev python3 libgtest-dev; do
         dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
     done
     command -v npm >/dev/null || missing+=(npm)

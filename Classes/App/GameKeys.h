@@ -5,7 +5,7 @@
 enum GameKey {
     kKeyConfirm = 0,  // the OK of the message box on top
     kKeyBack = 1,     // pause or resume on the play screen, back on a pushed screen
-    kKeyPause = 2,    // pause on the play screen
+    kKeyPause = 2,    // pause or resume on the play screen
 };
 
 // A layer of the running screen that answers keys itself (the play screen's overlay does).

@@ -181,6 +181,21 @@ void GameData::saveBalloonTargetUsed() {
     store().flush();
 }
 
+void GameData::saveLanguage(int code) {
+    store().setIntegerForKey("language", code);
+    store().flush();
+}
+
+int GameData::savedLanguage() {
+    const int32_t code = store().getIntegerForKey("language", -1);
+    if (code < kLanguageEnglish || code > kLanguageSpanish) {
+        if (code != -1)
+            ENGINE_LOG_WARN("Progress: stored language %d is none of ours; ignored", code);
+        return -1;
+    }
+    return code;
+}
+
 void GameData::creditCoins(int64_t amount) {
     constexpr int64_t kMostStorable = INT32_MAX;
     const int64_t balance =

@@ -26,6 +26,10 @@ public:
     static void saveScenes();
     static void saveCharacters();
     static void saveBalloonTargetUsed();
+    // The language the player last chose (a LocalizationCode), kept for the next start; -1
+    // when none was chosen or the stored one is no language of the game.
+    static void saveLanguage(int code);
+    static int savedLanguage();
 
     // --- current choices and round state (memory only) ---
     static int32_t& gender();

@@ -74,4 +74,8 @@ void setMinimumLogLevel(LogLevel level) {
     minimumLevel() = level;
 }
 
+LogLevel minimumLogLevel() {
+    return minimumLevel();
+}
+
 }  // namespace engine

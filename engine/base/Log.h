@@ -16,6 +16,7 @@ using LogSink = std::function<void(LogLevel, const std::string&)>;
 // Replaces the output (an empty sink restores stderr); returns the previous one.
 LogSink setLogSink(LogSink sink);
 void setMinimumLogLevel(LogLevel level);
+LogLevel minimumLogLevel();
 
 const char* logLevelName(LogLevel level);
 

@@ -9,6 +9,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
+#include "engine/platform/CapturedStderr.h"
 #include "engine/platform/FileUtils.h"
 
 namespace engine {
@@ -195,30 +196,69 @@ void AudioEngine::applyVolumes() {
 
 // --- device ------------------------------------------------------------------------------------
 
-bool AudioEngine::openSubsystem() {
+namespace {
+
+// Runs a call of the sound library with its own complaints held back, adding them to `said`.
+template <typename Call>
+auto withLibraryLinesHeld(std::vector<std::string>& said, Call call) {
+    CapturedStderr held;
+    auto result = call();
+    for (std::string& line : held.finish()) said.push_back(std::move(line));
+    return result;
+}
+
+void logLibraryLines(const std::vector<std::string>& said) {
+    for (const std::string& line : said)
+        ENGINE_LOG_INFO("audio: the sound library said: %s", line.c_str());
+}
+
+}  // namespace
+
+bool AudioEngine::openSubsystem(std::vector<std::string>& said) {
     if (SDL_WasInit(SDL_INIT_AUDIO)) return true;
-    if (m_headless) SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        ENGINE_LOG_WARN("no audio (%s); carrying on silently", SDL_GetError());
+    // Over SDL_AUDIODRIVER too: a headless run never sounds on the speakers unless asked.
+    if (m_headless) SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    const int started =
+        withLibraryLinesHeld(said, [] { return SDL_InitSubSystem(SDL_INIT_AUDIO); });
+    if (m_headless) SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+    if (started != 0) {
+        reportNoAudio("no audio", SDL_GetError(), said);
         return false;
     }
     m_ownsAudioSubsystem = true;
     return true;
 }
 
+// The sound library probes every card it knows and prints about each one missing: its lines go
+// to the info level, and the player gets one line saying the game plays silently.
+void AudioEngine::reportNoAudio(const char* what, const char* why,
+                                const std::vector<std::string>& said) {
+    logLibraryLines(said);
+    if (said.empty())
+        ENGINE_LOG_WARN("%s (%s); carrying on silently", what, why);
+    else
+        ENGINE_LOG_WARN(
+            "%s (%s); carrying on silently (%zu messages of the sound library held back)", what,
+            why, said.size());
+}
+
 bool AudioEngine::ensureDevice() {
     if (m_device != Device::NotTried) return m_device == Device::Open;
     m_device = Device::Unavailable;
-    if (!openSubsystem()) return false;
+    std::vector<std::string> said;
+    if (!openSubsystem(said)) return false;
     if ((Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG) & MIX_INIT_MP3) == 0)
         ENGINE_LOG_WARN("no MP3 decoder (%s); MP3 sounds will not load", Mix_GetError());
-    if (Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, kOutputChannels, kBufferSamples) != 0) {
-        ENGINE_LOG_WARN("no audio device (%s); carrying on silently", Mix_GetError());
+    if (withLibraryLinesHeld(said, [] {
+            return Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, kOutputChannels, kBufferSamples);
+        }) != 0) {
+        reportNoAudio("no audio device", Mix_GetError(), said);
         Mix_Quit();
         if (m_ownsAudioSubsystem) SDL_QuitSubSystem(SDL_INIT_AUDIO);
         m_ownsAudioSubsystem = false;
         return false;
     }
+    logLibraryLines(said);
     Mix_AllocateChannels(kEffectChannels);
     m_device = Device::Open;
     applyVolumes();

@@ -6,6 +6,7 @@
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 struct Mix_Chunk;
 struct _Mix_Music;
@@ -43,7 +44,8 @@ public:
 
     static AudioEngine* getInstance();
 
-    // Headless runs mix into SDL's dummy driver, so the same code runs without a sound card.
+    // Headless runs mix into SDL's dummy driver whatever SDL_AUDIODRIVER says, so the same code
+    // runs without a sound card and a test or demo never sounds on the speakers.
     // Takes effect when the device next opens, and only when this engine starts SDL's audio.
     void setHeadless(bool headless) { m_headless = headless; }
 
@@ -90,7 +92,9 @@ private:
 
     AudioEngine() = default;
     bool ensureDevice();
-    bool openSubsystem();
+    // What the sound library prints while it starts goes into `said`.
+    bool openSubsystem(std::vector<std::string>& said);
+    void reportNoAudio(const char* what, const char* why, const std::vector<std::string>& said);
     void closeDevice();
     void note(AudioRequestKind kind, const std::string& file, bool loop = false);
     // The path a sound name stands for; empty (logged once) when the name is not acceptable.

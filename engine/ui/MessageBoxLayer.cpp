@@ -41,13 +41,18 @@ RefPtr<LabelTTF> makeLabel(const std::string& text, float fontSize, float width)
 }  // namespace
 
 RefPtr<MessageBoxLayer> MessageBoxLayer::create(const std::string& title, const std::string& text,
-                                                std::function<void()> onOk) {
-    return makeRef<MessageBoxLayer>(title, text, std::move(onOk));
+                                                std::function<void()> onOk,
+                                                std::optional<MessageBoxCancel> cancel) {
+    return makeRef<MessageBoxLayer>(title, text, std::move(onOk), std::move(cancel));
 }
 
 MessageBoxLayer::MessageBoxLayer(const std::string& title, const std::string& text,
-                                 std::function<void()> onOk)
+                                 std::function<void()> onOk, std::optional<MessageBoxCancel> cancel)
     : m_title(title), m_text(text), m_onOk(std::move(onOk)) {
+    if (cancel) {
+        m_cancelCaption = std::move(cancel->caption);
+        m_onCancel = std::move(cancel->onCancel);
+    }
     setTouchMode(true, kMessageBoxTouchPriority + 1, true);
     setTouchEnabled(true);
     build();
@@ -85,27 +90,40 @@ void MessageBoxLayer::build() {
         m_textLabel->setPosition(centre.x, top - titleHeight);
         addChild(m_textLabel);
     }
-    addOkButton(-height / 2 + kMargin + kButtonHeight / 2);
+    addButtons(-height / 2 + kMargin + kButtonHeight / 2);
 }
 
-// The button goes in a menu of its own, which sits at the screen's centre: `y` is measured
-// from there.
-void MessageBoxLayer::addOkButton(float y) {
+RefPtr<MenuItem> MessageBoxLayer::makeButton(const std::string& caption,
+                                             std::function<void()> MessageBoxLayer::*action) {
     auto normal = LayerColor::create(kButtonColor, kButtonWidth, kButtonHeight);
     auto pressed = LayerColor::create(kButtonPressedColor, kButtonWidth, kButtonHeight);
-    auto button = MenuItemSprite::create(normal, pressed, [this](MenuItem*) {
+    auto button = MenuItemSprite::create(normal, pressed, [this, action](MenuItem*) {
         // Answering usually takes this box down and frees it: run a copy, with the box held.
         RefPtr<MessageBoxLayer> keepAlive(this);
-        if (auto onOk = m_onOk) onOk();
+        if (auto answer = this->*action) answer();
     });
-    auto label = LabelTTF::create("OK", FontCache::kDefaultFont, kButtonFontSize);
+    auto label = LabelTTF::create(caption, FontCache::kDefaultFont, kButtonFontSize);
     label->setColor(kButtonInkColor);
     label->setPosition(kButtonWidth / 2, kButtonHeight / 2);
     button->addChild(label, 1);
-    button->setPosition(0, y);
-    m_okButton = button.get();
+    return button;
+}
 
-    auto menu = Menu::create({button.get()});
+// The buttons go in a menu of their own, which sits at the screen's centre: `y` is measured
+// from there. OK stands alone in the middle, or on the left of the cancel button.
+void MessageBoxLayer::addButtons(float y) {
+    m_okButton = makeButton("OK", &MessageBoxLayer::m_onOk);
+    std::vector<MenuItem*> items{m_okButton.get()};
+    if (m_cancelCaption.empty()) {
+        m_okButton->setPosition(0, y);
+    } else {
+        const float offset = (kButtonWidth + kButtonGap) / 2;
+        m_okButton->setPosition(-offset, y);
+        m_cancelButton = makeButton(m_cancelCaption, &MessageBoxLayer::m_onCancel);
+        m_cancelButton->setPosition(offset, y);
+        items.push_back(m_cancelButton.get());
+    }
+    auto menu = Menu::create(items);
     menu->setTouchMode(true, kMessageBoxTouchPriority, true);
     addChild(menu);
 }

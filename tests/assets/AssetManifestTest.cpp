@@ -18,7 +18,7 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
-#include "helpers/LogCapture.h"
+#include "support/LogCapture.h"
 
 namespace {
 

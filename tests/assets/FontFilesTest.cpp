@@ -19,7 +19,7 @@
 #include "engine/text/LabelBMFont.h"
 #include "engine/text/LabelTTF.h"
 #include "engine/text/Utf8.h"
-#include "helpers/LogCapture.h"
+#include "support/LogCapture.h"
 
 using namespace engine;
 namespace fs = std::filesystem;

@@ -6,7 +6,7 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
-#include "helpers/TempDir.h"
+#include "support/TempDir.h"
 
 // The shipped resource folder with a few of its files damaged or taken away, as a player's
 // disk may hold it, for as long as it lives. The rest are links to the shipped files, so it

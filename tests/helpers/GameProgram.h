@@ -13,12 +13,13 @@ struct ProgramRun {
     std::string output;
 };
 
-// Starts `pelorin ARGUMENTS` (shell words, quoted by the caller) with its errors in its output,
-// after the shell's variable assignments in ENVIRONMENT; null when it cannot be started.
-// finishGame reads it to the end.
+// Starts `pelorin --verbose ARGUMENTS` (shell words, quoted by the caller) with its errors in its
+// output, after the shell's variable assignments in ENVIRONMENT; null when it cannot be started.
+// The scenarios read what the game logs, its info lines among it. finishGame reads it to the
+// end.
 inline FILE* startGame(const std::string& arguments, const std::string& environment = {}) {
     const std::string command =
-        environment + " '" + PELORIN_BINARY_DIR + "/pelorin' " + arguments + " 2>&1";
+        environment + " '" + PELORIN_BINARY_DIR + "/pelorin' --verbose " + arguments + " 2>&1";
     return popen(command.c_str(), "r");
 }
 

@@ -21,7 +21,7 @@
 #include "engine/ui/MessageBox.h"
 #include "helpers/SceneFixture.h"
 #include "helpers/ShippedGame.h"
-#include "helpers/TempDir.h"
+#include "support/TempDir.h"
 
 // One of the game's three layouts: the window's pixels and the design points the screens lay
 // themselves out in (the tablet, the phone and the long phone).

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "engine/platform/ProgressStore.h"
-#include "helpers/TempDir.h"
+#include "support/TempDir.h"
 
 // Points the game's progress store at a folder of its own for one test.
 class ProgressFixture : public ::testing::Test {

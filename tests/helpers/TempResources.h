@@ -6,7 +6,7 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/render/TextureCache.h"
 #include "helpers/PictureFiles.h"
-#include "helpers/TempDir.h"
+#include "support/TempDir.h"
 
 // A resource root of its own for as long as it lives, to put tiny pictures in, so gameplay
 // tests can load "art" without the game's real files.

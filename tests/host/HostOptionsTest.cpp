@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "host/HostOptions.h"
+#include "host/KeyNames.h"
+#include "host/ManPage.h"
 
 using host::HostOptions;
 using host::parseHostOptions;
@@ -148,6 +152,7 @@ TEST(HostOptions, BadArgumentsAreRefusedWithAMessageNamingThem) {
         {{"--weapon", "bomb"}, "--ex and --weapon go with --start play"},
         {{"--trace", ""}, "--trace wants a non-empty value"},
         {{"--no-draw"}, "--no-draw goes with --headless"},
+        {{"--sound"}, "--sound goes with --headless"},
         {{"--tour", "--script", "a.txt"}, "--tour plays its own game"},
         {{"--tour", "--start", "play"}, "--tour plays its own game"},
     };
@@ -159,13 +164,35 @@ TEST(HostOptions, BadArgumentsAreRefusedWithAMessageNamingThem) {
     }
 }
 
-TEST(HostOptions, UsageNamesEveryOption) {
+// --help and the manual page are made from the same tables: every option with its value's
+// name, and every key of the window, in each (the page in roff's escaped form).
+TEST(HostOptions, HelpAndManualPageNameEveryOptionAndKey) {
     const std::string usage = host::hostUsage();
-    for (const char* name :
-         {"--size", "--headless", "--renderer", "--frames", "--script", "--screenshot-dir",
-          "--resources", "--data-dir", "--seed", "--autoplay", "--windowed", "--fullscreen",
-          "--start", "--ex", "--weapon", "--trace", "--help", "--version"})
-        EXPECT_NE(usage.find(name), std::string::npos) << name;
+    const std::string page = host::hostManPage("1.2.3", "2026-12-25");
+    auto roff = [](std::string text) {
+        for (size_t at = text.find('-'); at != std::string::npos; at = text.find('-', at + 2))
+            text.replace(at, 1, "\\-");
+        return text;
+    };
+    EXPECT_EQ(page.rfind(".TH PELORIN 6 \"2026-12-25\" \"pelorin 1.2.3\"", 0), 0u) << page;
+    const std::vector<host::OptionHelp> options = host::hostOptionHelp();
+    EXPECT_GE(options.size(), 20u);
+    for (const host::OptionHelp& option : options) {
+        const std::string shown =
+            option.valueName.empty() ? option.name : option.name + " " + option.valueName;
+        EXPECT_NE(usage.find("  " + shown + " "), std::string::npos) << shown;
+        std::string entry = "\\fB" + roff(option.name) + "\\fR";
+        if (!option.valueName.empty()) entry += " \\fI" + roff(option.valueName) + "\\fR";
+        EXPECT_NE(page.find(".TP\n" + entry + "\n"), std::string::npos) << entry;
+    }
+    for (const host::KeyHelp& key : host::windowKeyHelp()) {
+        EXPECT_NE(usage.find(key.keys), std::string::npos) << key.keys;
+        EXPECT_NE(page.find(std::string("\\fB") + key.keys + "\\fR"), std::string::npos)
+            << key.keys;
+    }
+    // No help line runs past the terminal's 80 columns.
+    std::istringstream lines(usage);
+    for (std::string line; std::getline(lines, line);) EXPECT_LE(line.size(), 79u) << line;
 }
 
 }  // namespace

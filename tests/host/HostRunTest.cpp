@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -20,7 +21,7 @@
 #include "engine/platform/Random.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Scene.h"
-#include "helpers/LogCapture.h"
+#include "support/LogCapture.h"
 #include "host/HostProgram.h"
 #include "host/ScriptParser.h"
 
@@ -287,7 +288,7 @@ TEST_F(HostRunTest, DataFolderThatCannotBeUsed) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         if (::geteuid() == 0 && c.args.find("readonly") != std::string::npos) continue;
-        auto [status, said] = runBinary("--headless --frames 5 " + c.args, c.environment);
+        auto [status, said] = runBinary("--headless --frames 5 --verbose " + c.args, c.environment);
         EXPECT_EQ(status, c.status);
         EXPECT_NE(said.find(c.said), std::string::npos) << said;
         size_t notSaved = 0;
@@ -348,6 +349,39 @@ TEST_F(HostRunTest, ASecondGameOnTheSameDataFolderIsRefused) {
             EXPECT_NE(shown[0].find("in use by another running Pelorin"), std::string::npos);
         }
     }
+}
+
+// A player's terminal hears only what the player must know: without a sound card that is one
+// line, the sound library's own complaints held back; --verbose shows the rest. A headless run
+// mixes silently whatever the environment names, unless --sound asks for the device.
+TEST_F(HostRunTest, TheTerminalGetsOnlyWhatAPlayerMustKnow) {
+    const std::string data = " --data-dir " + (dir / "data").string();
+    // Past the splash, where the title's music asks for the device.
+    const std::string run = "--headless --no-draw --frames 300" + data;
+    const std::string noSoundCard = "SDL_AUDIODRIVER=no-such-card";
+
+    auto [silent, silentLog] = runBinary(run, noSoundCard);
+    EXPECT_EQ(silent, 0);
+    EXPECT_EQ(silentLog, "") << "headless runs mix into the silent driver";
+
+    auto [sounding, soundingLog] = runBinary(run + " --sound", noSoundCard);
+    EXPECT_EQ(sounding, 0);
+    EXPECT_EQ(std::count(soundingLog.begin(), soundingLog.end(), '\n'), 1) << soundingLog;
+    EXPECT_NE(soundingLog.find("[warning] no audio"), std::string::npos) << soundingLog;
+
+    auto [verbose, verboseLog] = runBinary(run + " --sound --verbose", noSoundCard);
+    EXPECT_EQ(verbose, 0);
+    EXPECT_NE(verboseLog.find("[info] host: resources in"), std::string::npos) << verboseLog;
+    EXPECT_NE(verboseLog.find("[warning] no audio"), std::string::npos) << verboseLog;
+}
+
+// Without a display SDL would fall back to a driver that shows nothing, and the game would run
+// unseen for ever: the window refuses, and names the way to play without one.
+TEST_F(HostRunTest, NoDisplayEndsTheWindowedRunNamingHeadless) {
+    auto [status, log] = runBinary("--frames 600", "SDL_VIDEODRIVER= DISPLAY= WAYLAND_DISPLAY=");
+    EXPECT_EQ(status, 1);
+    EXPECT_NE(log.find("no display"), std::string::npos) << log;
+    EXPECT_NE(log.find("--headless"), std::string::npos) << log;
 }
 
 // The player closes the window (the window manager sends the quit event) right after the game

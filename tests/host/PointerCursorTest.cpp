@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "Classes/Gameplay/Play/PlayScreenFixture.h"
 #include "engine/menu/Menu.h"
 #include "helpers/SceneFixture.h"
 #include "host/PointerCursor.h"
@@ -42,6 +43,26 @@ TEST_F(PointerCursorTest, RefreshFollowsItemsChangingUnderAStillPointer) {
     cursor.refresh();
     EXPECT_EQ(cursor.shape(), Shape::Hand);
     director()->reset();  // no running screen at all
+    cursor.refresh();
+    EXPECT_EQ(cursor.shape(), Shape::Arrow);
+}
+
+// Over the thrower, where a pull starts the aim, the pointer is an open hand, and only while
+// the play screen would start aiming there.
+class PlayPointerTest : public PlayScreenFixture {
+protected:
+    PlayPointerTest() { build(); }
+    host::PointerCursor cursor;
+};
+
+TEST_F(PlayPointerTest, GrabHandOverTheThrowerWhileAimingCanStart) {
+    const engine::Vec2 onThrower{200, 380}, offThrower{600, 380};
+    cursor.setMousePoint(onThrower);
+    EXPECT_EQ(cursor.shape(), Shape::Grab);
+    cursor.setMousePoint(offThrower);
+    EXPECT_EQ(cursor.shape(), Shape::Arrow);
+    cursor.setMousePoint(onThrower);
+    play->exView();  // the view swings away from the thrower
     cursor.refresh();
     EXPECT_EQ(cursor.shape(), Shape::Arrow);
 }

@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
-#include "helpers/LogCapture.h"
-#include "helpers/TempDir.h"
+#include "support/LogCapture.h"
+#include "support/TempDir.h"
 #include "host/ResourceLocation.h"
 
 namespace {

@@ -15,8 +15,8 @@
 #include "engine/platform/AudioEngine.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
-#include "helpers/LogCapture.h"
-#include "helpers/TempDir.h"
+#include "support/LogCapture.h"
+#include "support/TempDir.h"
 #include "host/TraceWriter.h"
 
 // Named, so the trace shows them by the names the game's own classes would have.

@@ -5,7 +5,7 @@
 
 #include "engine/platform/ProgressStore.h"
 #include "helpers/GameProgram.h"
-#include "helpers/TempDir.h"
+#include "support/TempDir.h"
 
 namespace {
 

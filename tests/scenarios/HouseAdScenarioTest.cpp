@@ -8,7 +8,7 @@
 #include <regex>
 
 #include "helpers/GameProgram.h"
-#include "helpers/TempDir.h"
+#include "support/TempDir.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 
 #include "Menus/Title/TitleScene.h"
 #include "helpers/GameProgram.h"
-#include "helpers/TempDir.h"
+#include "support/TempDir.h"
 
 extern char** environ;
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "helpers/GameProgram.h"
-#include "helpers/TempDir.h"
+#include "support/TempDir.h"
 
 namespace {
 

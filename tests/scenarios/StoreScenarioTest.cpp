@@ -12,7 +12,7 @@
 #include "Data/GameData.h"
 #include "engine/platform/ProgressStore.h"
 #include "helpers/GameProgram.h"
-#include "helpers/TempDir.h"
+#include "support/TempDir.h"
 
 namespace {
 

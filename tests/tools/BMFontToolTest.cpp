@@ -8,8 +8,8 @@
 #include <sstream>
 
 #include "engine/text/BMFontReader.h"
-#include "helpers/LogCapture.h"
-#include "helpers/TempDir.h"
+#include "support/LogCapture.h"
+#include "support/TempDir.h"
 
 namespace fs = std::filesystem;
 

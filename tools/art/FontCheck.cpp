@@ -33,7 +33,7 @@ bool FontCheck::isInstalled(const std::string& family) {
          ++i) {
         if (strcasecmp(reinterpret_cast<const char*>(found), family.c_str()) == 0) return true;
     }
-    ENGINE_LOG_ERROR("font \"%s\" is not installed (scripts/install-deps.sh installs it)",
+    ENGINE_LOG_ERROR("font \"%s\" is not installed (bash scripts/install-deps.sh game installs it)",
                      family.c_str());
     return false;
 }

@@ -266,12 +266,13 @@ void HUD::resumeCallback(engine::MenuItem* item) {
     dispatch(kEventPauseGame, nullptr);
 }
 
-// Escape and P ask for the pause as the store bar's pause button would, and Escape takes the
-// panel's resume while paused; both only while those buttons would take a tap.
+// Escape and P ask for the pause as the store bar's pause button would, and while paused either
+// takes the panel's resume (P toggles, as players expect); both only while those buttons would
+// take a tap.
 bool HUD::keyPressed(GameKey key) {
     if (key != kKeyBack && key != kKeyPause) return false;
     if (m_paused) {
-        if (key != kKeyBack || !m_pauseMenu->isEnabled()) return false;
+        if (!m_pauseMenu->isEnabled()) return false;
         resumeCallback(nullptr);
         return true;
     }

@@ -150,6 +150,11 @@ public:
     engine::Node* getOverlayLayer() const { return overlayLayer.get(); }
     engine::LayerColor* getShadeLayer() const { return shadeLayer.get(); }
     bool isAiming() const { return aiming; }
+    // Whether a touch beginning at this screen point would start aiming now (the desktop host
+    // shows a grab hand there).
+    bool wouldStartAimingAt(const engine::Vec2& location) {
+        return canStartAiming(convertToNodeSpace(location));
+    }
     bool isCameraAtPlayer() const { return cameraAtPlayer; }
     bool isTargetHintShowing() const { return targetHintShowing; }
     bool isOverlayShowing() const { return overlayShowing; }

@@ -2,6 +2,7 @@
 
 #include "App/Constants.h"
 #include "App/GameTypes.h"
+#include "Data/GameData.h"
 #include "Data/LocalizationManager.h"
 #include "Gameplay/Sprites/QvSprite.h"
 #include "Menus/LocalizationMenu/ActivatableMenu.h"
@@ -99,6 +100,7 @@ void LocalizationMenu::languageCallBack(engine::MenuItem* item) {
     const int tag = item->getTag();
     const int code = tag >= 1 && tag <= 4 ? tag : kLanguageEnglish;
     LocalizationManager::setLocalization(code);
+    GameData::saveLanguage(code);
     m_title->setString(LocalizationManager::getStringForKey(kTitleKey));
     dispatch(kEventLocalizationChanged, nullptr);
 }

@@ -29,6 +29,8 @@ constexpr float kPressedScale = 0.985f;
 const engine::Vec2 kPhoneShift{-270, -225};
 const engine::Vec2 kLongPhoneShift{-228, -225};
 constexpr float kLongPhoneBackgroundScale = 1.200192f;
+// How wide the subtitle may be on the ribbon, centred where it is written.
+constexpr float kSubtitleRoom = 300;
 
 struct ExRow {
     const char* frame;
@@ -139,6 +141,9 @@ void SelectExScene::addLabels() {
     for (int i = 0; i < 2; ++i) {
         auto label = QvLabelTTF::create(LocalizationManager::getStringForKey(keys[i]), kFont, 24);
         if (i == 0) label->setColor({0, 0, 0});
+        // The subtitle keeps to the ribbon left of its notch: smaller when the words are longer.
+        const float width = label->getContentSize().width;
+        if (i == 1 && width > kSubtitleRoom) label->setScale(kSubtitleRoom / width);
         if (ISIPAD)
             label->setPosition(0.157f * win.width, tabletY[i] * win.height);
         else

@@ -84,6 +84,7 @@ bool DropDownMenu::init() {
     buildArrows();
     buildBar();
     buildTabs();
+    fitFreeCoinsCaption();
     buildMenus();
     m_localization = LocalizationMenu::create();
     m_localization->initInGameMenu();
@@ -227,7 +228,6 @@ void DropDownMenu::buildBar() {
     m_freeCoinsButton->setTag(kFreeCoins);
     m_freeCoinsButton->setScale(engineScale());
     m_freeCoinsButton->setPosition(772, 480);
-    fitFreeCoinsCaption();
 
     m_trophyButton = frameItem("btn_trophy.png", "btn_trophy_hot.png", false,
                                [this](engine::MenuItem* i) { achievementCallBack(i); });
@@ -240,20 +240,32 @@ void DropDownMenu::buildBar() {
     m_pauseButton->setPosition(982, 480);
 }
 
-// The bar's free-coins caption shares its button with the coin picture on the right: it stays
-// on one line in the part left of the coin (0.6 of the width about the caption's middle), drawn
-// smaller when the words would not fit, whatever the language.
-void DropDownMenu::fitFreeCoinsCaption() {
+namespace {
+
+// Keeps a button's caption on one line within `share` of its picture's width about the
+// caption's middle, drawn smaller when the words would not fit, whatever the language.
+void fitCaption(engine::MenuItemSprite* item, float share) {
+    if (!item) return;
     for (engine::Node* image :
-         {m_freeCoinsButton->getNormalImage(), m_freeCoinsButton->getSelectedImage()}) {
+         {item->getNormalImage(), item->getSelectedImage(), item->getDisabledImage()}) {
         auto* button = dynamic_cast<Button*>(image);
         if (!button || !button->getCaption()) continue;
         QvLabelTTF* caption = button->getCaption();
         caption->setDimensions({0, 0});
-        const float room = 0.6f * button->getContentSize().width;
+        const float room = share * button->getContentSize().width;
         const float width = caption->getContentSize().width;
         caption->setScale(width > room ? room / width : 1);
     }
+}
+
+}  // namespace
+
+// The bar's free-coins caption shares its button with the coin picture on the right: it keeps
+// to the part left of the coin. The free-coins tab's caption keeps between the rivets at the
+// tab's ends.
+void DropDownMenu::fitFreeCoinsCaption() {
+    fitCaption(m_freeCoinsButton.get(), 0.6f);
+    fitCaption(dynamic_cast<engine::MenuItemSprite*>(getTab(kFreeCoins)), 0.7f);
 }
 
 engine::RefPtr<engine::MenuItemSprite> DropDownMenu::makeTab(int tag, const char* key) {

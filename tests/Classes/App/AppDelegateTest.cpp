@@ -13,7 +13,7 @@
 #include "engine/platform/AudioEngine.h"
 #include "engine/platform/HostBridge.h"
 #include "engine/ui/MessageBox.h"
-#include "helpers/LogCapture.h"
+#include "support/LogCapture.h"
 #include "helpers/ProgressFixture.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include "App/Boot/HostEntries.h"
 #include "App/Boot/HostEntryHandlers.h"
-#include "helpers/LogCapture.h"
+#include "support/LogCapture.h"
 
 namespace {
 

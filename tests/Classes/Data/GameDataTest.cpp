@@ -8,8 +8,8 @@
 #include "App/Utilities.h"
 #include "Data/AchievementManager.h"
 #include "Data/GameData.h"
-#include "helpers/InstrumentedVfs.h"
-#include "helpers/LogCapture.h"
+#include "support/InstrumentedVfs.h"
+#include "support/LogCapture.h"
 #include "helpers/ProgressFixture.h"
 
 namespace {

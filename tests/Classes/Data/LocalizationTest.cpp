@@ -6,7 +6,7 @@
 #include "Data/LocalizationManager.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/text/TextLabel.h"
-#include "helpers/TempDir.h"
+#include "support/TempDir.h"
 
 namespace {
 

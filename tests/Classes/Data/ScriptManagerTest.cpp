@@ -2,7 +2,7 @@
 
 #include "App/GameTypes.h"
 #include "Data/ScriptManager.h"
-#include "helpers/LogCapture.h"
+#include "support/LogCapture.h"
 #include "helpers/ScriptedRandom.h"
 
 namespace {

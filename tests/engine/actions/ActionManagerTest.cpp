@@ -2,7 +2,7 @@
 // manager while it steps them.
 #include "engine/actions/Actions.h"
 #include "tests/engine/actions/ActionFixture.h"
-#include "tests/helpers/LogCapture.h"
+#include "support/LogCapture.h"
 
 using namespace engine;
 

@@ -1,7 +1,7 @@
 // Follow keeps the followed node in the middle of a 1024x768 screen, inside its boundary.
 #include "engine/actions/Follow.h"
 #include "tests/engine/actions/ActionFixture.h"
-#include "tests/helpers/LogCapture.h"
+#include "support/LogCapture.h"
 
 using namespace engine;
 

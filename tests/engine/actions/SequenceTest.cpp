@@ -5,7 +5,7 @@
 
 #include "engine/actions/Actions.h"
 #include "tests/engine/actions/ActionFixture.h"
-#include "tests/helpers/LogCapture.h"
+#include "support/LogCapture.h"
 
 using namespace engine;
 

@@ -7,7 +7,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/PrintableText.h"
 #include "engine/data/QuotedText.h"
-#include "helpers/LogCapture.h"
+#include "support/LogCapture.h"
 
 using engine::printableForLog;
 

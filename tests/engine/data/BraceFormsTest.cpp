@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/data/BraceForms.h"
-#include "helpers/LogCapture.h"
+#include "support/LogCapture.h"
 
 using namespace engine;
 

@@ -5,7 +5,7 @@
 
 #include "engine/data/PropertyList.h"
 #include "engine/platform/FileUtils.h"
-#include "helpers/LogCapture.h"
+#include "support/LogCapture.h"
 
 using namespace engine;
 

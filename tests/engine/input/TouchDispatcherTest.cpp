@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/input/TouchDispatcher.h"
-#include "helpers/LogCapture.h"
+#include "support/LogCapture.h"
 
 using namespace engine;
 

@@ -7,9 +7,9 @@
 #include "engine/render/SpriteFrame.h"
 #include "engine/render/Texture2D.h"
 #include "engine/render/TextureCache.h"
-#include "helpers/LogCapture.h"
+#include "support/LogCapture.h"
 #include "helpers/PictureFiles.h"
-#include "helpers/TempDir.h"
+#include "support/TempDir.h"
 
 using namespace engine;
 

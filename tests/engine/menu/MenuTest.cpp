@@ -5,7 +5,7 @@
 
 #include "engine/menu/Menu.h"
 #include "engine/menu/MenuItemSprite.h"
-#include "helpers/LogCapture.h"
+#include "support/LogCapture.h"
 #include "helpers/SceneFixture.h"
 
 using namespace engine;

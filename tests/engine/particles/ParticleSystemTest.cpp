@@ -9,7 +9,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/Texture2D.h"
-#include "helpers/LogCapture.h"
+#include "support/LogCapture.h"
 #include "helpers/ScriptedRandom.h"
 
 using namespace engine;

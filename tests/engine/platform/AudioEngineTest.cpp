@@ -14,7 +14,7 @@
 #include "engine/core/Director.h"
 #include "engine/platform/AudioEngine.h"
 #include "engine/platform/FileUtils.h"
-#include "helpers/LogCapture.h"
+#include "support/LogCapture.h"
 
 using namespace engine;
 namespace fs = std::filesystem;

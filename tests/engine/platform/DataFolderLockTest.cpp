@@ -4,7 +4,7 @@
 #include <fstream>
 
 #include "engine/platform/DataFolderLock.h"
-#include "helpers/TempDir.h"
+#include "support/TempDir.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/platform/HostBridge.h"
-#include "helpers/LogCapture.h"
+#include "support/LogCapture.h"
 
 using namespace engine;
 

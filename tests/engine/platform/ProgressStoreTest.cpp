@@ -22,8 +22,8 @@
 
 #include "engine/core/Director.h"
 #include "engine/platform/ProgressStore.h"
-#include "helpers/InstrumentedVfs.h"
-#include "helpers/LogCapture.h"
+#include "support/InstrumentedVfs.h"
+#include "support/LogCapture.h"
 #include "helpers/ProgressBatch.h"
 
 using namespace engine;

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/platform/WebLink.h"
-#include "helpers/LogCapture.h"
+#include "support/LogCapture.h"
 
 using namespace engine;
 namespace fs = std::filesystem;

@@ -15,9 +15,9 @@
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
-#include "helpers/LogCapture.h"
+#include "support/LogCapture.h"
 #include "helpers/PictureFiles.h"
-#include "helpers/TempDir.h"
+#include "support/TempDir.h"
 
 using namespace engine;
 namespace fs = std::filesystem;

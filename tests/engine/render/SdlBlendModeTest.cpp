@@ -4,7 +4,7 @@
 #include "engine/render/SdlBlendMode.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/scene/LayerColor.h"
-#include "helpers/LogCapture.h"
+#include "support/LogCapture.h"
 
 using namespace engine;
 

@@ -2,7 +2,7 @@
 
 #include "engine/data/PropertyList.h"
 #include "engine/render/SpriteSheetReader.h"
-#include "helpers/LogCapture.h"
+#include "support/LogCapture.h"
 
 using namespace engine;
 

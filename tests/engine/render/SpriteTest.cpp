@@ -6,7 +6,7 @@
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteBatchNode.h"
-#include "helpers/LogCapture.h"
+#include "support/LogCapture.h"
 
 using namespace engine;
 

@@ -6,9 +6,9 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/render/Texture2D.h"
 #include "engine/render/TextureCache.h"
-#include "helpers/LogCapture.h"
+#include "support/LogCapture.h"
 #include "helpers/PictureFiles.h"
-#include "helpers/TempDir.h"
+#include "support/TempDir.h"
 
 using namespace engine;
 namespace fs = std::filesystem;

@@ -8,7 +8,7 @@
 #include "engine/render/Texture2D.h"
 #include "engine/render/TurnedPicture.h"
 #include "engine/render/TurnedPictureCache.h"
-#include "helpers/LogCapture.h"
+#include "support/LogCapture.h"
 #include "helpers/PictureFiles.h"
 
 using namespace engine;

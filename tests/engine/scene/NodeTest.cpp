@@ -12,7 +12,7 @@
 #include "engine/core/Scheduler.h"
 #include "engine/scene/Node.h"
 #include "tests/helpers/EnginePrinters.h"
-#include "tests/helpers/LogCapture.h"
+#include "support/LogCapture.h"
 
 using namespace engine;
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/text/BMFontReader.h"
-#include "helpers/LogCapture.h"
+#include "support/LogCapture.h"
 
 using namespace engine;
 

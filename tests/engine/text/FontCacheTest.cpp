@@ -6,7 +6,7 @@
 
 #include "engine/platform/FileUtils.h"
 #include "engine/text/FontCache.h"
-#include "helpers/LogCapture.h"
+#include "support/LogCapture.h"
 
 using namespace engine;
 namespace fs = std::filesystem;

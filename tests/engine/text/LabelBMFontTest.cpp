@@ -12,7 +12,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/text/BMFontCache.h"
 #include "engine/text/LabelBMFont.h"
-#include "helpers/LogCapture.h"
+#include "support/LogCapture.h"
 
 using namespace engine;
 namespace fs = std::filesystem;

@@ -8,7 +8,7 @@
 #include "engine/render/Texture2D.h"
 #include "engine/text/FontCache.h"
 #include "engine/text/LabelTTF.h"
-#include "helpers/LogCapture.h"
+#include "support/LogCapture.h"
 
 using namespace engine;
 

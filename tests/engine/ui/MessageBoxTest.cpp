@@ -8,7 +8,7 @@
 #include "engine/scene/LayerColor.h"
 #include "engine/ui/MessageBox.h"
 #include "engine/ui/MessageBoxLayer.h"
-#include "helpers/LogCapture.h"
+#include "support/LogCapture.h"
 #include "helpers/SceneFixture.h"
 
 using namespace engine;

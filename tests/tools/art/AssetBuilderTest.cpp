@@ -11,8 +11,8 @@
 #include "art/AssetBuilder.h"
 #include "art/SvgRasteriser.h"
 #include "engine/data/PropertyList.h"
-#include "helpers/LogCapture.h"
-#include "helpers/TempDir.h"
+#include "support/LogCapture.h"
+#include "support/TempDir.h"
 
 namespace fs = std::filesystem;
 

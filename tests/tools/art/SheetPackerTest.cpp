@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "art/SheetPacker.h"
-#include "helpers/LogCapture.h"
+#include "support/LogCapture.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "art/SvgTemplate.h"
-#include "helpers/LogCapture.h"
+#include "support/LogCapture.h"
 
 namespace {
 

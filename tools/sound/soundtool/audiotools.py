@@ -27,7 +27,7 @@ def run(args: list[str], stdin: str | None = None,
     try:
         proc = subprocess.run(args, input=stdin, capture_output=True, text=not binary)
     except FileNotFoundError as missing:
-        raise ToolError(f"{args[0]} is not installed (scripts/install-deps.sh)") from missing
+        raise ToolError(f"{args[0]} is not installed (bash scripts/install-deps.sh game)") from missing
     if proc.returncode != 0:
         command = " ".join(shlex.quote(a) for a in args)
         stderr = proc.stderr if not binary else proc.stderr.decode(errors="replace")

@@ -13,7 +13,7 @@
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
 #include "engine/ui/MessageBox.h"
-#include "helpers/LogCapture.h"
+#include "support/LogCapture.h"
 #include "helpers/SceneFixture.h"
 
 // The game's own built art, on the tablet layout, with a plain node standing in for the ex and

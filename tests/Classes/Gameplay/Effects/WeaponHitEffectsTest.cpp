@@ -20,7 +20,7 @@
 #include "Gameplay/Faces/PlayMissAnimation.h"
 #include "engine/base/TypeName.h"
 #include "engine/scene/Sprite.h"
-#include "helpers/LogCapture.h"
+#include "support/LogCapture.h"
 
 using engine::Node;
 

@@ -150,6 +150,12 @@ TEST_F(HUDTest, ResumeTappedTwiceResumesOnce) {
     EXPECT_TRUE(hud->getPauseMenu()->isEnabled());
     EXPECT_TRUE(GameKeys::press(kKeyBack));
     EXPECT_EQ(pauses.times, 4);
+    // P toggles: a second P resumes, as Escape does.
+    EXPECT_TRUE(GameKeys::press(kKeyPause));
+    EXPECT_TRUE(hud->isPaused());
+    EXPECT_TRUE(GameKeys::press(kKeyPause));
+    EXPECT_FALSE(hud->isPaused());
+    EXPECT_EQ(pauses.times, 6);
 }
 
 TEST_F(HUDTest, APausedPopupFinishesAfterTheGameResumes) {

@@ -22,7 +22,7 @@
 #include "Gameplay/Particles/UglyBombParticle.h"
 #include "engine/core/Director.h"
 #include "engine/render/Texture2D.h"
-#include "helpers/LogCapture.h"
+#include "support/LogCapture.h"
 #include "helpers/ScriptedRandom.h"
 #include "helpers/TempResources.h"
 

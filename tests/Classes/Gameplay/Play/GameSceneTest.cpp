@@ -168,11 +168,13 @@ TEST_F(GameSceneTest, AimingIsRefusedUntilTheRoundWaitsForAThrow) {
     for (const Case& c : cases) {
         build();
         c.setUp(*play);
+        EXPECT_EQ(play->wouldStartAimingAt(onThrower()), c.aims) << c.name;
         down(onThrower());
         EXPECT_EQ(play->isAiming(), c.aims) << c.name;
         up(onThrower());
     }
     build();
+    EXPECT_FALSE(play->wouldStartAimingAt({600, 380}));
     down({600, 380});  // off the thrower: never aims, even dragged onto him
     move(onThrower());
     EXPECT_FALSE(play->isAiming());

@@ -11,7 +11,7 @@
 #include "engine/render/TextureCache.h"
 #include "helpers/SceneFixture.h"
 #include "helpers/ShippedGame.h"
-#include "helpers/TempDir.h"
+#include "support/TempDir.h"
 
 // The play screen on the game's built resources and shipped catalogues, on the tablet layout,
 // for a player who chose the first male thrower, with a progress store of its own. A test

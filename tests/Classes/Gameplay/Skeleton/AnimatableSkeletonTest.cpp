@@ -10,7 +10,7 @@
 #include "Gameplay/Sprites/QvCollidableSprite.h"
 #include "Gameplay/Sprites/QvNodeRGBA.h"
 #include "engine/render/Texture2D.h"
-#include "helpers/LogCapture.h"
+#include "support/LogCapture.h"
 
 using engine::Node;
 using engine::RefPtr;

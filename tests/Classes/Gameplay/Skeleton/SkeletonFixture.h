@@ -10,7 +10,7 @@
 #include "engine/ui/MessageBox.h"
 #include "helpers/PictureFiles.h"
 #include "helpers/SceneFixture.h"
-#include "helpers/TempDir.h"
+#include "support/TempDir.h"
 
 // A running screen over a resource folder of its own holding the placeholder picture, where
 // tests write skeleton files and build skeletons from them.

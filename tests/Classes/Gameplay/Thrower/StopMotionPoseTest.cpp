@@ -10,7 +10,7 @@
 #include "Gameplay/Thrower/MaleArrowAnimation.h"
 #include "Gameplay/Thrower/MaleThrowAnimation.h"
 #include "engine/core/Director.h"
-#include "helpers/LogCapture.h"
+#include "support/LogCapture.h"
 
 using engine::Node;
 using engine::Vec2;

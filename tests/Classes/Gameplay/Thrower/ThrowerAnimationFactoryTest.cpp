@@ -13,7 +13,7 @@
 #include "Gameplay/Thrower/MaleFlamethrower.h"
 #include "Gameplay/Thrower/MaleThrowAnimation.h"
 #include "engine/core/Director.h"
-#include "helpers/LogCapture.h"
+#include "support/LogCapture.h"
 
 using engine::Node;
 

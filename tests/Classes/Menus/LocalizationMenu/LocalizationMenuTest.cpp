@@ -4,7 +4,9 @@
 #include "Classes/Menus/MenuScreenFixture.h"
 #include "Menus/LocalizationMenu/ActivatableMenu.h"
 #include "Menus/LocalizationMenu/LocalizationMenu.h"
+#include "engine/platform/ProgressStore.h"
 #include "engine/scene/Layer.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -23,6 +25,7 @@ struct Listener : Observer {
 class LocalizationMenuTest : public MenuScreenFixture {
 protected:
     LocalizationMenuTest() {
+        engine::ProgressStore::setDataDirectory(data.path());
         title = engine::makeRef<TitleStandIn>();
         scene->addChild(title.get(), 0, LocalizationMenu::kTitleLayerTag);
         menu = LocalizationMenu::create();
@@ -30,12 +33,17 @@ protected:
         title->addChild(menu.get());
         ObserverManager::addListener(&listener, &Listener::onChanged, kEventLocalizationChanged);
     }
+    ~LocalizationMenuTest() override {
+        engine::ProgressStore::destroyInstance();
+        engine::ProgressStore::setDataDirectory("");
+    }
     engine::MenuItem* flag(int tag) const {
         for (const auto& child : menu->getFlags()->getChildren())
             if (child->getTag() == tag) return static_cast<engine::MenuItem*>(child.get());
         return nullptr;
     }
 
+    TempDir data;  // the chosen language is saved
     engine::RefPtr<TitleStandIn> title;
     engine::RefPtr<LocalizationMenu> menu;
     Listener listener;
@@ -53,10 +61,12 @@ TEST_F(LocalizationMenuTest, EachFlagPressReTextsAndTellsTheScreens) {
                   LocalizationManager::getStringForKey("localization_menu"));
         EXPECT_NE(menu->getTitle()->getString(), english);
         EXPECT_EQ(listener.changes, press);
+        EXPECT_EQ(GameData::savedLanguage(), kLanguageSpanish) << "kept for the next start";
     }
     flag(kLanguageEnglish)->activate();
     EXPECT_EQ(menu->getTitle()->getString(), english);
     EXPECT_EQ(listener.changes, 3);
+    EXPECT_EQ(GameData::savedLanguage(), kLanguageEnglish);
 }
 
 TEST_F(LocalizationMenuTest, ClosingKeepsTheLanguageAndGivesTheTitleItsMenuBack) {

@@ -18,8 +18,8 @@
 #include "engine/render/TextureCache.h"
 #include "engine/ui/MessageBox.h"
 #include "helpers/DamagedResources.h"
-#include "helpers/InstrumentedVfs.h"
-#include "helpers/LogCapture.h"
+#include "support/InstrumentedVfs.h"
+#include "support/LogCapture.h"
 
 namespace {
 

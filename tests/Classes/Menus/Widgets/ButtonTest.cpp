@@ -6,7 +6,7 @@
 #include "engine/render/SpriteFrame.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
-#include "helpers/LogCapture.h"
+#include "support/LogCapture.h"
 
 using engine::Size;
 using engine::Vec2;

@@ -5,12 +5,13 @@
 #include <filesystem>
 #include <string>
 
-// A fresh folder under the system's temporary folder, removed with everything in it.
+// A fresh folder under the system's temporary folder, named after `prefix`, removed with
+// everything in it.
 class TempDir {
 public:
-    TempDir() {
+    explicit TempDir(const std::string& prefix = "pelorin-test") {
         std::string pattern =
-            (std::filesystem::temp_directory_path() / "pelorin-test-XXXXXX").string();
+            (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
         if (mkdtemp(pattern.data()) != nullptr) m_path = pattern;
     }
     ~TempDir() {
