@@ -86,7 +86,7 @@ build_libraries() {
 
 build_native_resources() {
     if [ "$native" = build ]; then
-        bash scripts/install-deps.sh
+        bash scripts/install-deps.sh game
         cmake --preset default >/dev/null
         cmake --build --preset default -j "$jobs" --target pelorin
     fi

@@ -40,6 +40,12 @@ int scratchFile() {
 }  // namespace
 
 CapturedStderr::CapturedStderr() {
+#ifdef __EMSCRIPTEN__
+    // The browser's C library shares one stream between a descriptor and its duplicates, so
+    // putting standard error back closes it (and a file opened after it) for good; and there
+    // is no sound library there that prints on its own. Nothing is held.
+    return;
+#endif
     m_file = scratchFile();
     if (m_file < 0) return;
     std::fflush(stderr);

@@ -22,7 +22,7 @@ def stage(resources, start_names, work):
         shutil.rmtree(folder, ignore_errors=True)
         os.makedirs(folder)
     missing = set(start_names)
-    for top, _, files in os.walk(resources):
+    for top, _, files in os.walk(resources, followlinks=True):
         for name in files:
             source = os.path.join(top, name)
             relative = os.path.relpath(source, resources)

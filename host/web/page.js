@@ -41,8 +41,8 @@
 
   function commandLine() {
     var line = ['--resources', '/res', '--data-dir', '/data'];
-    // The game lays itself out for the window's shape unless told otherwise.
-    if (!gives('--headless') && !gives('--windowed') && !gives('--fullscreen') && !gives('--size'))
+    // The window is the page's; the game lays itself out for its shape unless --size fixes it.
+    if (!gives('--headless') && !gives('--windowed') && !gives('--fullscreen'))
       line.push('--windowed', innerWidth + 'x' + innerHeight);
     if (!gives('--renderer') && !hasWebGL()) line.push('--renderer', 'software');
     return line.concat(words);
