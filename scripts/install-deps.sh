@@ -7,6 +7,8 @@ packages=(
     build-essential cmake pkg-config git
     libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
     libxml2-dev libsqlite3-dev
+    # PNG decoding at start-up: inflating a picture's data many times faster than zlib
+    libdeflate-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev
     fonts-dejavu-core

@@ -8,14 +8,17 @@
 #include "engine/base/Log.h"
 #include "engine/data/QuotedText.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/render/PlainPngDecoder.h"
 #include "engine/render/Texture2D.h"
 
 namespace engine {
 
 namespace {
 
-// Decodes a picture already read into memory; null with the decoder's reason logged.
+// Decodes a picture already read into memory; null with the decoder's reason logged. The art's
+// usual PNGs take the fast decoder; everything else, and anything it does not take, SDL_image.
 SDL_Surface* decodePicture(const std::string& bytes, const std::string& file) {
+    if (SDL_Surface* plain = decodePlainPng(bytes)) return plain;
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     SDL_Surface* surface = stream ? IMG_Load_RW(stream, 1) : nullptr;
     if (!surface)
