@@ -71,7 +71,8 @@ public:
             auto node = Node::create();
             node->onEnter();
             node->runAction(RepeatForever::create(
-                Sequence::create(MoveBy::create(kLeg, kDelta), MoveBy::create(kLeg, -kDelta))));
+                Sequence::create(MoveBy::create(kLeg, kDelta), MoveBy::create(kLeg, -kDelta))
+                    .get()));
             m_nodes.push_back(node);
         }
     }

@@ -60,7 +60,7 @@ void BM_EngineParticles(benchmark::State& state) {
     auto root = Node::create();
     auto ps = ParticleSystem::create(kParticles);
     const Settings& s = kSettings;
-    ps->setTexture(Texture2D::createWithSurface(dotPicture()));
+    ps->setTexture(Texture2D::createWithSurface(dotPicture()).get());
     ps->setEmissionRate(kParticles / s.life);
     ps->setLife(s.life), ps->setLifeVar(s.lifeVar);
     ps->setAngle(s.angle), ps->setAngleVar(s.angleVar);

@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "App/SplashScreen.h"
+#include "App/Boot/SplashScreen.h"
 #include "RatioReport.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
@@ -71,7 +71,7 @@ void splash(benchmark::State& state, bool blended) {
         auto* layer = scene->getChildren().front().get();
         auto* page = static_cast<Sprite*>(layer->getChildren().front().get());
         const Size size = page->getContentSize();
-        page->setTexture(seeThroughTwin("bg_white.png"));
+        page->setTexture(seeThroughTwin("bg_white.png").get());
         page->setTextureRect({0, 0, size.width, size.height});
     }
     drawFrames(state, scene, *stage().renderer);
@@ -89,7 +89,7 @@ void background(benchmark::State& state, bool blended) {
     RefPtr<Sprite> park = Sprite::create("bg_park.png");
     if (blended) {
         const Size size = park->getContentSize();
-        park->setTexture(seeThroughTwin("bg_park.png"));
+        park->setTexture(seeThroughTwin("bg_park.png").get());
         park->setTextureRect({0, 0, size.width, size.height});
     }
     park->setAnchorPoint({0, 0});

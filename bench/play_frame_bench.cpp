@@ -1,25 +1,36 @@
 // The play screen's heaviest frames, drawn headless at 1024x768 on the software renderer as the
 // tests and screenshots draw: the real game, launched as the host launches it, with an arrow's
 // trail left on the field and then the flamethrower's flame at its fullest over the ex's death
-// skeleton. Every frame from the flame's start to the death animation's end is timed, the update
+// skeleton; then the play screen with both speech bubbles up, and with the store's panel open.
+// Every frame from the flame's start to the death animation's end is timed, the update
 // (scheduler, actions, the game's states) and the drawing apart, and the median and the 95th
-// percentile are stated against the 16.7 ms of a 60 Hz frame. Start-up is timed as a player
-// meets it: the program launched until its first frame is drawn (and the run ended).
+// percentile are stated against the 16.7 ms of a 60 Hz frame. Beside each frame the same
+// picture is drawn by raw SDL2 on its software renderer, as a game without our engine would
+// draw it (see RawSdlFrame), and the engine's whole frame (update and drawing) is set against
+// raw SDL's drawing alone. Start-up is timed as a player meets it: the program launched until
+// its first frame is drawn (and the run ended).
 #include <benchmark/benchmark.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "App/AppDelegate.h"
+#include "App/Boot/AppDelegate.h"
 #include "App/GameTypes.h"
 #include "Data/GameData.h"
+#include "Gameplay/Overlay/HUD.h"
 #include "Gameplay/Play/GameScene.h"
+#include "Gameplay/Play/GameStates.h"
+#include "Gameplay/Faces/PlayOverlay.h"
+#include "Menus/Store/DropDownMenu.h"
 #include "RatioReport.h"
+#include "RawSdlFrame.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/platform/Application.h"
@@ -55,6 +66,28 @@ double percentile(std::vector<double> values, double share) {
     return values[at];
 }
 
+// Frames timed: the engine's update and drawing, and raw SDL drawing the same picture.
+struct FrameTimes {
+    std::vector<double> update, draw, raw;
+
+    std::vector<double> whole() const {
+        std::vector<double> sums;
+        for (size_t i = 0; i < update.size(); ++i) sums.push_back(update[i] + draw[i]);
+        return sums;
+    }
+    void add(const FrameTimes& more) {
+        update.insert(update.end(), more.update.begin(), more.update.end());
+        draw.insert(draw.end(), more.draw.begin(), more.draw.end());
+        raw.insert(raw.end(), more.raw.begin(), more.raw.end());
+    }
+};
+
+// Every repetition's frames by what they show, for the comparison printed at the end.
+std::map<std::string, FrameTimes>& allFrames() {
+    static std::map<std::string, FrameTimes> frames;
+    return frames;
+}
+
 // The game launched once, as the host does it: the headless renderer, the desktop bridge, a
 // seed, a scratch progress folder, straight onto the play screen.
 class PlayStage {
@@ -77,10 +110,11 @@ public:
         m_launched = engine::Application::getInstance()->applicationDidFinishLaunching();
     }
 
-    bool launched() const { return m_launched; }
+    bool launched() const { return m_launched && m_raw.ready(); }
 
-    // One frame, its update and its drawing timed apart.
-    void frame(std::vector<double>* update, std::vector<double>* draw) {
+    // One frame, its update and its drawing timed apart; then, when timed, the same picture
+    // drawn by raw SDL.
+    void frame(FrameTimes* times = nullptr) {
         engine::Director* director = engine::Director::getInstance();
         director->setDrawing(false);
         const Clock::time_point start = Clock::now();
@@ -88,12 +122,34 @@ public:
         const Clock::time_point drawn = Clock::now();
         director->drawScene();
         m_loop->renderer().readPixel(0, 0);  // the frame is finished
-        if (update)
-            update->push_back(std::chrono::duration<double, std::milli>(drawn - start).count());
-        if (draw) draw->push_back(msSince(drawn));
+        if (!times) return;
+        times->update.push_back(std::chrono::duration<double, std::milli>(drawn - start).count());
+        times->draw.push_back(msSince(drawn));
+        record();
+        const Clock::time_point rawStart = Clock::now();
+        m_raw.draw(m_recorder.drawings());
+        times->raw.push_back(msSince(rawStart));
     }
     void frames(double seconds) {
-        for (int i = 0; i < int(seconds / kStep); ++i) frame(nullptr, nullptr);
+        for (int i = 0; i < int(seconds / kStep); ++i) frame();
+    }
+
+    // Both pictures of the frame drawn last, to look at side by side.
+    void savePictures(const std::string& name) {
+        m_loop->renderer().saveScreenshot("play-frame-" + name + "-engine.png");
+        m_raw.save(("play-frame-" + name + "-raw-sdl.png").c_str());
+    }
+
+    GameScene* screen() const {
+        engine::Scene* running = engine::Director::getInstance()->getRunningScene();
+        return running ? dynamic_cast<GameScene*>(running->getChildByTag(GameScene::kTag))
+                       : nullptr;
+    }
+    DropDownMenu* store() const {
+        engine::Scene* running = engine::Director::getInstance()->getRunningScene();
+        auto* hud =
+            running ? dynamic_cast<HUD*>(running->getChildByTag(PlayOverlay::kTag)) : nullptr;
+        return hud ? hud->getDropDown() : nullptr;
     }
 
     void newPlayScreen(int weapon) {
@@ -102,11 +158,10 @@ public:
     }
 
     void changeWeapon(int weapon) {
-        engine::Scene* running = engine::Director::getInstance()->getRunningScene();
         GameData::weapon() = weapon;
-        if (auto* screen = dynamic_cast<GameScene*>(running->getChildByTag(GameScene::kTag))) {
-            screen->setWeapon(weapon);
-            screen->prepareAnimation();
+        if (GameScene* play = screen()) {
+            play->setWeapon(weapon);
+            play->prepareAnimation();
         }
         frames(0.5);
     }
@@ -115,24 +170,63 @@ public:
     void throwAtEx() {
         const host::TouchSink touch = host::directorTouchSink();
         touch(engine::TouchPhase::Began, {{0, {200, 380}}});
-        frame(nullptr, nullptr);
+        frame();
         touch(engine::TouchPhase::Moved, {{0, {130, 400}}});
         frames(0.2);
         touch(engine::TouchPhase::Ended, {{0, {130, 400}}});
     }
+    // The same, again after a wait while something on the screen holds the thrower (an
+    // achievement's message, come up as the last round ended), until the throw is away.
+    // False when it never went.
+    bool throwAtExUntilAway() {
+        for (int tries = 0; tries < 5; ++tries) {
+            throwAtEx();
+            GameScene* play = screen();
+            if (play && !play->getStateMachine()->isInState(GameResume::instance())) return true;
+            frames(3);
+        }
+        return false;
+    }
 
 private:
+    // The frame's picture as raw SDL gets it: what the store's strip draws into its target
+    // (in the update) and the scene.
+    void record() {
+        engine::Director* director = engine::Director::getInstance();
+        m_recorder.start();
+        director->setRenderer(&m_recorder);
+        if (DropDownMenu* menu = store(); menu && menu->isShowing()) menu->getStore()->update(0);
+        director->drawScene();
+        director->setRenderer(&m_loop->renderer());
+    }
+
     bench::ScratchFolder m_data;
     std::unique_ptr<host::HeadlessLoop> m_loop;
     host::ExportedGameEntries m_entries;
     std::unique_ptr<host::DesktopBridge> m_bridge;
     AppDelegate m_game;
     bool m_launched = false;
+    RawFrameRecorder m_recorder{{1024, 768}};
+    RawSdlFrame m_raw{1024, 768};
 };
 
 PlayStage& stage() {
     static PlayStage s;
     return s;
+}
+
+void report(benchmark::State& state, const std::string& shows, const FrameTimes& times) {
+    allFrames()[shows].add(times);
+    const std::vector<double> whole = times.whole();
+    state.counters["median_ms"] = percentile(whole, 0.5);
+    state.counters["p95_ms"] = percentile(whole, 0.95);
+    state.counters["update_ms"] = percentile(times.update, 0.5);
+    state.counters["draw_ms"] = percentile(times.draw, 0.5);
+    state.counters["raw_sdl_ms"] = percentile(times.raw, 0.5);
+    state.counters["median_share"] = percentile(whole, 0.5) / kFrameBudgetMs;
+    state.counters["p95_share"] = percentile(whole, 0.95) / kFrameBudgetMs;
+    state.counters["update_per_draw"] = percentile(times.update, 0.5) / percentile(times.draw, 0.5);
+    state.counters["per_raw_sdl"] = percentile(whole, 0.5) / percentile(times.raw, 0.5);
 }
 
 // Each iteration: a fresh play screen, an arrow thrown to leave its trail, then the flame thrown
@@ -143,7 +237,7 @@ void BM_HeaviestPlayFrames(benchmark::State& state) {
         state.SkipWithError("the game did not launch");
         return;
     }
-    std::vector<double> update, draw, whole;
+    FrameTimes times;
     for (auto _ : state) {
         state.PauseTiming();
         play.newPlayScreen(kWeaponArrow);
@@ -151,18 +245,72 @@ void BM_HeaviestPlayFrames(benchmark::State& state) {
         play.frames(7);
         // The weapon changed as the store changes it: the trail stays on the field.
         play.changeWeapon(kWeaponFlamethrower);
-        play.throwAtEx();
+        if (!play.throwAtExUntilAway()) {
+            state.SkipWithError("the flame was never thrown");
+            return;
+        }
         state.ResumeTiming();
-        for (int i = 0; i < 180; ++i) play.frame(&update, &draw);
+        for (int i = 0; i < 180; ++i) {
+            play.frame(&times);
+            if (i == 60) play.savePictures("flame");
+        }
     }
-    for (size_t i = 0; i < update.size(); ++i) whole.push_back(update[i] + draw[i]);
-    state.counters["median_ms"] = percentile(whole, 0.5);
-    state.counters["p95_ms"] = percentile(whole, 0.95);
-    state.counters["update_ms"] = percentile(update, 0.5);
-    state.counters["draw_ms"] = percentile(draw, 0.5);
-    state.counters["median_share"] = percentile(whole, 0.5) / kFrameBudgetMs;
-    state.counters["p95_share"] = percentile(whole, 0.95) / kFrameBudgetMs;
-    state.counters["update_per_draw"] = percentile(update, 0.5) / percentile(draw, 0.5);
+    report(state, "heaviest", times);
+}
+
+// A fresh play screen with both speech bubbles up (the thrower's line and the ex's answer).
+void BM_BubblesFrames(benchmark::State& state) {
+    PlayStage& play = stage();
+    if (!play.launched()) {
+        state.SkipWithError("the game did not launch");
+        return;
+    }
+    FrameTimes times;
+    for (auto _ : state) {
+        state.PauseTiming();
+        play.newPlayScreen(kWeaponArrow);
+        GameScene* screen = play.screen();
+        if (!screen) {
+            state.SkipWithError("no play screen");
+            return;
+        }
+        screen->updateThoughtBubbleText(false);
+        screen->showThoughtBubble(true);
+        play.frames(2.5);  // the answer comes two seconds after the line
+        state.ResumeTiming();
+        for (int i = 0; i < 60; ++i) play.frame(&times);
+        play.savePictures("bubbles");
+    }
+    report(state, "bubbles", times);
+}
+
+// The store's panel slid open over the play screen.
+void BM_StorePanelFrames(benchmark::State& state) {
+    PlayStage& play = stage();
+    if (!play.launched()) {
+        state.SkipWithError("the game did not launch");
+        return;
+    }
+    FrameTimes times;
+    for (auto _ : state) {
+        state.PauseTiming();
+        play.newPlayScreen(kWeaponArrow);
+        DropDownMenu* menu = play.store();
+        if (!menu) {
+            state.SkipWithError("no store on the play screen");
+            return;
+        }
+        menu->showMenuBodyCallBack();
+        play.frames(1.5);
+        state.ResumeTiming();
+        for (int i = 0; i < 60; ++i) play.frame(&times);
+        play.savePictures("store");
+        state.PauseTiming();
+        menu->showMenuBodyCallBack();
+        play.frames(1.5);
+        state.ResumeTiming();
+    }
+    report(state, "store", times);
 }
 
 // The program itself, from launch to the end of a one-frame headless run.
@@ -206,6 +354,14 @@ BENCHMARK(BM_HeaviestPlayFrames)
     ->Iterations(2)
     ->Repetitions(kRepetitions)
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BubblesFrames)
+    ->Iterations(2)
+    ->Repetitions(kRepetitions)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StorePanelFrames)
+    ->Iterations(2)
+    ->Repetitions(kRepetitions)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StartToFirstFrame)
     ->Iterations(10)
     ->Repetitions(kRepetitions)
@@ -224,11 +380,26 @@ int main(int argc, char** argv) {
                                            "BM_HeaviestPlayFrames", frame, 0.5, "median_share"},
                                           {"heaviest play frames, p95 / 60 Hz frame",
                                            "BM_HeaviestPlayFrames", frame, 1.0, "p95_share"},
+                                          {"heaviest play frames, engine / raw SDL (medians)",
+                                           "BM_HeaviestPlayFrames",
+                                           {"raw SDL drawing the same pictures"},
+                                           0.5,
+                                           "per_raw_sdl"},
                                           {"heaviest play frames, update / draw (medians)",
                                            "BM_HeaviestPlayFrames",
                                            {"the same frames' drawing"},
                                            0,
                                            "update_per_draw"}});
+    // Every repetition's frames together, engine against raw SDL.
+    for (const auto& [shows, times] : allFrames()) {
+        const std::vector<double> whole = times.whole();
+        const double engine = percentile(whole, 0.5), raw = percentile(times.raw, 0.5);
+        std::printf(
+            "%s play frame: engine %.2f ms (p95 %.2f ms), raw SDL %.2f ms (p95 %.2f ms), "
+            "ratio %.2f\n",
+            shows.c_str(), engine, percentile(whole, 0.95), raw, percentile(times.raw, 0.95),
+            engine / raw);
+    }
     // The scene goes before the renderer its textures live on.
     engine::Director::getInstance()->reset();
     engine::Director::getInstance()->setRenderer(nullptr);

@@ -1,6 +1,6 @@
 #include "host/ExportedGameEntries.h"
 
-#include "App/HostEntries.h"
+#include "App/Boot/HostEntries.h"
 
 namespace host {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "host/PreviewRequest.h"
+#include "host/preview/PreviewRequest.h"
 
 namespace host {
 

@@ -7,27 +7,30 @@
 #include <memory>
 #include <random>
 
+#include "App/GameTypes.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/DataFolderLock.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/ProgressStore.h"
 #include "engine/platform/Random.h"
+#include "engine/platform/WebLink.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/scene/Scene.h"
-#include "host/Autoplay.h"
+#include "host/players/Autoplay.h"
 #include "host/DesktopBridge.h"
 #include "host/ExportedGameEntries.h"
 #include "host/FrameDriver.h"
 #include "host/HeadlessLoop.h"
 #include "host/HostOptions.h"
 #include "host/PlayStart.h"
-#include "host/PreviewProgram.h"
+#include "host/preview/PreviewProgram.h"
 #include "host/ResourceLocation.h"
 #include "host/ScreenshotWriter.h"
 #include "host/ScriptParser.h"
 #include "host/ScriptRunner.h"
-#include "host/Tour.h"
+#include "host/players/Tour.h"
 #include "host/TraceWriter.h"
 #include "host/WindowLoop.h"
 
@@ -36,7 +39,26 @@ namespace host {
 namespace {
 constexpr int kExitFailure = 1;
 constexpr int kExitUsage = 2;
+
+HostProgram::StartRefusal& startRefusal() {
+    static HostProgram::StartRefusal show;
+    return show;
+}
+
+void showStartRefusal(const std::string& text) {
+    if (startRefusal()) {
+        startRefusal()(text);
+    } else if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Pelorin", text.c_str(), nullptr) !=
+               0) {
+        ENGINE_LOG_WARN("host: cannot show a message box: %s", SDL_GetError());
+    }
+}
 }  // namespace
+
+HostProgram::StartRefusal HostProgram::setStartRefusal(StartRefusal show) {
+    std::swap(show, startRefusal());
+    return show;
+}
 
 int HostProgram::run(const std::vector<std::string>& args) {
     HostOptionsResult parsed = parseHostOptions(args);
@@ -121,6 +143,9 @@ int HostProgram::start() {
     }
     if (!checkRendererName()) return kExitUsage;
     if (!resourcesPresent()) return kExitFailure;
+    // Held until the last commit below: two games on one folder would save over each other.
+    std::unique_ptr<engine::DataFolderLock> lock;
+    if (const int refused = claimDataFolder(lock)) return refused;
     engine::Director::getInstance()->setFrameSize(
         {float(options.frameWidth), float(options.frameHeight)});
     std::unique_ptr<HostLoop> loop;
@@ -129,7 +154,10 @@ int HostProgram::start() {
     else
         loop = std::make_unique<WindowLoop>(options);
     if (!loop->open()) return kExitFailure;
+    // Links open in the browser only where a player sits at a window; headless they are logged.
+    engine::WebLink::setHeadless(options.headless);
     const int status = runGame(*loop, std::move(script));
+    engine::WebLink::setHeadless(true);
     // However the run ended (the window closed, the script or a signal), what the game wrote
     // after the last frame's commit reaches the disk now.
     engine::ProgressStore::destroyInstance();
@@ -137,6 +165,34 @@ int HostProgram::start() {
     engine::Director::getInstance()->reset();
     engine::Director::getInstance()->setRenderer(nullptr);
     return status;
+}
+
+int HostProgram::claimDataFolder(std::unique_ptr<engine::DataFolderLock>& lock) const {
+    const HostOptions& options = HostOptions::current();
+    std::string reason;
+    const std::string dir = engine::FileUtils::getInstance()->makeWritablePath(reason);
+    if (!dir.empty()) {
+        lock = std::make_unique<engine::DataFolderLock>(dir);
+        if (lock->outcome() == engine::DataFolderLock::Outcome::Held) return 0;
+        if (lock->outcome() == engine::DataFolderLock::Outcome::Busy) {
+            const std::string text = "the data folder " + dir +
+                                     " is in use by another running Pelorin; close that one "
+                                     "first";
+            std::fprintf(stderr, "pelorin: cannot start: %s\n", text.c_str());
+            if (!options.headless) showStartRefusal("Pelorin cannot start: " + text + ".");
+            return kExitFailure;
+        }
+        reason = "cannot use the data folder " + dir + ": " + lock->reason();
+        lock.reset();
+    }
+    // A folder the player named is one they expect the game to save in.
+    if (!options.dataDir.empty()) {
+        std::fprintf(stderr, "pelorin: %s\n", reason.c_str());
+        return kExitUsage;
+    }
+    ENGINE_LOG_ERROR("host: %s; progress will not be saved", reason.c_str());
+    engine::ProgressStore::keepInMemoryOnly();
+    return 0;
 }
 
 int HostProgram::runGame(HostLoop& loop, std::optional<Script> scriptText) {
@@ -165,8 +221,10 @@ int HostProgram::runGame(HostLoop& loop, std::optional<Script> scriptText) {
 
     std::unique_ptr<Autoplay> autoplay;
     if (options.autoplay)
-        autoplay = std::make_unique<Autoplay>(options.seed ? *options.seed : std::random_device{}(),
-                                              directorTouchSink(), entries);
+        autoplay = std::make_unique<Autoplay>(
+            options.seed ? *options.seed : std::random_device{}(),
+            options.startWeapon >= 0 ? options.startWeapon : int(kWeaponArrow), directorTouchSink(),
+            entries);
     FrameDriver driver(
         options.frames, script.get(),
         [&] {
@@ -179,14 +237,14 @@ int HostProgram::runGame(HostLoop& loop, std::optional<Script> scriptText) {
         });
     if (options.noDraw) driver.setDrawFilter([&screenshots] { return screenshots.hasPending(); });
     loop.run(driver);
-    return screenshots.anyFailed() ? kExitFailure : 0;
+    return screenshots.anyFailed() || (trace && trace->failed()) ? kExitFailure : 0;
 }
 
 bool HostProgram::launchGame() const {
     engine::Application* app = engine::Application::getInstance();
     if (!app) {
         // No game registered: an empty screen keeps the loop honest.
-        engine::Director::getInstance()->runWithScene(engine::Scene::create());
+        engine::Director::getInstance()->runWithScene(engine::Scene::create().get());
         return true;
     }
     if (app->applicationDidFinishLaunching()) return true;

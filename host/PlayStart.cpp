@@ -1,6 +1,6 @@
 #include "host/PlayStart.h"
 
-#include "App/AppDelegate.h"
+#include "App/Boot/AppDelegate.h"
 #include "App/GameTypes.h"
 #include "Data/GameData.h"
 #include "Gameplay/Play/GameScene.h"
@@ -13,6 +13,9 @@ engine::RefPtr<engine::Scene> makePlayScreen(int exGender, int look, int weapon)
     GameData::gender() = exGender == 2 ? kGenderMale : kGenderFemale;
     GameData::player() = look;
     GameData::weapon() = weapon;
+    // A play screen is built in the coffee shop: the one it replaces goes back there only as it
+    // leaves, after this one is built, and would leave its scene's posters and music here.
+    GameData::scene() = kSceneCoffeeShop;
     engine::RefPtr<engine::Scene> scene = GameScene::scene();
     if (!scene) return nullptr;
     // What the store does when a weapon is picked: in hand, and the ex's hit ready for it.

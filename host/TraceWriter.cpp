@@ -1,5 +1,8 @@
 #include "host/TraceWriter.h"
 
+#include <cerrno>
+#include <cstring>
+
 #include "Gameplay/Play/PlaySnapshot.h"
 #include "engine/base/Log.h"
 #include "engine/base/TypeName.h"
@@ -47,14 +50,14 @@ std::string screenName(engine::Scene* scene) {
 
 }  // namespace
 
-TraceWriter::TraceWriter(const std::string& path) : m_file(std::fopen(path.c_str(), "w")) {
+TraceWriter::TraceWriter(const std::string& path)
+    : m_path(path), m_file(std::fopen(path.c_str(), "w")) {
     if (!m_file) {
-        ENGINE_LOG_ERROR("host: cannot write the trace to '%s'", path.c_str());
+        ENGINE_LOG_ERROR("host: cannot write the trace to '%s': %s", path.c_str(),
+                         std::strerror(errno));
         return;
     }
-    m_previousSink = GameTrace::setSink([this](const GameTrace::Record& r) {
-        write(r.kind == GameTrace::Kind::Event ? "event" : "state", r.name, r.machine);
-    });
+    m_previousSink = GameTrace::setSink([this](const GameTrace::Record& r) { record(r); });
     m_previousHook = engine::Director::getInstance()->setSceneChangeHook(
         [this](engine::Scene* running) { write("screen", screenName(running), {}); });
 }
@@ -66,19 +69,39 @@ TraceWriter::~TraceWriter() {
     std::fclose(m_file);
 }
 
-std::string TraceWriter::line(uint64_t frame, const char* kind, const std::string& name,
-                              const std::string& machine) {
-    std::string text = "{\"frame\":" + std::to_string(frame) + ",\"kind\":" + quoted(kind) +
-                       ",\"event\":" + quoted(name);
-    if (!machine.empty()) text += ",\"machine\":" + quoted(machine);
-    return text + ",\"snapshot\":" + snapshotJson(PlaySnapshot::take()) + "}\n";
+void TraceWriter::record(const GameTrace::Record& r) {
+    switch (r.kind) {
+        case GameTrace::Kind::Event:
+            write("event", r.name, {});
+            break;
+        case GameTrace::Kind::State:
+            write("state", r.name, ",\"machine\":" + quoted(r.machine));
+            break;
+        case GameTrace::Kind::Sound: {
+            char volume[32];
+            std::snprintf(volume, sizeof volume, "%g", double(r.volume));
+            write("sound", r.name,
+                  ",\"sound\":" + quoted(GameTrace::soundName(r.sound)) + ",\"volume\":" + volume);
+            break;
+        }
+    }
 }
 
-void TraceWriter::write(const char* kind, const std::string& name, const std::string& machine) {
+std::string TraceWriter::line(uint64_t frame, const char* kind, const std::string& name,
+                              const std::string& fields) {
+    return "{\"frame\":" + std::to_string(frame) + ",\"kind\":" + quoted(kind) +
+           ",\"event\":" + quoted(name) + fields +
+           ",\"snapshot\":" + snapshotJson(PlaySnapshot::take()) + "}\n";
+}
+
+void TraceWriter::write(const char* kind, const std::string& name, const std::string& fields) {
     const std::string text =
-        line(engine::Director::getInstance()->getTotalFrames(), kind, name, machine);
-    std::fputs(text.c_str(), m_file);
-    std::fflush(m_file);
+        line(engine::Director::getInstance()->getTotalFrames(), kind, name, fields);
+    if (m_failed) return;
+    if (std::fputs(text.c_str(), m_file) >= 0 && std::fflush(m_file) == 0) return;
+    m_failed = true;
+    ENGINE_LOG_ERROR("host: cannot write the trace to '%s': %s", m_path.c_str(),
+                     std::strerror(errno));
 }
 
 }  // namespace host

@@ -1,4 +1,4 @@
-#include "App/AppDelegate.h"
+#include "App/Boot/AppDelegate.h"
 #include "host/HostProgram.h"
 
 int main(int argc, char** argv) {

@@ -7,6 +7,8 @@ packages=(
     build-essential cmake pkg-config git
     libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
     libxml2-dev libsqlite3-dev
+    # the software renderer's compositor (optional: without it SDL blends)
+    libpixman-1-dev
     # PNG decoding at start-up: inflating a picture's data many times faster than zlib
     libdeflate-dev
     libgtest-dev libgmock-dev libbenchmark-dev
@@ -21,6 +23,8 @@ packages=(
     # the desktop release: launcher and metainfo checks, and the Debian package (CPack reads the
     # program's library dependencies with dpkg-shlibdeps and finds programs with file)
     desktop-file-utils appstream dpkg-dev file
+    # the tests that open a real window: a virtual X server
+    xvfb xauth
 )
 
 missing=()

@@ -4,6 +4,7 @@
 
 #include "Data/GameData.h"
 #include "ExVoiceTable.h"
+#include "GameTrace.h"
 #include "GameTypes.h"
 #include "engine/platform/AudioEngine.h"
 
@@ -50,10 +51,17 @@ engine::AudioEngine& audio() {
 }  // namespace
 
 void AudioManager::playSoundEffect(const std::string& name) {
+    GameTrace::soundStarted(name, GameTrace::Sound::Effect, audio().getEffectsVolume());
+    audio().playEffect(name);
+}
+
+void AudioManager::playVoice(const std::string& name) {
+    GameTrace::soundStarted(name, GameTrace::Sound::Voice, audio().getEffectsVolume());
     audio().playEffect(name);
 }
 
 void AudioManager::playBackgroundMusic(const std::string& name, bool loop) {
+    GameTrace::soundStarted(name, GameTrace::Sound::Music, audio().getBackgroundMusicVolume());
     audio().playBackgroundMusic(name, loop);
 }
 
@@ -70,7 +78,7 @@ void AudioManager::playWeaponSoundEffect(int weapon, int throwerGender) {
 }
 
 void AudioManager::playExVoice(int throwerGender, const std::string& phrase) {
-    playSoundEffect(ExVoiceTable::voice(throwerGender, phrase, GameData::player()));
+    playVoice(ExVoiceTable::voice(throwerGender, phrase, GameData::player()));
 }
 
 const char* AudioManager::weaponHitEffect(int weapon) {

@@ -4,13 +4,6 @@
 
 #include "Constants.h"
 #include "Data/LocalizationManager.h"
-#include "Gameplay/Projectiles/ProjectileWeapon.h"
-#include "Gameplay/Thrower/FemaleArrowAnimation.h"
-#include "Gameplay/Thrower/FemaleFlamethrower.h"
-#include "Gameplay/Thrower/FemaleThrowAnimation.h"
-#include "Gameplay/Thrower/MaleArrowAnimation.h"
-#include "Gameplay/Thrower/MaleFlamethrower.h"
-#include "Gameplay/Thrower/MaleThrowAnimation.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Random.h"
 #include "engine/ui/MessageBox.h"
@@ -122,29 +115,6 @@ void Utilities::generateSkelFilePlistName(int exAssetGender, int character, std:
                                           std::string& prefix) {
     plist = generateAssetName(exAssetGender, character) + "_skel.plist";
     prefix = generateAssetName(exAssetGender, character) + "_";
-}
-
-std::unique_ptr<StopMotionAnimatable> Utilities::createAnimation(int gender, int weapon) {
-    if (isWeaponInMask(weapon, kThrowAnimationMask)) {
-        if (gender == kGenderMale) return std::make_unique<MaleThrowAnimation>();
-        return std::make_unique<FemaleThrowAnimation>();
-    }
-    if (isWeaponInMask(weapon, kBowAnimationMask)) {
-        if (gender == kGenderMale) return std::make_unique<MaleArrowAnimation>();
-        return std::make_unique<FemaleArrowAnimation>();
-    }
-    if (isWeaponInMask(weapon, kFlamethrowerAnimationMask)) {
-        if (gender == kGenderFemale) return std::make_unique<FemaleFlamethrower>();
-        return std::make_unique<MaleFlamethrower>();
-    }
-    ENGINE_LOG_WARN("Debug: no thrower animation for weapon %d", weapon);
-    return nullptr;
-}
-
-engine::RefPtr<ProjectileWeapon> Utilities::getWeapon(int weapon) {
-    engine::RefPtr<ProjectileWeapon> projectile = ProjectileWeapon::createFor(weapon);
-    if (!projectile) ENGINE_LOG_WARN("Debug: no projectile for weapon %d", weapon);
-    return projectile;
 }
 
 std::string Utilities::generateWeaponAssetName(const std::string& word, int gender, int number) {

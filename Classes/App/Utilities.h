@@ -7,6 +7,7 @@
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
 
+class PlayField;
 class ProjectileWeapon;
 class StopMotionAnimatable;
 
@@ -28,7 +29,7 @@ public:
     static std::unique_ptr<StopMotionAnimatable> createAnimation(int gender, int weapon);
     // The flying projectile of a weapon: a Throwable for thrown weapons, an Arrow for the
     // bow-shot ones; none for a value that is no weapon.
-    static engine::RefPtr<ProjectileWeapon> getWeapon(int weapon);
+    static engine::RefPtr<ProjectileWeapon> getWeapon(int weapon, PlayField& field);
 
     static std::string generateAssetName(int gender, int number);
     static void generateSkelFilePlistName(int exAssetGender, int character, std::string& plist,

@@ -139,16 +139,18 @@ void GameData::initGameData() {
     achievementsPercentage().assign(entries, 0);
 }
 
+// Everything is written first and committed once, so a save reaches the disk whole: a purchase
+// never keeps its item without its price, whenever the game is stopped.
 void GameData::saveData() {
     store().setIntegerForKey("coins", asStored(coin()));
     for (int w = 0; w < kWeaponCount; ++w) {
         store().setIntegerForKey(Utilities::convertWeaponTypeToString(w),
                                  asStored(highScores()[static_cast<size_t>(w)]));
     }
-    store().flush();
     saveWeapons();
     saveScenes();
     saveCharacters();
+    store().flush();
 }
 
 void GameData::loadData() {
@@ -164,17 +166,14 @@ void GameData::loadData() {
 
 void GameData::saveWeapons() {
     store().setStringForKey("weapons", ownedWeapons());
-    store().flush();
 }
 
 void GameData::saveScenes() {
     store().setStringForKey("scenes", ownedScenes());
-    store().flush();
 }
 
 void GameData::saveCharacters() {
     store().setStringForKey("characters", ownedCharacters());
-    store().flush();
 }
 
 void GameData::saveBalloonTargetUsed() {
@@ -291,7 +290,7 @@ void GameData::addWeapon(int weaponType) {
 void GameData::purchaseWeapon(int weaponType) {
     if (!isWeapon(weaponType) || hasWeapon(weaponType)) return;
     addWeapon(weaponType);
-    saveWeapons();
+    saveData();
 }
 
 bool GameData::hasScene(int sceneType) {
@@ -305,7 +304,7 @@ void GameData::addScene(int sceneType) {
 void GameData::purchaseScene(int sceneType) {
     if (!isScene(sceneType) || hasScene(sceneType)) return;
     addScene(sceneType);
-    saveScenes();
+    saveData();
 }
 
 bool GameData::hasCharacter(int character) {
@@ -320,7 +319,7 @@ void GameData::addCharacter(int character) {
 void GameData::purchaseCharacter(int character) {
     if (!isBuyableLook(character) || hasCharacter(character)) return;
     addCharacter(character);
-    saveCharacters();
+    saveData();
 }
 
 // --- digits -------------------------------------------------------------------------------------

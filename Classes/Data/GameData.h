@@ -17,8 +17,11 @@ class GameData {
 public:
     // --- life cycle ---
     static void initGameData();
+    // Writes the coins, the high scores and the owned strings and commits them together.
     static void saveData();
     static void loadData();
+    // Each writes its owned string; it reaches the disk with the frame's other writes, or with
+    // the save that called it.
     static void saveWeapons();
     static void saveScenes();
     static void saveCharacters();
@@ -59,6 +62,8 @@ public:
     // --- ownership ---
     static bool hasWeapon(int weapon);
     static void addWeapon(int weapon);
+    // A purchase adds the item and saves the whole record, the balance the caller has already
+    // taken the price from included, in one commit.
     static void purchaseWeapon(int weapon);
     static bool hasScene(int scene);
     static void addScene(int scene);

@@ -22,9 +22,10 @@ std::string& LocalizationManager::language() {
     return code;
 }
 
-std::map<std::string, engine::RefPtr<engine::Node>>& LocalizationManager::registry() {
-    static std::map<std::string, engine::RefPtr<engine::Node>> labels;
-    return labels;
+// Never destroyed: labels that outlive the other statics still take their leave of it.
+LocalizationManager::Registry& LocalizationManager::registry() {
+    static Registry* labels = new Registry();
+    return *labels;
 }
 
 unsigned& LocalizationManager::serial() {
@@ -99,20 +100,25 @@ std::string LocalizationManager::getLocalization() {
     return language();
 }
 
-void LocalizationManager::addTranslateable(const std::string& key, engine::Node* label) {
-    if (dynamic_cast<engine::TextLabel*>(label) == nullptr) {
+void LocalizationManager::addTranslateable(const std::string& key, engine::Node* node) {
+    auto* label = dynamic_cast<engine::TextLabel*>(node);
+    if (label == nullptr) {
         ENGINE_LOG_WARN("Localization: %s registered without a text label",
                         engine::quotedForLog(key).c_str());
         return;
     }
-    registry()[key + "--" + std::to_string(serial())] = engine::RefPtr<engine::Node>(label);
+    registry()[key + "--" + std::to_string(serial())] = label;
     ++serial();
+    label->setFarewell(&LocalizationManager::forget);
+}
+
+void LocalizationManager::forget(const engine::TextLabel* label) {
+    std::erase_if(registry(), [label](const auto& entry) { return entry.second == label; });
 }
 
 void LocalizationManager::updateTranslateables() {
-    for (const auto& [registryKey, node] : registry()) {
+    for (const auto& [registryKey, label] : registry()) {
         std::string text = getStringForKey(registryKey.substr(0, registryKey.find("--")));
-        if (text.empty()) continue;
-        if (auto* label = dynamic_cast<engine::TextLabel*>(node.get())) label->setString(text);
+        if (!text.empty()) label->setString(text);
     }
 }

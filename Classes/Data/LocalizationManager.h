@@ -3,8 +3,8 @@
 #include <map>
 #include <string>
 
-#include "engine/base/Ref.h"
 #include "engine/scene/Node.h"
+#include "engine/text/TextLabel.h"
 
 // The string tables (language code -> key -> text), the current language, and the labels that
 // are re-texted when the language changes.
@@ -18,7 +18,8 @@ public:
     static void setLocalization(int code);
     static std::string getLocalization();
 
-    // The label must be a text label; it stays registered (and held) for the whole process.
+    // The label must be a text label. It stays registered while it lives, shown or not, and is
+    // not held: a screen's captions go with the screen.
     static void addTranslateable(const std::string& key, engine::Node* label);
     static void updateTranslateables();
 
@@ -28,7 +29,9 @@ public:
 private:
     static Table& strings();
     static std::string& language();
-    static std::map<std::string, engine::RefPtr<engine::Node>>& registry();
+    using Registry = std::map<std::string, engine::TextLabel*>;
+    static Registry& registry();
+    static void forget(const engine::TextLabel* label);
     static unsigned& serial();
     static void mergeDictionary(const std::string& file, bool replace);
 };

@@ -159,7 +159,7 @@ void QvLabelTTF::updateTexture() {
     if (engine::Texture2D* texture = getTexture())
         texture->setPixels(picture.pixels);
     else
-        setTexture(engine::Texture2D::createWithSurface(picture.pixels));
+        setTexture(engine::Texture2D::createWithSurface(picture.pixels).get());
     engine::Sprite::setTextureRect({{}, picture.size}, false, picture.size);
 }
 

@@ -49,7 +49,7 @@ float EaseIn::ease(float progress) const {
     return easing::powerIn(progress, m_rate);
 }
 RefPtr<Action> EaseIn::clone() const {
-    return create(cloneOf(*m_inner), m_rate);
+    return create(cloneOf(*m_inner).get(), m_rate);
 }
 RefPtr<FiniteTimeAction> EaseIn::reverse() const {
     if (m_rate == 0) {
@@ -70,7 +70,7 @@ float EaseSineInOut::ease(float progress) const {
     return easing::sineInOut(progress);
 }
 RefPtr<Action> EaseSineInOut::clone() const {
-    return create(cloneOf(*m_inner));
+    return create(cloneOf(*m_inner).get());
 }
 RefPtr<FiniteTimeAction> EaseSineInOut::reverse() const {
     auto inner = reversedInner();
@@ -87,7 +87,7 @@ float EaseBounceIn::ease(float progress) const {
     return easing::bounceIn(progress);
 }
 RefPtr<Action> EaseBounceIn::clone() const {
-    return create(cloneOf(*m_inner));
+    return create(cloneOf(*m_inner).get());
 }
 RefPtr<FiniteTimeAction> EaseBounceIn::reverse() const {
     auto inner = reversedInner();
@@ -102,7 +102,7 @@ float EaseBounceOut::ease(float progress) const {
     return easing::bounceOut(progress);
 }
 RefPtr<Action> EaseBounceOut::clone() const {
-    return create(cloneOf(*m_inner));
+    return create(cloneOf(*m_inner).get());
 }
 RefPtr<FiniteTimeAction> EaseBounceOut::reverse() const {
     auto inner = reversedInner();
@@ -117,7 +117,7 @@ float EaseBounceInOut::ease(float progress) const {
     return easing::bounceInOut(progress);
 }
 RefPtr<Action> EaseBounceInOut::clone() const {
-    return create(cloneOf(*m_inner));
+    return create(cloneOf(*m_inner).get());
 }
 RefPtr<FiniteTimeAction> EaseBounceInOut::reverse() const {
     auto inner = reversedInner();

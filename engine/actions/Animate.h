@@ -18,6 +18,9 @@ class Animate : public ActionInterval {
 public:
     // Null, with a log line, without an animation.
     [[nodiscard]] static RefPtr<Animate> create(Animation* animation);
+    [[nodiscard]] static RefPtr<Animate> create(const RefPtr<Animation>& animation) {
+        return create(animation.get());
+    }
 
     Animation* getAnimation() const { return m_animation.get(); }
 

@@ -65,7 +65,7 @@ void Repeat::update(float progress) {
 }
 
 RefPtr<Action> Repeat::clone() const {
-    return create(cloneOf(*m_inner), m_times);
+    return create(cloneOf(*m_inner).get(), m_times);
 }
 
 RefPtr<FiniteTimeAction> Repeat::reverse() const {

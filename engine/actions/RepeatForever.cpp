@@ -38,7 +38,7 @@ void RepeatForever::step(float dt) {
 }
 
 RefPtr<Action> RepeatForever::clone() const {
-    return create(cloneOf(*m_inner));
+    return create(cloneOf(*m_inner).get());
 }
 
 RefPtr<RepeatForever> RepeatForever::reverse() const {

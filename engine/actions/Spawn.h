@@ -13,10 +13,10 @@ class Spawn : public ActionGroup {
 public:
     [[nodiscard]] static RefPtr<Spawn> create(const std::vector<RefPtr<FiniteTimeAction>>& actions);
     template <typename... Actions>
-    requires(std::convertible_to<Actions, FiniteTimeAction*>&&...)
+    requires(std::convertible_to<Actions, RefPtr<FiniteTimeAction>>&&...)
         [[nodiscard]] static RefPtr<Spawn> create(Actions&&... actions) {
         return create(std::vector<RefPtr<FiniteTimeAction>>{
-            RefPtr<FiniteTimeAction>(static_cast<FiniteTimeAction*>(actions))...});
+            RefPtr<FiniteTimeAction>(std::forward<Actions>(actions))...});
     }
 
     RefPtr<Action> clone() const override;

@@ -59,7 +59,11 @@ public:
     T* operator->() const { return m_ptr; }
     T& operator*() const { return *m_ptr; }
     explicit operator bool() const { return m_ptr != nullptr; }
-    operator T*() const { return m_ptr; }
+    operator T*() const& { return m_ptr; }
+    // A temporary RefPtr may be the only owner of what create() just built: letting it decay to
+    // a raw pointer would hand out an object that dies at the end of the statement. Pass the
+    // RefPtr itself, or say .get() where the callee takes its own hold.
+    operator T*() const&& = delete;
 
 private:
     void acquire() {

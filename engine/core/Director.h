@@ -38,6 +38,10 @@ public:
     void runWithScene(Scene* scene);
     void replaceScene(Scene* scene);
     void pushScene(Scene* scene);
+    // The same, straight from a screen's create(); the director holds the scene from here on.
+    void runWithScene(const RefPtr<Scene>& scene) { runWithScene(scene.get()); }
+    void replaceScene(const RefPtr<Scene>& scene) { replaceScene(scene.get()); }
+    void pushScene(const RefPtr<Scene>& scene) { pushScene(scene.get()); }
     void popScene();
     // The screen being shown; a change asked for this step shows from the next one.
     Scene* getRunningScene() const { return m_runningScene.get(); }

@@ -36,19 +36,19 @@ RefPtr<MenuItemImage> MenuItemImage::create(const std::string& normalFile,
 
 MenuItemImage::MenuItemImage(const std::string& normalFile, const std::string& selectedFile,
                              const std::string& disabledFile, Callback callback)
-    : MenuItemSprite(imageOfFile(normalFile), imageOfFile(selectedFile), imageOfFile(disabledFile),
-                     std::move(callback)) {}
+    : MenuItemSprite(imageOfFile(normalFile).get(), imageOfFile(selectedFile).get(),
+                     imageOfFile(disabledFile).get(), std::move(callback)) {}
 
 void MenuItemImage::setNormalSpriteFrame(SpriteFrame* frame) {
-    setNormalImage(imageOfFrame(frame));
+    setNormalImage(imageOfFrame(frame).get());
 }
 
 void MenuItemImage::setSelectedSpriteFrame(SpriteFrame* frame) {
-    setSelectedImage(imageOfFrame(frame));
+    setSelectedImage(imageOfFrame(frame).get());
 }
 
 void MenuItemImage::setDisabledSpriteFrame(SpriteFrame* frame) {
-    setDisabledImage(imageOfFrame(frame));
+    setDisabledImage(imageOfFrame(frame).get());
 }
 
 }  // namespace engine

@@ -166,14 +166,20 @@ void FileUtils::setWritablePath(const std::string& dir) {
 }
 
 std::string FileUtils::getWritablePath() const {
+    std::string reason;
+    std::string dir = makeWritablePath(reason);
+    if (dir.empty()) ENGINE_LOG_ERROR("FileUtils: %s", reason.c_str());
+    return dir;
+}
+
+std::string FileUtils::makeWritablePath(std::string& reason) const {
     std::string dir = m_writablePath.empty() ? defaultWritablePath() : m_writablePath;
     if (dir.empty()) {
-        ENGINE_LOG_ERROR("FileUtils: no home folder, so no place to save data");
+        reason = "no home folder, so no place to save data";
         return {};
     }
     if (!makeFolders(dir)) {
-        ENGINE_LOG_ERROR("FileUtils: cannot create the data folder %s: %s", dir.c_str(),
-                         std::strerror(errno));
+        reason = "cannot create the data folder " + dir + ": " + std::strerror(errno);
         return {};
     }
     return dir;

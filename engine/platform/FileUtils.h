@@ -41,6 +41,8 @@ public:
     void setWritablePath(const std::string& dir);
     // Creates the folder (mode 0700) when it is missing; "" and one log line when that fails.
     std::string getWritablePath() const;
+    // The same without the log line: "" with why not in `reason`.
+    std::string makeWritablePath(std::string& reason) const;
 
 private:
     FileUtils();

@@ -76,7 +76,7 @@ std::string refusalOf(const std::string& file, const std::string& which, int err
 // anyway would not be safe either: SQLite opens a file it can only read read-only and leaves
 // -wal and -shm files of that same read-only mode beside it, which go on refusing every save
 // after the player has given the permission back. "" when the file and the companions there
-// are may be read and written, else why not, on one line.
+// are may be read and written and none is a symbolic link, else why not, on one line.
 std::string refusal(const std::string& path) {
     // SQLite makes the -wal and -shm files beside the store each time it opens it, so a folder
     // the game may not write refuses it as surely as the file itself.
@@ -89,13 +89,21 @@ std::string refusal(const std::string& path) {
     }
     for (const char* suffix : {"", "-wal", "-shm"}) {
         const std::string file = path + suffix;
+        const std::string which =
+            *suffix ? "its companion " + path.substr(slash + 1) + suffix : "it";
+        // A link is no damaged file of ours, and writing through it would write wherever it
+        // points: it is left where it is, for the player who made it.
+        struct stat info {};
+        if (::lstat(file.c_str(), &info) == 0 && S_ISLNK(info.st_mode)) {
+            return which +
+                   " is a symbolic link; the game saves only into a file of its own, "
+                   "so it leaves the link as it is";
+        }
         // The effective ids are the ones the game opens files with.
         if (::faccessat(AT_FDCWD, file.c_str(), R_OK | W_OK, AT_EACCESS) == 0) continue;
         // Missing, or a fault of another kind, which the opening itself judges.
         if (errno != EACCES && errno != EPERM) continue;
-        const int error = errno;
-        return refusalOf(file, *suffix ? "its companion " + path.substr(slash + 1) + suffix : "it",
-                         error);
+        return refusalOf(file, which, errno);
     }
     return {};
 }

@@ -27,8 +27,9 @@ public:
     // Opens the file at `path` (creating it when missing) and reads every saved value into
     // `values`. A file that is not a database, fails its check or cannot be opened is renamed to
     // "<path>.damaged-<UTC time>" (never over an existing name) and a fresh file begins. Null,
-    // with a log line, when no file can be used at all: a busy file, or one the game may not read
-    // and write (by its mode or owner, or those of its -wal or -shm), is left exactly as it is.
+    // with a log line, when no file can be used at all: a busy file, a symbolic link, or one the
+    // game may not read and write (by its mode or owner, or those of its -wal or -shm), is left
+    // exactly as it is.
     // A row whose value does not fit its kind is logged and left out of `values`; before a
     // commit first replaces such a row, the file is copied to "<path>.kept-<UTC time>".
     static std::unique_ptr<ProgressDatabase> open(const std::string& path, Values& values);

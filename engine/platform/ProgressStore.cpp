@@ -17,12 +17,18 @@ ProgressStore*& gameStore() {
     return store;
 }
 
+bool& inMemoryOnly() {
+    static bool only = false;
+    return only;
+}
+
 }  // namespace
 
 ProgressStore* ProgressStore::getInstance() {
     ProgressStore*& store = gameStore();
     if (!store) {
         store = new ProgressStore();
+        if (inMemoryOnly()) return store;
         std::string dir = FileUtils::getInstance()->getWritablePath();
         if (dir.empty()) {
             ENGINE_LOG_ERROR("progress store: no data folder; progress will not be saved");
@@ -35,7 +41,13 @@ ProgressStore* ProgressStore::getInstance() {
 
 void ProgressStore::setDataDirectory(const std::string& dir) {
     destroyInstance();
+    inMemoryOnly() = false;
     FileUtils::getInstance()->setWritablePath(dir);
+}
+
+void ProgressStore::keepInMemoryOnly() {
+    destroyInstance();
+    inMemoryOnly() = true;
 }
 
 void ProgressStore::destroyInstance() {

@@ -34,6 +34,9 @@ public:
     static void setDataDirectory(const std::string& dir);
     // Flushes and closes the game's store (at shutdown).
     static void destroyInstance();
+    // From now until the next setDataDirectory() the game's store opens no file and keeps its
+    // values in memory: for a run whose data folder cannot be used, which has said so already.
+    static void keepInMemoryOnly();
 
     // A store that is not open keeps its values in memory only.
     ProgressStore() = default;

@@ -88,7 +88,8 @@ int pixel(float coordinate) {
 // --- making ------------------------------------------------------------------------------------
 
 std::unique_ptr<SdlRenderer> SdlRenderer::createHeadless(int width, int height,
-                                                         const std::string& driverName) {
+                                                         const std::string& driverName,
+                                                         SoftwareDrawing drawing) {
     if (width <= 0 || height <= 0) {
         ENGINE_LOG_ERROR("headless frame of %dx%d pixels refused", width, height);
         return nullptr;
@@ -112,6 +113,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::createHeadless(int width, int height,
         }
         std::unique_ptr<SdlRenderer> made(new SdlRenderer(renderer, nullptr, window));
         made->m_ownsVideo = startVideo;
+        if (drawing == SoftwareDrawing::Composited) made->startCompositing();
         made->setViewport(frame, {}, 1);
         return made;
     }
@@ -125,6 +127,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::createHeadless(int width, int height,
         return nullptr;
     }
     std::unique_ptr<SdlRenderer> made(new SdlRenderer(renderer, surface, nullptr));
+    if (drawing == SoftwareDrawing::Composited) made->startCompositing();
     made->setViewport(frame, {}, 1);
     return made;
 }
@@ -140,6 +143,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::createForWindow(SDL_Window* window,
     SDL_Renderer* renderer = makeWindowRenderer(window, driverName, vsync);
     if (!renderer) return nullptr;
     std::unique_ptr<SdlRenderer> made(new SdlRenderer(renderer, nullptr, nullptr));
+    made->startCompositing();
     made->setViewport(made->targetSize(), {}, 1);
     return made;
 }
@@ -148,17 +152,37 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface, SDL_Windo
     : m_renderer(renderer),
       m_surface(surface),
       m_ownedWindow(ownedWindow),
-      m_turnedPictures(renderer) {
+      m_turnedPictures(renderer),
+      m_turnedOnCpu(nullptr) {
     m_everyQuadAsTriangles = driverName() != "software";
 }
 
 SdlRenderer::~SdlRenderer() {
     m_turnedPictures.clear();
+    m_turnedOnCpu.clear();
     Texture2D::forgetDeviceTextures(m_renderer);
     SDL_DestroyRenderer(m_renderer);
     if (m_surface) SDL_FreeSurface(m_surface);
     if (m_ownedWindow) SDL_DestroyWindow(m_ownedWindow);
     if (m_ownsVideo) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void SdlRenderer::startCompositing() {
+    if (m_everyQuadAsTriangles) return;  // a GPU driver draws its own pixels
+    SDL_Surface* surface = frameSurface();
+    std::unique_ptr<Compositor> compositor = makeCompositor();
+    if (!compositor || !surface || !compositor->drawsInto(*surface)) return;
+    m_compositor = std::move(compositor);
+}
+
+SDL_Surface* SdlRenderer::frameSurface() const {
+    if (m_surface) return m_surface;
+    SDL_Window* window = SDL_RenderGetWindow(m_renderer);
+    return window ? SDL_GetWindowSurface(window) : nullptr;
+}
+
+SDL_Surface* SdlRenderer::outputSurface() const {
+    return m_output.drawnTarget ? m_output.drawnTarget->drawnPixels() : frameSurface();
 }
 
 std::string SdlRenderer::driverName() const {
@@ -195,6 +219,13 @@ void SdlRenderer::useOutput(const Output& output) {
     m_outputToTarget = AffineTransform::make(s, 0, 0, -s, output.offset.x,
                                              output.offset.y + s * output.frameSize.height);
     SDL_SetRenderTarget(m_renderer, output.target);
+    if (m_compositor) {
+        // A window's surface is made again when the window changes size.
+        if (SDL_Surface* surface = outputSurface()) {
+            const PixelBox box = outputBox();
+            m_compositor->setDestination(surface, {box.x, box.y, box.w, box.h});
+        }
+    }
     if (coversTarget()) {
         SDL_RenderSetClipRect(m_renderer, nullptr);
         return;
@@ -212,7 +243,7 @@ SdlRenderer::PixelBox SdlRenderer::outputBox() const {
 }
 
 bool SdlRenderer::coversTarget() const {
-    if (m_output.target) return true;
+    if (m_output.target || m_output.drawnTarget) return true;
     const PixelBox box = outputBox();
     const Size whole = targetSize();
     return box.x <= 0 && box.y <= 0 && box.x + box.w >= whole.width &&
@@ -230,8 +261,13 @@ void SdlRenderer::beginFrame(Color4B clearColor) {
     useOutput(m_frame);
     if (!coversTarget()) {
         // The bars around the frame.
-        SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
-        SDL_RenderClear(m_renderer);
+        if (m_compositor) {
+            SDL_Surface* surface = frameSurface();
+            SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 0, 0, 0, 255));
+        } else {
+            SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
+            SDL_RenderClear(m_renderer);
+        }
     }
     clear(clearColor);
 }
@@ -251,6 +287,10 @@ void SdlRenderer::present() {
 }
 
 void SdlRenderer::clear(Color4B color) {
+    if (m_compositor) {
+        m_compositor->clear(color);
+        return;
+    }
     submitBatch();
     SDL_SetRenderDrawColor(m_renderer, color.r, color.g, color.b, color.a);
     if (coversTarget()) {
@@ -271,6 +311,14 @@ bool SdlRenderer::pushRenderTarget(Texture2D& target) {
         ENGINE_LOG_WARN("pushRenderTarget: the texture was not made as a render target");
         return false;
     }
+    if (m_compositor) {
+        if (!target.drawnPixels()) return false;
+        // What is drawn from now on changes the pixels the target is drawn with.
+        target.drawnPixelsChanged();
+        m_pushed.push_back(m_output);
+        useOutput({target.getContentSizeInPixels(), {}, 1, nullptr, &target});
+        return true;
+    }
     SDL_Texture* texture = target.deviceTexture(m_renderer);
     if (!texture) return false;
     m_pushed.push_back(m_output);
@@ -289,6 +337,10 @@ void SdlRenderer::popRenderTarget() {
 }
 
 void SdlRenderer::prepareTexture(Texture2D& texture) {
+    if (m_compositor) {
+        texture.premultipliedPixels();
+        return;
+    }
     texture.deviceTexture(m_renderer);
 }
 
@@ -363,6 +415,12 @@ BlendFunc effectiveBlend(const TexturedQuad& quad) {
 
 void SdlRenderer::drawQuad(const TexturedQuad& quad, const AffineTransform& world) {
     if (!quad.texture || quad.color.a == 0) return;
+    if (m_compositor) {
+        const auto [origin, across, down] =
+            quadEdges(quad.quad, quad.rotated, quad.flipX, quad.flipY, toTarget(world));
+        if (coversPixels(across, down)) composeQuad(quad, origin, across, down);
+        return;
+    }
     SDL_Texture* texture = quad.texture->deviceTexture(m_renderer);
     if (!texture) return;
     const auto [origin, across, down] =
@@ -427,25 +485,25 @@ void SdlRenderer::drawCopy(SDL_Texture* texture, const TexturedQuad& quad, QuadP
     ++m_counts.rotatedCopies;
 }
 
-bool SdlRenderer::drawTurnedCopy(const TexturedQuad& quad, Vec2 origin, Vec2 across, Vec2 down) {
-    // Asked here, on the way to triangles, so the texture is known to be smooth and turned off
-    // the quarters unless the quad is sheared; sheared and blocky pictures keep their paths.
-    if (!quad.texture->isAntiAliased() || !staysPerpendicular(across, down)) return false;
+TurnedPictureCache::Picture* SdlRenderer::turnedPictureFor(const TexturedQuad& quad, Vec2 origin,
+                                                           Vec2 across, Vec2 down, SDL_FRect& box) {
+    if (!quad.texture->isAntiAliased() || !staysPerpendicular(across, down)) return nullptr;
     // A mirror has its down edge on the other side of across: no turn of the picture shows it.
-    if (across.x * down.y - across.y * down.x <= 0) return false;
+    if (across.x * down.y - across.y * down.x <= 0) return nullptr;
     const float regionW = quad.region.size.width, regionH = quad.region.size.height;
-    if (!(regionW > 0 && regionH > 0)) return false;
+    if (!(regionW > 0 && regionH > 0)) return nullptr;
     const float scaleAcross = across.length() / regionW;
     const float scaleDown = down.length() / regionH;
-    if (!(std::fabs(scaleAcross - scaleDown) <= 0.01f * scaleAcross)) return false;
+    if (!(std::fabs(scaleAcross - scaleDown) <= 0.01f * scaleAcross)) return nullptr;
 
     // Target pixels run y down, so the angle of across from the x axis is the clockwise turn.
     const float degrees = radiansToDegrees(std::atan2(across.y, across.x));
     const SDL_Rect region{pixel(quad.region.origin.x), pixel(quad.region.origin.y), pixel(regionW),
                           pixel(regionH)};
+    TurnedPictureCache& cache = m_compositor ? m_turnedOnCpu : m_turnedPictures;
     TurnedPictureCache::Picture* picture =
-        m_turnedPictures.find(*quad.texture, region, TurnedPictureCache::bucketOf(degrees));
-    if (!picture) return false;
+        cache.find(*quad.texture, region, TurnedPictureCache::bucketOf(degrees));
+    if (!picture) return nullptr;
 
     // The turned picture's centre is the region's: it goes on the quad's centre, scaled as the
     // quad scales the region.
@@ -453,7 +511,16 @@ bool SdlRenderer::drawTurnedCopy(const TexturedQuad& quad, Vec2 origin, Vec2 acr
     const Vec2 centre = origin + (across + down) * 0.5f;
     const float w = static_cast<float>(picture->w) * scale;
     const float h = static_cast<float>(picture->h) * scale;
-    const SDL_FRect box{centre.x - w / 2, centre.y - h / 2, w, h};
+    box = {centre.x - w / 2, centre.y - h / 2, w, h};
+    return picture;
+}
+
+bool SdlRenderer::drawTurnedCopy(const TexturedQuad& quad, Vec2 origin, Vec2 across, Vec2 down) {
+    // Asked here, on the way to triangles, so the texture is known to be smooth and turned off
+    // the quarters unless the quad is sheared; sheared and blocky pictures keep their paths.
+    SDL_FRect box;
+    TurnedPictureCache::Picture* picture = turnedPictureFor(quad, origin, across, down, box);
+    if (!picture) return false;
     submitBatch();
     // The quad's own blend: the turned picture has clear corners even where the texture is
     // opaque, so the plain copy an opaque picture gets would show them black.
@@ -461,6 +528,48 @@ bool SdlRenderer::drawTurnedCopy(const TexturedQuad& quad, Vec2 origin, Vec2 acr
     SDL_RenderCopyF(m_renderer, picture->device, nullptr, &box);
     ++m_counts.turnedCopies;
     return true;
+}
+
+void SdlRenderer::composeQuad(const TexturedQuad& quad, Vec2 origin, Vec2 across, Vec2 down) {
+    const bool upright = staysUpright(across, down);
+    SDL_FRect box;
+    if (quad.approximateTurn && !upright) {
+        // Turned ahead, a picture is blended by a plain scaled copy, several times cheaper than
+        // turning it on the way.
+        if (const TurnedPictureCache::Picture* turned =
+                turnedPictureFor(quad, origin, across, down, box)) {
+            const Compositor::Picture picture{
+                turned->pixels, {0, 0, turned->w, turned->h}, true, false};
+            m_compositor->drawPicture(picture, {box.x, box.y}, {box.w, 0}, {0, box.h}, quad.color,
+                                      quad.blend);
+            ++m_counts.turnedCopies;
+            return;
+        }
+    }
+    const SDL_Surface* pixels = quad.texture->premultipliedPixels();
+    if (!pixels) return;
+    if (upright) {
+        // On the box SDL's copy would take, so pieces meet as they do there.
+        QuadPlacement placed;
+        placed.path = QuadPlacement::Path::Copy;
+        placed.origin = origin;
+        placed.across = across;
+        placed.down = down;
+        fitCopyBox(placed);
+        snapCopyToPixelEdges(placed);
+        if (!(placed.w > 0 && placed.h > 0)) return;
+        origin = {placed.x, placed.y};
+        across = {placed.w, 0};
+        down = {0, placed.h};
+    }
+    const Compositor::Picture picture{
+        pixels,
+        {pixel(quad.region.origin.x), pixel(quad.region.origin.y), pixel(quad.region.size.width),
+         pixel(quad.region.size.height)},
+        quad.texture->isAntiAliased(),
+        quad.texture->isOpaque()};
+    m_compositor->drawPicture(picture, origin, across, down, quad.color, quad.blend);
+    ++m_counts.composited;
 }
 
 // Four divisions a quad would add up.
@@ -481,6 +590,10 @@ void SdlRenderer::drawSolidRect(const Rect& rect, Color4B color, BlendFunc blend
     const Vec2 corners[4] = {
         t.apply({rect.getMinX(), rect.getMaxY()}), t.apply({rect.getMaxX(), rect.getMaxY()}),
         t.apply({rect.getMaxX(), rect.getMinY()}), t.apply({rect.getMinX(), rect.getMinY()})};
+    if (m_compositor) {
+        composeSolidRect(corners, t.b == 0 && t.c == 0, color, blend);
+        return;
+    }
     SDL_SetRenderDrawBlendMode(m_renderer,
                                static_cast<SDL_BlendMode>(blendModeFor(blend, nullptr)));
     ++m_counts.solids;
@@ -498,6 +611,21 @@ void SdlRenderer::drawSolidRect(const Rect& rect, Color4B color, BlendFunc blend
         return;
     }
     fillCorners(corners, color);
+}
+
+void SdlRenderer::composeSolidRect(const Vec2 corners[4], bool upright, Color4B color,
+                                   BlendFunc blend) {
+    ++m_counts.solids;
+    if (!upright) {
+        m_compositor->fillCorners(corners, color, blend);
+        return;
+    }
+    // Whole pixels, as SDL's fill gets them.
+    const int x0 = static_cast<int>(std::round(std::fmin(corners[0].x, corners[2].x)));
+    const int y0 = static_cast<int>(std::round(std::fmin(corners[0].y, corners[2].y)));
+    const int x1 = static_cast<int>(std::round(std::fmax(corners[0].x, corners[2].x)));
+    const int y1 = static_cast<int>(std::round(std::fmax(corners[0].y, corners[2].y)));
+    if (x1 > x0 && y1 > y0) m_compositor->fillBox({x0, y0, x1 - x0, y1 - y0}, color, blend);
 }
 
 void SdlRenderer::fillCorners(const Vec2 corners[4], Color4B color) {
@@ -519,10 +647,32 @@ void SdlRenderer::drawPolyline(const Vec2* points, size_t count, bool closed, Co
     line.reserve(count + 1);
     for (size_t i = 0; i < count; ++i) line.push_back(sdlPoint(t.apply(points[i])));
     if (closed) line.push_back(line.front());
+    ++m_counts.lines;
+    if (m_compositor) {
+        composeLines(line, color);
+        return;
+    }
     SDL_SetRenderDrawColor(m_renderer, color.r, color.g, color.b, color.a);
     SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
     SDL_RenderDrawLinesF(m_renderer, line.data(), static_cast<int>(line.size()));
-    ++m_counts.lines;
+}
+
+void SdlRenderer::composeLines(const std::vector<SDL_FPoint>& line, Color4B color) {
+    // Lines are few (outlines for looking at a screen), so SDL draws them, into the frame or
+    // through a renderer made for the moment over a target's pixels, and at once: the
+    // compositor's drawing after them must land on top.
+    SDL_Surface* targetPixels =
+        m_output.drawnTarget ? m_output.drawnTarget->drawnPixels() : nullptr;
+    SDL_Renderer* renderer = targetPixels ? SDL_CreateSoftwareRenderer(targetPixels) : m_renderer;
+    if (!renderer) {
+        ENGINE_LOG_ERROR("lines into a render target cannot be drawn: %s", SDL_GetError());
+        return;
+    }
+    SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    SDL_RenderDrawLinesF(renderer, line.data(), static_cast<int>(line.size()));
+    SDL_RenderFlush(renderer);
+    if (targetPixels) SDL_DestroyRenderer(renderer);
 }
 
 // --- reading back ------------------------------------------------------------------------------
@@ -537,8 +687,7 @@ bool SdlRenderer::saveScreenshot(const std::string& path) {
         return false;
     }
     const SDL_Rect rect{box.x, box.y, box.w, box.h};
-    bool ok = SDL_RenderReadPixels(m_renderer, &rect, SDL_PIXELFORMAT_RGBA32, picture->pixels,
-                                   picture->pitch) == 0;
+    bool ok = readOutput(rect, picture->pixels, picture->pitch);
     if (!ok) ENGINE_LOG_ERROR("screenshot: the frame cannot be read: %s", SDL_GetError());
     if (ok && IMG_SavePNG(picture, path.c_str()) != 0) {
         ENGINE_LOG_ERROR("screenshot: cannot write '%s': %s", path.c_str(), IMG_GetError());
@@ -556,11 +705,26 @@ Color4B SdlRenderer::readPixel(int x, int y) {
     const SDL_Rect rect{static_cast<int>(m_output.offset.x + (x + 0.5f) * s),
                         static_cast<int>(m_output.offset.y + (frame.height - y - 0.5f) * s), 1, 1};
     uint8_t rgba[4] = {0, 0, 0, 0};
-    if (SDL_RenderReadPixels(m_renderer, &rect, SDL_PIXELFORMAT_RGBA32, rgba, 4) != 0) {
+    if (!readOutput(rect, rgba, 4)) {
         ENGINE_LOG_ERROR("readPixel: %s", SDL_GetError());
         return {0, 0, 0, 0};
     }
     return {rgba[0], rgba[1], rgba[2], rgba[3]};
+}
+
+bool SdlRenderer::readOutput(const SDL_Rect& box, void* rgba, int pitch) {
+    if (!m_compositor)
+        return SDL_RenderReadPixels(m_renderer, &box, SDL_PIXELFORMAT_RGBA32, rgba, pitch) == 0;
+    const SDL_Surface* surface = outputSurface();
+    if (!surface || box.x < 0 || box.y < 0 || box.x + box.w > surface->w ||
+        box.y + box.h > surface->h) {
+        SDL_SetError("the box is not inside the drawn pixels");
+        return false;
+    }
+    const auto* first =
+        static_cast<const uint8_t*>(surface->pixels) + box.y * surface->pitch + box.x * 4;
+    return SDL_ConvertPixels(box.w, box.h, surface->format->format, first, surface->pitch,
+                             SDL_PIXELFORMAT_RGBA32, rgba, pitch) == 0;
 }
 
 }  // namespace engine

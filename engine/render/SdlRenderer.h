@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/render/Compositor.h"
 #include "engine/render/QuadBatch.h"
 #include "engine/render/QuadPlacement.h"
 #include "engine/render/Renderer.h"
@@ -25,13 +26,19 @@ namespace engine {
 // uniformly, so a window of another shape shows it with bars around it.
 class SdlRenderer final : public Renderer {
 public:
+    // How the software renderer puts pixels down: with the compositor this build has (pixman),
+    // or through SDL's own drawing, which is what a build without one does. GPU drivers draw
+    // through SDL either way.
+    enum class SoftwareDrawing { Composited, Sdl };
+
     // Offscreen: SDL's software renderer on a memory picture of the frame size. Needs no
     // display, and is exact, so tests and screenshots can rely on its pixels. With a driver
     // name, that SDL render driver on a hidden window of the current video driver instead
     // (for example "opengles2" under the offscreen video driver). Null (logged) when it cannot
     // be made.
     [[nodiscard]] static std::unique_ptr<SdlRenderer> createHeadless(
-        int width, int height, const std::string& driverName = {});
+        int width, int height, const std::string& driverName = {},
+        SoftwareDrawing drawing = SoftwareDrawing::Composited);
     // For a window: the named SDL render driver ("software", "opengl", "opengles2", ...) or,
     // with an empty name, the accelerated one where there is one and software otherwise.
     // Null (logged, with the drivers there are) when it cannot be made.
@@ -85,6 +92,8 @@ public:
         // Quads that allowed an approximate turn drawn as plain copies of turned pictures.
         int turnedCopies = 0;
         int geometry = 0;
+        // Quads drawn by the compositor.
+        int composited = 0;
         int solids = 0;
         int lines = 0;
     };
@@ -92,6 +101,8 @@ public:
 
     SDL_Renderer* getSdlRenderer() const { return m_renderer; }
     std::string driverName() const;
+    // Whether the compositor puts this renderer's pixels down.
+    bool composites() const { return m_compositor != nullptr; }
 
 private:
     // Where output points go: the frame's placement in the window, or a render target.
@@ -100,9 +111,19 @@ private:
         Vec2 offset;
         float scale = 1;
         SDL_Texture* target = nullptr;
+        // A render target the compositor draws into (its pixels live on the CPU).
+        Texture2D* drawnTarget = nullptr;
     };
 
     SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface, SDL_Window* ownedWindow);
+    // Takes the compositor for the software renderer when this build has one and it draws into
+    // the surface SDL presents.
+    void startCompositing();
+    // The surface the frame is drawn into on the software renderer: the memory picture, or the
+    // window's surface.
+    SDL_Surface* frameSurface() const;
+    // The surface the compositor draws into now.
+    SDL_Surface* outputSurface() const;
     void useOutput(const Output& output);
     // Node space to target pixels (y down) under the current output: world.concat of the
     // output's map, which only scales and moves (its b and c are 0), so only the products that
@@ -136,6 +157,10 @@ private:
     // the copy cannot stand in for: mirrored, stretched unevenly or sheared, or a picture that
     // cannot be turned.
     bool drawTurnedCopy(const TexturedQuad& quad, Vec2 origin, Vec2 across, Vec2 down);
+    // The turned picture that stands in for such a quad, and the box it is copied to; null for
+    // a quad it cannot stand in for.
+    TurnedPictureCache::Picture* turnedPictureFor(const TexturedQuad& quad, Vec2 origin,
+                                                  Vec2 across, Vec2 down, SDL_FRect& box);
     // What a region's texture coordinates are worked out from: the region and the texture's
     // size in pixels. Compared bit for bit, which is a few word compares rather than six float
     // ones: equal bits are equal values, and an equal value with other bits (-0) is only
@@ -159,6 +184,11 @@ private:
     const TextureSpan& newTextureSpan(const SpanKey& key);
     void setBlendMode(Texture2D& texture, SDL_Texture* device, int mode);
     void fillCorners(const Vec2 corners[4], Color4B color);
+    void composeQuad(const TexturedQuad& quad, Vec2 origin, Vec2 across, Vec2 down);
+    void composeSolidRect(const Vec2 corners[4], bool upright, Color4B color, BlendFunc blend);
+    void composeLines(const std::vector<SDL_FPoint>& line, Color4B color);
+    // Copies a box of the current output's pixels out as RGBA bytes.
+    bool readOutput(const SDL_Rect& box, void* rgba, int pitch);
 
     SDL_Renderer* m_renderer = nullptr;
     SDL_Surface* m_surface = nullptr;     // the memory picture when offscreen
@@ -184,6 +214,10 @@ private:
     // Pictures turned ahead for quads that allow an approximate turn; device textures of this
     // renderer, so they are let go before it is.
     TurnedPictureCache m_turnedPictures;
+    // The same for the compositor, kept on the CPU.
+    TurnedPictureCache m_turnedOnCpu;
+    // Null while SDL draws the pixels.
+    std::unique_ptr<Compositor> m_compositor;
 };
 
 }  // namespace engine

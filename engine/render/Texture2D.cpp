@@ -6,6 +6,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
+#include "engine/render/PremultipliedPixels.h"
 
 namespace engine {
 
@@ -64,6 +65,7 @@ Texture2D::~Texture2D() {
     liveTextures().erase(this);
     dropDeviceTexture();
     dropPixels();
+    if (m_drawn) SDL_FreeSurface(m_drawn);
 }
 
 RefPtr<Texture2D> Texture2D::createWithSurface(SDL_Surface* surface, bool premultipliedAlpha) {
@@ -153,9 +155,49 @@ void Texture2D::dropDeviceTexture() {
 }
 
 void Texture2D::dropPixels() {
+    dropPremultiplied();
     if (m_pixels) SDL_FreeSurface(m_pixels);
     m_pixels = nullptr;
     m_pixelVersion = 0;
+}
+
+void Texture2D::dropPremultiplied() {
+    if (m_premultiplied) SDL_FreeSurface(m_premultiplied);
+    m_premultiplied = nullptr;
+}
+
+const SDL_Surface* Texture2D::premultipliedPixels() {
+    if (m_premultiplied) return m_premultiplied;
+    const SDL_Surface* from = m_renderTarget ? m_drawn : m_pixels;
+    if (!from) return nullptr;
+    // A render target's pixels are read as straight alpha, as SDL reads a device target's.
+    SDL_Surface* made = premultipliedArgb(*from, m_premultipliedAlpha && !m_renderTarget);
+    if (!made) {
+        if (!m_failureLogged)
+            ENGINE_LOG_ERROR("texture of %dx%d pixels cannot be drawn on the CPU: %s", from->w,
+                             from->h, SDL_GetError());
+        m_failureLogged = true;
+        return nullptr;
+    }
+    m_premultiplied = made;
+    return made;
+}
+
+SDL_Surface* Texture2D::drawnPixels() {
+    if (!m_renderTarget) return nullptr;
+    if (!m_drawn) {
+        // Made cleared: a target is transparent until something is drawn into it.
+        m_drawn = SDL_CreateRGBSurfaceWithFormat(0, m_pixelsWide, m_pixelsHigh, 32,
+                                                 SDL_PIXELFORMAT_ARGB8888);
+        if (!m_drawn)
+            ENGINE_LOG_ERROR("render target of %dx%d pixels: no memory: %s", m_pixelsWide,
+                             m_pixelsHigh, SDL_GetError());
+    }
+    return m_drawn;
+}
+
+void Texture2D::drawnPixelsChanged() {
+    dropPremultiplied();
 }
 
 void Texture2D::forgetDeviceTextures(SDL_Renderer* renderer) {

@@ -58,6 +58,18 @@ public:
     // there are none.
     uint64_t getPixelVersion() const { return m_pixelVersion; }
 
+    // For drawing on the CPU: the pixels multiplied by their alpha, as 32-bit ARGB
+    // (SDL_PIXELFORMAT_ARGB8888), made on first use and kept until the pixels change. For a
+    // render target drawn on the CPU, what was drawn into it. Null (logged once) when there are
+    // none or they cannot be converted.
+    const SDL_Surface* premultipliedPixels();
+    // For a render target drawn into on the CPU: its pixels as a blend leaves them, 32-bit
+    // ARGB, clear at first. Read as straight alpha when the target is drawn, as a device
+    // target's are. Null for any other texture, or without memory.
+    SDL_Surface* drawnPixels();
+    // Something was drawn into drawnPixels since the last premultipliedPixels.
+    void drawnPixelsChanged();
+
     // The device texture on `renderer`, made from the pixels on first use; null (logged once)
     // when it cannot be made.
     SDL_Texture* deviceTexture(SDL_Renderer* renderer) {
@@ -86,6 +98,7 @@ private:
     void applyScaleMode();
     void dropDeviceTexture();
     void dropPixels();
+    void dropPremultiplied();
     bool upload(SDL_Renderer* renderer);
 
     int m_pixelsWide = 0;
@@ -97,6 +110,8 @@ private:
     bool m_failureLogged = false;
     SDL_Surface* m_pixels = nullptr;
     uint64_t m_pixelVersion = 0;
+    SDL_Surface* m_premultiplied = nullptr;
+    SDL_Surface* m_drawn = nullptr;  // a render target's, drawn on the CPU
     SDL_Texture* m_device = nullptr;
     SDL_Renderer* m_deviceOwner = nullptr;
     DeviceModulation m_modulation;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/base/Log.h"
+#include "engine/render/PremultipliedPixels.h"
 #include "engine/render/TurnedPicture.h"
 
 namespace engine {
@@ -45,7 +46,7 @@ TurnedPictureCache::Picture* TurnedPictureCache::find(const Texture2D& texture,
     if (auto it = m_index.find(key); it != m_index.end()) {
         m_entries.splice(m_entries.begin(), m_entries, it->second);
         Picture& picture = it->second->picture;
-        return picture.device ? &picture : nullptr;
+        return picture.made() ? &picture : nullptr;
     }
     return make(texture, key);
 }
@@ -58,7 +59,11 @@ TurnedPictureCache::Picture* TurnedPictureCache::make(const Texture2D& texture, 
         SDL_Surface* turned =
             turnPicture(*pixels, region, angleOf(key.bucket), texture.hasPremultipliedAlpha());
         const size_t bytes = turned ? static_cast<size_t>(turned->w) * turned->h * 4 : 0;
-        if (turned && bytes <= m_byteCap) {
+        if (turned && bytes <= m_byteCap && !m_renderer) {
+            picture.pixels = premultipliedArgb(*turned, texture.hasPremultipliedAlpha());
+            picture.w = turned->w;
+            picture.h = turned->h;
+        } else if (turned && bytes <= m_byteCap) {
             picture.device = SDL_CreateTextureFromSurface(m_renderer, turned);
             if (!picture.device)
                 ENGINE_LOG_ERROR("turned picture of %dx%d pixels cannot be drawn: %s", turned->w,
@@ -67,18 +72,16 @@ TurnedPictureCache::Picture* TurnedPictureCache::make(const Texture2D& texture, 
             picture.h = turned->h;
         }
         if (turned) SDL_FreeSurface(turned);
-        if (picture.device) {
-            SDL_SetTextureScaleMode(picture.device, SDL_ScaleModeLinear);
-            ++m_made;
-        }
+        if (picture.device) SDL_SetTextureScaleMode(picture.device, SDL_ScaleModeLinear);
+        if (picture.made()) ++m_made;
     }
     const size_t bytes =
-        picture.device ? static_cast<size_t>(picture.w) * picture.h * 4 : kMissBytes;
+        picture.made() ? static_cast<size_t>(picture.w) * picture.h * 4 : kMissBytes;
     evictFor(bytes);
     m_entries.push_front({key, picture, bytes});
     m_index.emplace(key, m_entries.begin());
     m_bytes += bytes;
-    return picture.device ? &m_entries.front().picture : nullptr;
+    return picture.made() ? &m_entries.front().picture : nullptr;
 }
 
 void TurnedPictureCache::evictFor(size_t bytes) {
@@ -88,6 +91,7 @@ void TurnedPictureCache::evictFor(size_t bytes) {
 void TurnedPictureCache::drop(Entries::iterator entry) {
     // SDL sends what is queued with a texture before it lets the texture go.
     if (entry->picture.device) SDL_DestroyTexture(entry->picture.device);
+    if (entry->picture.pixels) SDL_FreeSurface(entry->picture.pixels);
     m_bytes -= entry->bytes;
     m_index.erase(entry->key);
     m_entries.erase(entry);

@@ -23,6 +23,7 @@ public:
     // Whole degrees: at the largest particle sizes a degree moves a corner about a pixel.
     static constexpr int kBucketsPerTurn = 360;
 
+    // Without a renderer the pictures stay on the CPU, premultiplied, for a compositor.
     explicit TurnedPictureCache(SDL_Renderer* renderer, size_t byteCap = kDefaultByteCap);
     ~TurnedPictureCache();
     TurnedPictureCache(const TurnedPictureCache&) = delete;
@@ -34,7 +35,10 @@ public:
 
     struct Picture {
         SDL_Texture* device = nullptr;
+        // On the CPU instead: 32-bit ARGB multiplied by alpha.
+        SDL_Surface* pixels = nullptr;
         int w = 0, h = 0;  // pixels
+        bool made() const { return device || pixels; }
         // What was last set on the device texture, as Texture2D keeps it for its own.
         Texture2D::DeviceModulation modulation;
     };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <cstdint>
 #include <cstring>
 #include <functional>
@@ -105,6 +106,20 @@ public:
     virtual void addChild(Node* child);
     virtual void addChild(Node* child, int zOrder);
     virtual void addChild(Node* child, int zOrder, int tag);
+    // Takes a child straight from its create(); the parent holds it from here on.
+    template <typename N>
+    requires std::derived_from<N, Node>
+    void addChild(const RefPtr<N>& child) { addChild(static_cast<Node*>(child.get())); }
+    template <typename N>
+    requires std::derived_from<N, Node>
+    void addChild(const RefPtr<N>& child, int zOrder) {
+        addChild(static_cast<Node*>(child.get()), zOrder);
+    }
+    template <typename N>
+    requires std::derived_from<N, Node>
+    void addChild(const RefPtr<N>& child, int zOrder, int tag) {
+        addChild(static_cast<Node*>(child.get()), zOrder, tag);
+    }
     Node* getChildByTag(int tag) const;
     const std::vector<RefPtr<Node>>& getChildren() const;
     size_t getChildrenCount() const { return m_children.size(); }
@@ -152,6 +167,11 @@ public:
 
     // --- actions ---
     Action* runAction(Action* action);
+    // Takes the action straight from its create(); the node holds it while it runs.
+    template <typename A>
+    requires std::derived_from<A, Action> Action* runAction(const RefPtr<A>& action) {
+        return runAction(static_cast<Action*>(action.get()));
+    }
     void stopAllActions();
     void stopAction(Action* action);
     void stopActionByTag(int tag);

@@ -82,7 +82,7 @@ void LabelTTF::updateTexture() {
     if (Texture2D* texture = getTexture())
         texture->setPixels(picture.pixels);
     else
-        setTexture(Texture2D::createWithSurface(picture.pixels));
+        setTexture(Texture2D::createWithSurface(picture.pixels).get());
     setTextureRect({Vec2{}, picture.size});
 }
 

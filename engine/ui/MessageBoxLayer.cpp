@@ -56,7 +56,7 @@ MessageBoxLayer::MessageBoxLayer(const std::string& title, const std::string& te
 void MessageBoxLayer::build() {
     const Size win = Director::getInstance()->getWinSize();
     const Vec2 centre{win.width / 2, win.height / 2};
-    addChild(LayerColor::create(kDimColor, win.width, win.height));
+    addChild(LayerColor::create(kDimColor, win.width, win.height).get());
 
     const float width = std::min(kPanelMaxWidth, win.width * kPanelWidthShare);
     const float inner = width - 2 * kMargin;

@@ -13,11 +13,12 @@ struct ProgramRun {
     std::string output;
 };
 
-// Starts `pelorin ARGUMENTS` (shell words, quoted by the caller) with its errors in its output;
-// null when it cannot be started. finishGame reads it to the end.
-inline FILE* startGame(const std::string& arguments) {
+// Starts `pelorin ARGUMENTS` (shell words, quoted by the caller) with its errors in its output,
+// after the shell's variable assignments in ENVIRONMENT; null when it cannot be started.
+// finishGame reads it to the end.
+inline FILE* startGame(const std::string& arguments, const std::string& environment = {}) {
     const std::string command =
-        std::string("'") + PELORIN_BINARY_DIR + "/pelorin' " + arguments + " 2>&1";
+        environment + " '" + PELORIN_BINARY_DIR + "/pelorin' " + arguments + " 2>&1";
     return popen(command.c_str(), "r");
 }
 
@@ -32,6 +33,6 @@ inline ProgramRun finishGame(FILE* pipe) {
     return run;
 }
 
-inline ProgramRun runGame(const std::string& arguments) {
-    return finishGame(startGame(arguments));
+inline ProgramRun runGame(const std::string& arguments, const std::string& environment = {}) {
+    return finishGame(startGame(arguments, environment));
 }

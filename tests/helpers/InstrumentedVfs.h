@@ -6,7 +6,8 @@
 
 // Wraps SQLite's default file system layer and registers itself as the default while it lives,
 // so the code under test opens its files through it unchanged. It counts the syncs that reach
-// the disk and, on request, fails every write the way a full or broken disk does.
+// the disk and, on request, fails every write the way a full or broken disk does, at once or
+// once some more syncs have gone through (a game killed right after a commit reached the disk).
 class InstrumentedVfs {
 public:
     InstrumentedVfs() : m_real(sqlite3_vfs_find(nullptr)) {
@@ -56,7 +57,16 @@ public:
 
     long syncs() const { return m_syncs; }
     // Every write fails with `code` (SQLITE_FULL, SQLITE_IOERR_WRITE...) until called with 0.
-    void failWritesWith(int code) { m_writeFailure = code; }
+    void failWritesWith(int code) {
+        m_writeFailure = code;
+        m_failAtSync = -1;
+    }
+    // Lets `syncs` more syncs through, then fails every write with `code` as above.
+    void failWritesAfterSyncs(long syncs, int code) {
+        m_writeFailure = 0;
+        m_failAtSync = m_syncs + syncs;
+        m_pendingFailure = code;
+    }
 
 private:
     struct File {
@@ -97,8 +107,11 @@ private:
                 return real(f)->pMethods->xTruncate(real(f), size);
             },
             [](sqlite3_file* f, int flags) {
-                ++owner(f)->m_syncs;
-                return real(f)->pMethods->xSync(real(f), flags);
+                InstrumentedVfs* vfs = owner(f);
+                int code = real(f)->pMethods->xSync(real(f), flags);
+                if (++vfs->m_syncs == vfs->m_failAtSync)
+                    vfs->m_writeFailure = vfs->m_pendingFailure;
+                return code;
             },
             [](sqlite3_file* f, sqlite3_int64* out) {
                 return real(f)->pMethods->xFileSize(real(f), out);
@@ -137,4 +150,6 @@ private:
     sqlite3_vfs m_vfs;
     long m_syncs = 0;
     int m_writeFailure = 0;
+    long m_failAtSync = -1;
+    int m_pendingFailure = 0;
 };

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "engine/platform/ProgressStore.h"
 #include "helpers/TempDir.h"
 
@@ -18,6 +20,14 @@ protected:
     void restart() {
         engine::ProgressStore::destroyInstance();
         engine::ProgressStore::setDataDirectory(dir.path());
+    }
+
+    // The folder's file as the next start would find it, read beside the game's store, which
+    // stays open with whatever it has not committed (as a game stopped now would leave it).
+    std::unique_ptr<engine::ProgressStore> nextStart() {
+        auto next = std::make_unique<engine::ProgressStore>();
+        EXPECT_TRUE(next->open(dir.path()));
+        return next;
     }
 
     TempDir dir;

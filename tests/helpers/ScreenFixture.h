@@ -6,6 +6,7 @@
 
 #include "App/Constants.h"
 #include "App/ObserverManager.h"
+#include "App/ScreenRegistry.h"
 #include "Data/GameData.h"
 #include "Data/LocalizationManager.h"
 #include "engine/core/Director.h"
@@ -32,6 +33,7 @@ protected:
     }
     void TearDown() override {
         director()->reset();
+        ScreenRegistry::clear();
         engine::MessageBox::reset();
         ObserverManager::clearListeners();
         LocalizationManager::initLocalization();

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "App/HostEntryHandlers.h"
+#include "App/Boot/HostEntryHandlers.h"
 #include "App/JavaCalls.h"
 #include "engine/core/Director.h"
 #include "engine/platform/WebLink.h"

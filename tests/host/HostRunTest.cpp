@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -12,6 +14,7 @@
 #include "engine/input/Touch.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/AudioEngine.h"
+#include "engine/platform/DataFolderLock.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/ProgressStore.h"
 #include "engine/platform/Random.h"
@@ -101,6 +104,8 @@ protected:
         dir = fs::path(::testing::TempDir()) / ("pelorin_host_run_" + std::to_string(::getpid()));
         fs::remove_all(dir);
         fs::create_directories(dir);
+        // The runs here save into the test's folder, never the player's.
+        engine::FileUtils::getInstance()->setWritablePath((dir / "data").string());
     }
     void TearDown() override {
         fs::remove_all(dir);
@@ -114,10 +119,13 @@ protected:
     }
 
     // Runs the real program, windows on SDL's dummy video driver; gives its exit status and
-    // what it wrote to stderr.
-    std::pair<int, std::string> runBinary(const std::string& args) {
+    // what it wrote to stderr. Its default data folder is the test's own unless `environment`
+    // says otherwise.
+    std::pair<int, std::string> runBinary(const std::string& args,
+                                          const std::string& environment = {}) {
         const std::string err = (dir / "stderr.txt").string();
-        const std::string command = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " +
+        const std::string command = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy XDG_DATA_HOME='" +
+                                    (dir / "xdg").string() + "' " + environment + " " +
                                     std::string(PELORIN_BINARY_DIR) + "/pelorin " + args +
                                     " >/dev/null 2>" + err;
         const int status = std::system(command.c_str());
@@ -230,6 +238,116 @@ TEST_F(HostRunTest, ProgramExitStatuses) {
     auto [badRenderer, rendererError] = runBinary("--headless --frames 1 --renderer nosuch");
     EXPECT_EQ(badRenderer, 2);
     EXPECT_NE(rendererError.find("unknown renderer 'nosuch'"), std::string::npos);
+
+    // A trace that cannot be opened or written fails the run, saying where and why.
+    const std::pair<std::string, int> traces[] = {{"/dev/full", ENOSPC},
+                                                  {(dir / "missing" / "t.jsonl").string(), ENOENT}};
+    for (const auto& [path, error] : traces) {
+        auto [traced, traceError] = runBinary("--headless --frames 10 --trace " + path);
+        EXPECT_EQ(traced, 1) << path;
+        EXPECT_NE(
+            traceError.find("cannot write the trace to '" + path + "': " + std::strerror(error)),
+            std::string::npos)
+            << traceError;
+    }
+}
+
+// A folder named on the command line that the game cannot save in stops the run; the default
+// one only costs the saving, said once, and the log never claims a save that did not happen.
+TEST_F(HostRunTest, DataFolderThatCannotBeUsed) {
+    std::ofstream(dir / "file") << "not a folder";
+    fs::create_directories(dir / "readonly");
+    fs::permissions(dir / "readonly", fs::perms::owner_read | fs::perms::owner_exec);
+    const std::string file = (dir / "file").string();
+    struct Case {
+        const char* name;
+        std::string args;
+        std::string environment;
+        int status;
+        std::string said;
+        size_t notSaved;  // lines saying progress will not be saved
+        bool written;     // whether the log says the first start was saved
+    };
+    const Case cases[] = {
+        {"given, a file", "--data-dir " + file, "", 2,
+         "pelorin: cannot create the data folder " + file + "/: Not a directory", 0, false},
+        {"given, beneath a file", "--data-dir " + file + "/sub", "", 2,
+         "pelorin: cannot create the data folder " + file + "/sub/: Not a directory", 0, false},
+        {"given, read-only", "--data-dir " + (dir / "readonly").string(), "", 2,
+         "pelorin: cannot use the data folder " + (dir / "readonly").string() +
+             "/: the game may not write in it: Permission denied",
+         0, false},
+        {"the default, beneath a file", "", "XDG_DATA_HOME='" + file + "'", 0,
+         "cannot create the data folder " + file +
+             "/pelorin/: Not a directory; progress will not "
+             "be saved",
+         1, false},
+        {"the default, usable", "", "", 0, "first start: progress defaults written", 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (::geteuid() == 0 && c.args.find("readonly") != std::string::npos) continue;
+        auto [status, said] = runBinary("--headless --frames 5 " + c.args, c.environment);
+        EXPECT_EQ(status, c.status);
+        EXPECT_NE(said.find(c.said), std::string::npos) << said;
+        size_t notSaved = 0;
+        for (size_t at = 0; (at = said.find("will not be saved", at)) != std::string::npos; ++at)
+            ++notSaved;
+        EXPECT_EQ(notSaved, c.notSaved) << said;
+        EXPECT_EQ(said.find("written") != std::string::npos, c.written) << said;
+    }
+    fs::permissions(dir / "readonly", fs::perms::owner_all);
+}
+
+// Two games on one data folder would save over each other: while one runs, a second is
+// refused, says why (in a window also in a message box) and touches nothing of the first's.
+TEST_F(HostRunTest, ASecondGameOnTheSameDataFolderIsRefused) {
+    ::setenv("SDL_VIDEODRIVER", "dummy", 0);
+    engine::ProgressStore::destroyInstance();
+    const std::string data = (dir / "data").string();
+    std::pair<int, std::string> second;
+    {
+        WindowGame first([&] {
+            engine::ProgressStore* progress = engine::ProgressStore::getInstance();
+            progress->setIntegerForKey("coins", 1234);
+            progress->flush();
+            second = runBinary("--headless --frames 30 --seed 1 --data-dir " + data);
+            progress->setStringForKey("weapons", "00023");
+        });
+        EXPECT_EQ(host::HostProgram().run({"--headless", "--frames", "1", "--data-dir", data}), 0);
+    }
+    EXPECT_EQ(second.first, 1);
+    EXPECT_NE(second.second.find("pelorin: cannot start: the data folder " + data +
+                                 "/ is in use by another running Pelorin"),
+              std::string::npos)
+        << second.second;
+    engine::ProgressStore saved;
+    ASSERT_TRUE(saved.open(data));
+    EXPECT_EQ(saved.getIntegerForKey("coins"), 1234);
+    EXPECT_EQ(saved.getStringForKey("weapons"), "00023");
+    EXPECT_FALSE(saved.getBoolForKey("isReady")) << "the second game saved its first start";
+
+    // In a window the player may not see stderr: the same words come up in a box, and the game
+    // never starts.
+    engine::DataFolderLock running(data);
+    ASSERT_EQ(running.outcome(), engine::DataFolderLock::Outcome::Held);
+    for (const bool headless : {false, true}) {
+        SCOPED_TRACE(headless ? "headless" : "window");
+        std::vector<std::string> shown;
+        auto previous = host::HostProgram::setStartRefusal(
+            [&](const std::string& text) { shown.push_back(text); });
+        bool launched = false;
+        WindowGame refused([&] { launched = true; });
+        std::vector<std::string> args = {"--size", "64x48", "--frames", "1", "--data-dir", data};
+        if (headless) args.push_back("--headless");
+        EXPECT_EQ(host::HostProgram().run(args), 1);
+        host::HostProgram::setStartRefusal(previous);
+        EXPECT_FALSE(launched);
+        ASSERT_EQ(shown.size(), headless ? 0u : 1u);
+        if (!headless) {
+            EXPECT_NE(shown[0].find("in use by another running Pelorin"), std::string::npos);
+        }
+    }
 }
 
 // The player closes the window (the window manager sends the quit event) right after the game

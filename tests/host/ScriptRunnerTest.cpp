@@ -58,44 +58,52 @@ protected:
     RecordingGameEntries entries;
 };
 
+// What a script sends, and at which frame boundary.
 TEST_F(ScriptRunnerTest, CommandsHappenAtTheirFrameBoundaries) {
-    auto r = runner(
-        "tap 10 20\n"
-        "wait 0.05\n"  // three frames
-        "drag 0 0 30 60 0.05\n"
-        "screenshot dragged\n"
-        "host addCoins 5 1\n"
-        "host setVolume 1\n"
-        "host showPrestitial\n"
-        "key escape\n");
-    EXPECT_EQ(runAll(*r), ScriptRunner::Status::Finished);
-    const std::vector<std::string> expected = {
-        "0 began 0 10,20",
-        "1 ended 0 10,20",  // a tap lifts one frame later
-        "4 began 0 0,0",   "5 moved 0 10,20", "6 moved 0 20,40",
-        "7 moved 0 30,60", "7 ended 0 30,60", "7 screenshot dragged",
-        "7 addCoins 5 1",  "7 setVolume 1",   "7 showPrestitial",
-        "7 key 1",
+    struct Case {
+        const char* name;
+        const char* script;
+        std::vector<std::string> expected;
     };
-    EXPECT_EQ(log, expected);
-}
-
-TEST_F(ScriptRunnerTest, TouchesWithIdsGoOutAsWritten) {
-    auto r = runner("down 1 5 5\ndown 2 6 6\nmove 2 7 7\nwait 0.02\nup 1 8 8\nup 2 9 9\n");
-    EXPECT_EQ(runAll(*r), ScriptRunner::Status::Finished);
-    const std::vector<std::string> expected = {
-        "0 began 1 5,5", "0 began 2 6,6", "0 moved 2 7,7", "1 ended 1 8,8", "1 ended 2 9,9",
+    const Case cases[] = {
+        {"every command",
+         "tap 10 20\n"
+         "wait 0.05\n"  // three frames
+         "drag 0 0 30 60 0.05\n"
+         "screenshot dragged\n"
+         "host addCoins 5 1\n"
+         "host setVolume 1\n"
+         "host showPrestitial\n"
+         "key escape\n",
+         {
+             "0 began 0 10,20",
+             "1 ended 0 10,20",  // a tap lifts one frame later
+             "4 began 0 0,0",
+             "5 moved 0 10,20",
+             "6 moved 0 20,40",
+             "7 moved 0 30,60",
+             "7 ended 0 30,60",
+             "7 screenshot dragged",
+             "7 addCoins 5 1",
+             "7 setVolume 1",
+             "7 showPrestitial",
+             "7 key 1",
+         }},
+        {"touches with ids go out as written",
+         "down 1 5 5\ndown 2 6 6\nmove 2 7 7\nwait 0.02\nup 1 8 8\nup 2 9 9\n",
+         {"0 began 1 5,5", "0 began 2 6,6", "0 moved 2 7,7", "1 ended 1 8,8", "1 ended 2 9,9"}},
+        {"a zero wait takes no frame and a zero drag one",
+         "wait 0\ndrag 1 1 2 2 0\ntap 3 3\n",
+         {"0 began 0 1,1", "1 moved 0 2,2", "1 ended 0 2,2", "1 began 0 3,3", "2 ended 0 3,3"}},
     };
-    EXPECT_EQ(log, expected);
-}
-
-TEST_F(ScriptRunnerTest, ZeroWaitTakesNoFrameAndZeroDragOne) {
-    auto r = runner("wait 0\ndrag 1 1 2 2 0\ntap 3 3\n");
-    EXPECT_EQ(runAll(*r), ScriptRunner::Status::Finished);
-    const std::vector<std::string> expected = {
-        "0 began 0 1,1", "1 moved 0 2,2", "1 ended 0 2,2", "1 began 0 3,3", "2 ended 0 3,3",
-    };
-    EXPECT_EQ(log, expected);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        log.clear();
+        entries.calls.clear();
+        auto r = runner(c.script);
+        EXPECT_EQ(runAll(*r), ScriptRunner::Status::Finished);
+        EXPECT_EQ(log, c.expected);
+    }
 }
 
 TEST_F(ScriptRunnerTest, QuitStopsBeforeTheRest) {

@@ -4,8 +4,14 @@
 
 #include <cstdio>
 #include <fstream>
+#include <regex>
 #include <sstream>
+#include <string>
+#include <vector>
 
+#include "App/GameTypes.h"
+#include "App/Utilities.h"
+#include "Data/GameData.h"
 #include "engine/platform/ProgressStore.h"
 #include "helpers/GameProgram.h"
 #include "helpers/TempDir.h"
@@ -76,7 +82,7 @@ TEST(PlayLoopScenario, TitleToPlayToAMissToTheRetryBoardAndBack) {
 TEST(PlayLoopScenario, AutoplayPlaysRunsThatASeedReplays) {
     TempDir dir;
     auto arguments = [&dir](const char* name) {
-        return std::string("--size 480x320 --autoplay --seed 1 --frames 5400 --data-dir '") +
+        return std::string("--size 480x320 --autoplay --seed 1 --frames 8000 --data-dir '") +
                dir.file(name) + "' --trace '" + dir.file(std::string(name) + ".jsonl") + "'";
     };
     // Both at once: they share nothing but the binary.
@@ -109,10 +115,12 @@ TEST(PlayLoopScenario, AutoplayPlaysRunsThatASeedReplays) {
     };
     EXPECT_GE(frameOf("SelectExScene") - frameOf("TitleScene"), 150) << trace.substr(0, 400);
 
-    // What the hits earned is in the store when the run is over.
+    // What the hits earned and the store took is in the store when the run is over.
+    const size_t lastCoins = trace.rfind("\"coins\":");
+    ASSERT_NE(lastCoins, std::string::npos);
     engine::ProgressStore store;
     ASSERT_TRUE(store.open(dir.file("first")));
-    EXPECT_GT(store.getIntegerForKey("coins", 0), 300);
+    EXPECT_EQ(store.getIntegerForKey("coins", -1), std::atoi(trace.c_str() + lastCoins + 8));
     EXPECT_GT(store.getIntegerForKey("ach00_hit1", 0), 0);
 }
 
@@ -145,4 +153,44 @@ TEST(PlayLoopScenario, AutoplayThroughEveryWeaponFindsAllItsArt) {
         const bool complaint = line.rfind("[warn]", 0) == 0 || line.rfind("[error]", 0) == 0;
         EXPECT_FALSE(complaint) << line;
     }
+}
+
+// The autoplay plays through touches alone: it throws the weapon it was started with first, and
+// every other weapon it throws it took in the store, so each one is owned, bought there.
+TEST(PlayLoopScenario, AutoplayStartsWithTheGivenWeaponAndTakesTheNextFromTheStore) {
+    TempDir dir;
+    FILE* game = startHeadless(
+        "--no-draw --start play --weapon bomb --autoplay --seed 1 "
+        "--frames 30000 --data-dir '" +
+        dir.file("data") + "' --trace '" + dir.file("trace.jsonl") + "'");
+    ASSERT_TRUE(game);
+    std::string output;
+    ASSERT_EQ(finish(game, &output), 0) << output;
+
+    std::vector<std::string> thrown;
+    std::ifstream trace(dir.file("trace.jsonl"));
+    const std::regex landed(
+        "\"event\":\"(kEventExHit|kEventOutOfBounds)\",\"snapshot\":"
+        "\\{\"weapon\":\"(\\w+)\"");
+    for (std::string line; std::getline(trace, line);) {
+        std::smatch m;
+        if (std::regex_search(line, m, landed) && (thrown.empty() || thrown.back() != m[2]))
+            thrown.push_back(m[2]);
+    }
+    ASSERT_GE(thrown.size(), 3u) << output;
+    EXPECT_EQ(thrown[0], "bomb");
+    EXPECT_EQ(thrown[1], "changeOfHeart");
+
+    engine::ProgressStore store;
+    ASSERT_TRUE(store.open(dir.file("data")));
+    GameData::initGameData();
+    GameData::ownedWeapons() = store.getStringForKey("weapons", "");
+    for (size_t i = 1; i < thrown.size(); ++i) {
+        const std::string& word = thrown[i];
+        int weapon = 0;
+        while (weapon < kWeaponCount && Utilities::convertWeaponTypeToString(weapon) != word)
+            ++weapon;
+        EXPECT_TRUE(GameData::hasWeapon(weapon)) << word;
+    }
+    GameData::initGameData();
 }

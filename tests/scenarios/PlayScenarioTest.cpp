@@ -72,9 +72,13 @@ TEST_F(PlayScenario, AnArrowThrownAtTheNearExHitsHerAndPays) {
     PlayRun run = play(std::string(kThrowAtEx) + "wait 1\n");
     ASSERT_EQ(run.status, 0) << run.output;
     ASSERT_FALSE(run.trace.empty());
-    EXPECT_NE(run.trace.front().find("\"kind\":\"screen\",\"event\":\"GameScene\""),
-              std::string::npos)
-        << run.trace.front();
+    // The first screen is the play screen (its music starts as it is built, just before).
+    auto screen = std::find_if(run.trace.begin(), run.trace.end(), [](const std::string& line) {
+        return line.find("\"kind\":\"screen\"") != std::string::npos;
+    });
+    ASSERT_NE(screen, run.trace.end());
+    EXPECT_NE(screen->find("\"kind\":\"screen\",\"event\":\"GameScene\""), std::string::npos)
+        << *screen;
     const auto hits = run.named("kEventExHit");
     ASSERT_EQ(hits.size(), 1u) << run.output;
     // The ex has named the part before the hit is sent; the points come with the next event.
@@ -122,6 +126,28 @@ TEST_F(PlayScenario, AThrowOverTheExEndsTheRun) {
     };
     EXPECT_LT(at(out[0]), at(ended[0]));
     EXPECT_EQ(run.named("GameResume").size(), 1u);
+}
+
+// On the long phone a poster of the coffee shop lies under the pause panel's main-menu and
+// restart buttons: the buttons take the taps, and no link opens.
+TEST_F(PlayScenario, OnTheLongPhoneThePausePanelsButtonsOverAPosterLeaveAndRestart) {
+    struct Case {
+        const char* name;
+        const char* tap;
+        const char* expected;
+    } cases[] = {
+        {"mainmenu", "tap 542.5 206\n", "\"kind\":\"screen\",\"event\":\"TitleScene\""},
+        {"restart", "tap 542.5 161\n", "\"event\":\"kEventResetGame\""},
+    };
+    for (const Case& c : cases) {
+        PlayRun run = play(std::string("key p\nwait 0.5\n") + c.tap + "wait 0.5\n", c.name,
+                           "--no-draw --size 1136x640");
+        ASSERT_EQ(run.status, 0) << run.output;
+        EXPECT_EQ(run.output.find("link"), std::string::npos) << c.name << run.output;
+        EXPECT_TRUE(std::any_of(run.trace.begin(), run.trace.end(), [&](const std::string& line) {
+            return line.find(c.expected) != std::string::npos;
+        })) << c.name;
+    }
 }
 
 TEST_F(PlayScenario, TheSameSeedAndScriptWriteTheSameTrace) {

@@ -18,7 +18,9 @@
 #include <string>
 #include <vector>
 
+#include "App/AudioManager.h"
 #include "App/GameTypes.h"
+#include "App/Utilities.h"
 #include "Data/GameData.h"
 #include "engine/platform/ProgressStore.h"
 #include "helpers/GameProgram.h"
@@ -26,9 +28,19 @@
 
 namespace {
 
-// Changing what the game does changes this hash. When the change is meant, run the tour as the
-// failure message says and pin the new value.
-constexpr uint64_t kTourTraceHash = 0xfe7b1702c9dad0e4;
+// The three layouts the tour plays, each with the hash of its trace. Changing what the game does
+// changes these hashes. When the change is meant, run the tour as the failure message says and
+// pin the new value.
+struct Layout {
+    const char* size;
+    uint64_t traceHash;
+};
+constexpr Layout kLayouts[] = {
+    {"1024x768", 0xfed262ba3f7e29aa},
+    {"1136x640", 0xd0a0a40029b9ccaa},
+    {"960x640", 0xd0a0a40029b9ccaa},
+};
+constexpr size_t kLayoutCount = std::size(kLayouts);
 
 struct Line {
     std::string text;
@@ -108,21 +120,24 @@ uint64_t fnv1a(const std::string& text) {
     return h;
 }
 
-class TourScenario : public ::testing::Test {
+// Every layout's tour at once, and the first layout's twice: nothing one run leaves may change
+// another.
+class TourScenario : public ::testing::TestWithParam<size_t> {
 protected:
+    static constexpr size_t kRunCount = kLayoutCount + 1;
     static void SetUpTestSuite() {
         dir = new TempDir;
-        // Two processes at once: nothing one run leaves may change the other.
-        for (int i = 0; i < 2; ++i) {
+        for (size_t i = 0; i < kRunCount; ++i) {
             TourRun& run = runs[i];
             const std::string data = dir->path() + "/run" + std::to_string(i);
             std::filesystem::create_directories(data);
-            run.arguments = "--headless --no-draw --tour --seed 7 --data-dir '" + data +
+            run.arguments = std::string("--headless --no-draw --tour --seed 7 --size ") +
+                            kLayouts[i % kLayoutCount].size + " --data-dir '" + data +
                             "' --trace '" + data + "/trace.jsonl' --screenshot-dir '" + data +
                             "/shots'";
             run.pipe = startGame(run.arguments);
         }
-        for (int i = 0; i < 2; ++i) {
+        for (size_t i = 0; i < kRunCount; ++i) {
             TourRun& run = runs[i];
             if (!run.pipe) continue;
             ProgramRun ran = finishGame(run.pipe);
@@ -139,31 +154,51 @@ protected:
         delete dir;
         dir = nullptr;
     }
-    static std::string data() { return dir->path() + "/run0"; }
-    const TourRun& run() const { return runs[0]; }
+    std::string data() const { return dir->path() + "/run" + std::to_string(GetParam()); }
+    const TourRun& run() const { return runs[GetParam()]; }
 
     static TempDir* dir;
-    static std::array<TourRun, 2> runs;
+    static std::array<TourRun, kRunCount> runs;
 };
 TempDir* TourScenario::dir = nullptr;
-std::array<TourRun, 2> TourScenario::runs;
+std::array<TourRun, TourScenario::kRunCount> TourScenario::runs;
 
-TEST_F(TourScenario, TwoRunsAtOnceWriteTheSameTraceAndItsHashIsPinned) {
-    ASSERT_EQ(runs[0].status, 0) << runs[0].output;
-    ASSERT_EQ(runs[1].status, 0) << runs[1].output;
-    ASSERT_FALSE(runs[0].trace.empty());
-    EXPECT_EQ(runs[0].traceText, runs[1].traceText);
-    const uint64_t hash = fnv1a(runs[0].traceText);
+TEST_P(TourScenario, TheTraceIsPinnedAndTwoRunsAtOnceWriteTheSame) {
+    ASSERT_EQ(run().status, 0) << run().output;
+    ASSERT_FALSE(run().trace.empty());
+    if (GetParam() == 0) {
+        ASSERT_EQ(runs[kLayoutCount].status, 0) << runs[kLayoutCount].output;
+        EXPECT_EQ(run().traceText, runs[kLayoutCount].traceText);
+    }
+    const uint64_t hash = fnv1a(run().traceText);
     char shown[32];
     std::snprintf(shown, sizeof shown, "0x%016llx", static_cast<unsigned long long>(hash));
-    EXPECT_EQ(hash, kTourTraceHash)
-        << "the tour's trace changed (hash " << shown
+    EXPECT_EQ(hash, kLayouts[GetParam()].traceHash)
+        << "the tour's trace at " << kLayouts[GetParam()].size << " changed (hash " << shown
         << "). If the game is meant to behave differently now, look the new trace over ("
-        << PELORIN_BINARY_DIR << "/pelorin " << runs[0].arguments << ") and pin " << shown
-        << " as kTourTraceHash.";
+        << PELORIN_BINARY_DIR << "/pelorin " << run().arguments << ") and pin " << shown
+        << " as its hash in kLayouts.";
 }
 
-TEST_F(TourScenario, EveryWeaponHitsEveryExAndMissesAndEveryDeathEndsOnce) {
+// The route is the same on every layout: every screen it goes through and every step it takes,
+// as the tablet's tour logs them.
+TEST_P(TourScenario, EveryLayoutTakesTheTabletsRoute) {
+    ASSERT_EQ(run().status, 0) << run().output;
+    ASSERT_EQ(runs[0].status, 0) << runs[0].output;
+    auto route = [](const TourRun& r) {
+        std::vector<std::string> steps;
+        std::istringstream lines(r.output);
+        for (std::string line; std::getline(lines, line);)
+            if (line.rfind("tour: ", 0) == 0 && line.find("screenshot") == std::string::npos)
+                steps.push_back(line.substr(0, line.find(", frame")));
+        for (const Line& line : r.trace)
+            if (line.field("kind") == "screen") steps.push_back(line.field("event"));
+        return steps;
+    };
+    EXPECT_EQ(route(run()), route(runs[0]));
+}
+
+TEST_P(TourScenario, EveryWeaponHitsEveryExAndMissesAndEveryDeathEndsOnce) {
     ASSERT_EQ(run().status, 0) << run().output;
     std::map<std::string, std::set<std::string>> exesHit;
     std::map<std::string, int> misses;
@@ -188,7 +223,7 @@ TEST_F(TourScenario, EveryWeaponHitsEveryExAndMissesAndEveryDeathEndsOnce) {
     EXPECT_NE(run().output.find("tour: done"), std::string::npos);
 }
 
-TEST_F(TourScenario, BalloonsArePoppedByTheirWeaponsAlone) {
+TEST_P(TourScenario, BalloonsArePoppedByTheirWeaponsAlone) {
     ASSERT_EQ(run().status, 0) << run().output;
     // A balloon's pop is the one hit that leaves the ex with no part hit.
     const std::set<std::string> balloonWeapons{"coffeeCup", "shark", "maceBalloon", "piranha"};
@@ -203,7 +238,7 @@ TEST_F(TourScenario, BalloonsArePoppedByTheirWeaponsAlone) {
 }
 
 // The store's prices: the office 2000 coins, the rotten egg 350.
-TEST_F(TourScenario, TheStoreSellsTheOfficeAndTheEggAndItsSwitchesAndFlagsGoBothWays) {
+TEST_P(TourScenario, TheStoreSellsTheOfficeAndTheEggAndItsSwitchesAndFlagsGoBothWays) {
     ASSERT_EQ(run().status, 0) << run().output;
     // The host's credit, then the two purchases in the frames after it, the arrow still in hand.
     std::vector<const Line*> changes;
@@ -235,8 +270,9 @@ TEST_F(TourScenario, TheStoreSellsTheOfficeAndTheEggAndItsSwitchesAndFlagsGoBoth
 
     // Sound off and on, music off and on; Spanish, then English.
     size_t at = 0;
-    for (const char* step : {"tour: volumes 0 1", "tour: volumes 1 1", "tour: volumes 1 0",
-                             "tour: volumes 1 1", "tour: language sp", "tour: language en"}) {
+    for (const char* step :
+         {"tour: volumes 0 1", "tour: volumes 0 0", "tour: volumes 0 0", "tour: volumes 1 0",
+          "tour: volumes 1 1", "tour: language sp", "tour: language en"}) {
         at = run().output.find(step, at);
         ASSERT_NE(at, std::string::npos) << step;
         ++at;
@@ -253,7 +289,7 @@ TEST_F(TourScenario, TheStoreSellsTheOfficeAndTheEggAndItsSwitchesAndFlagsGoBoth
     GameData::initGameData();
 }
 
-TEST_F(TourScenario, EveryRoundThatEndsIsRetriedAndStartsFromNothing) {
+TEST_P(TourScenario, EveryRoundThatEndsIsRetriedAndStartsFromNothing) {
     ASSERT_EQ(run().status, 0) << run().output;
     int roundsOver = 0, retries = 0;
     bool awaitingRetry = false, awaitingZero = false, paused = false;
@@ -286,7 +322,7 @@ TEST_F(TourScenario, EveryRoundThatEndsIsRetriedAndStartsFromNothing) {
     EXPECT_EQ(retries, roundsOver + (restarted ? 1 : 0));
 }
 
-TEST_F(TourScenario, TheScreensComeInTheirOrderAndEveryButtonWasThere) {
+TEST_P(TourScenario, TheScreensComeInTheirOrderAndEveryButtonWasThere) {
     ASSERT_EQ(run().status, 0) << run().output;
     size_t at = 0;
     for (const char* step :
@@ -301,12 +337,104 @@ TEST_F(TourScenario, TheScreensComeInTheirOrderAndEveryButtonWasThere) {
     EXPECT_EQ(run().output.find("tour: no "), std::string::npos) << run().output;
 }
 
-TEST_F(TourScenario, ScoreCoinsStreakAndHighScoresFollowTheRules) {
+// What the player hears, from the trace's sound lines.
+TEST_P(TourScenario, EveryHitIsHeardWithItsWeaponsSoundAndTheExsVoice) {
+    ASSERT_EQ(run().status, 0) << run().output;
+    const auto& trace = run().trace;
+    int hits = 0;
+    for (size_t i = 0; i < trace.size(); ++i) {
+        if (!trace[i].is("kEventExHit")) continue;
+        ++hits;
+        const std::string frame = trace[i].field("frame");
+        int weapon = 0;
+        while (weapon < kWeaponCount &&
+               Utilities::convertWeaponTypeToString(weapon) != trace[i].field("weapon"))
+            ++weapon;
+        bool effect = false, voice = false;
+        for (size_t j = i + 1; j < trace.size() && trace[j].field("frame") == frame; ++j) {
+            if (trace[j].field("kind") != "sound") continue;
+            effect |= trace[j].field("sound") == "effect" &&
+                      trace[j].field("event") == AudioManager::weaponHitEffect(weapon);
+            voice |= trace[j].field("sound") == "voice" &&
+                     trace[j].field("event").find(AudioManager::weaponVoicePhrase(weapon)) !=
+                         std::string::npos;
+        }
+        EXPECT_TRUE(effect) << trace[i].text;
+        EXPECT_TRUE(voice) << trace[i].text;
+    }
+    EXPECT_GT(hits, 0);
+}
+
+// The track last started is the screen's own when it comes up and at every hit, by the scene
+// played in.
+TEST_P(TourScenario, EveryScreenAndSceneIsHeardWithItsMusic) {
+    ASSERT_EQ(run().status, 0) << run().output;
+    const std::map<std::string, std::string> screenMusic = {
+        {"TitleScene", "Main_Menu_bgm.mp3"}, {"SelectExScene", "Choose_Your_Ex_screen.mp3"}};
+    const std::map<std::string, std::string> sceneMusic = {{"CoffeeShop", "Coffee_Shop.mp3"},
+                                                           {"Office", "Office.mp3"},
+                                                           {"Apartment", "Office.mp3"},
+                                                           {"Park", "Office.mp3"},
+                                                           {"Inferno", "Inferno.mp3"}};
+    std::string playing;
+    std::set<std::string> scenesHeard;
+    // A screen starts its track as it comes up, in the frame it comes up in.
+    const Line* screenShown = nullptr;
+    for (const Line& line : run().trace) {
+        if (screenShown && line.field("frame") != screenShown->field("frame")) {
+            auto music = screenMusic.find(screenShown->field("event"));
+            if (music != screenMusic.end()) {
+                EXPECT_EQ(playing, music->second) << screenShown->text;
+            }
+            screenShown = nullptr;
+        }
+        if (line.field("sound") == "music") playing = line.field("event");
+        if (line.field("kind") == "screen") screenShown = &line;
+        if (line.is("kEventExHit")) {
+            EXPECT_EQ(playing, sceneMusic.at(line.field("scene"))) << line.text;
+            scenesHeard.insert(line.field("scene"));
+        }
+    }
+    EXPECT_EQ(scenesHeard, (std::set<std::string>{"CoffeeShop", "Office"}));
+}
+
+// Between two of the tour's looks at the volumes that both find sound (or music) off, whatever
+// starts is silent; and something does start there, the office's music among it.
+TEST_P(TourScenario, NothingIsHeardWhileSoundOrMusicIsSwitchedOff) {
+    ASSERT_EQ(run().status, 0) << run().output;
+    struct Look {
+        long frame;
+        bool effectsOff, musicOff;
+    };
+    std::vector<Look> looks;
+    const std::regex volumes("tour: volumes (\\S+) (\\S+), frame (\\d+)");
+    for (std::sregex_iterator it(run().output.begin(), run().output.end(), volumes), end; it != end;
+         ++it)
+        looks.push_back({std::stol((*it)[3]), (*it)[1] == "0", (*it)[2] == "0"});
+    ASSERT_EQ(looks.size(), 5u);
+    int silentEffects = 0, silentMusic = 0;
+    for (const Line& line : run().trace) {
+        if (line.field("kind") != "sound") continue;
+        const bool music = line.field("sound") == "music";
+        for (size_t i = 0; i + 1 < looks.size(); ++i) {
+            const long frame = line.number("frame");
+            const bool off = music ? looks[i].musicOff && looks[i + 1].musicOff
+                                   : looks[i].effectsOff && looks[i + 1].effectsOff;
+            if (!off || frame <= looks[i].frame || frame > looks[i + 1].frame) continue;
+            EXPECT_EQ(line.field("volume"), "0") << line.text;
+            ++(music ? silentMusic : silentEffects);
+        }
+    }
+    EXPECT_GT(silentEffects, 0);
+    EXPECT_GT(silentMusic, 0);
+}
+
+TEST_P(TourScenario, ScoreCoinsStreakAndHighScoresFollowTheRules) {
     ASSERT_EQ(run().status, 0) << run().output;
     long score = 0, coins = -1, streak = 0;
     std::map<std::string, long> highScores;
-    // After the table's pay, a praise message may add its bonus: 10 for a head shot, 5 for a
-    // heart shot, to both, only nearer than far.
+    // After the table's pay comes a message's: a praise message adds its bonus (10 for a head
+    // shot, 5 for a heart shot, to both, only nearer than far), any other message nothing.
     int pointsSinceHit = 2;
     std::string hitPart, hitDistance, weapon;
     std::string hitFrame;
@@ -332,11 +460,11 @@ TEST_F(TourScenario, ScoreCoinsStreakAndHighScoresFollowTheRules) {
         } else if (line.is("kEventPointsChanged") && pointsSinceHit < 2) {
             if (pointsSinceHit++ == 1) {
                 const long bonus = line.number("score") - score;
-                EXPECT_EQ(bonus, hitPart == "kHitHead"    ? 10
-                                 : hitPart == "kHitHeart" ? 5
-                                                          : -1)
-                    << line.text;
-                EXPECT_NE(hitDistance, "kExPositionFar") << line.text;
+                const long praise = hitDistance == "kExPositionFar" ? 0
+                                    : hitPart == "kHitHead"         ? 10
+                                    : hitPart == "kHitHeart"        ? 5
+                                                                    : 0;
+                EXPECT_TRUE(bonus == 0 || bonus == praise) << line.text;
                 score += bonus;
                 coins += bonus;
                 long& high = highScores[weapon];
@@ -360,7 +488,7 @@ TEST_F(TourScenario, ScoreCoinsStreakAndHighScoresFollowTheRules) {
         EXPECT_EQ(store.getIntegerForKey(word.c_str(), -1), high) << word;
 }
 
-TEST_F(TourScenario, AchievementCountersCountTheirEvents) {
+TEST_P(TourScenario, AchievementCountersCountTheirEvents) {
     ASSERT_EQ(run().status, 0) << run().output;
     std::map<int, long> counted;
     for (const Line& line : run().trace) {
@@ -397,7 +525,7 @@ TEST_F(TourScenario, AchievementCountersCountTheirEvents) {
     EXPECT_EQ(checked, int(counted.size()));
 }
 
-TEST_F(TourScenario, NothingIsMissingAndTheStoreReloadsTheSame) {
+TEST_P(TourScenario, NothingIsMissingAndTheStoreReloadsTheSame) {
     ASSERT_EQ(run().status, 0) << run().output;
     std::istringstream lines(run().output);
     for (std::string line; std::getline(lines, line);) {
@@ -435,5 +563,10 @@ TEST_F(TourScenario, NothingIsMissingAndTheStoreReloadsTheSame) {
     ASSERT_EQ(std::system(again.c_str()), 0);
     EXPECT_EQ(rows(data()), before);
 }
+
+INSTANTIATE_TEST_SUITE_P(Layouts, TourScenario, ::testing::Range<size_t>(0, kLayoutCount),
+                         [](const ::testing::TestParamInfo<size_t>& layout) {
+                             return std::string("at") + kLayouts[layout.param].size;
+                         });
 
 }  // namespace

@@ -4,7 +4,8 @@
 #include "App/Constants.h"
 #include "App/GameTypes.h"
 #include "Data/GameData.h"
-#include "Gameplay/Balloon/BalloonHost.h"
+#include "Gameplay/Faces/BalloonHost.h"
+#include "Gameplay/Faces/PlayLayout.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Random.h"
@@ -38,20 +39,16 @@ constexpr BalloonLook kBalloon{"balloon_weapon.png",
                                0,
                                0};
 
-// Where the thrower's projectile coordinates have their origin on the play layer.
-Vec2 aimingPivot() {
-    const float c = g_contentScaleFactor;
-    return {0.18f * 1024 * c, 0.28f * 768 * c};
-}
-
 }  // namespace
 
-RefPtr<BalloonTarget> BalloonTarget::create() {
-    return makeRef<BalloonTarget>();
+RefPtr<BalloonTarget> BalloonTarget::create(BalloonHost* host) {
+    RefPtr<BalloonTarget> balloon = makeRef<BalloonTarget>();
+    balloon->m_host = host;
+    return balloon;
 }
 
 void BalloonTarget::install() {
-    PlayBalloon::setFactory([] { return RefPtr<Node>(create()); });
+    PlayBalloon::setFactory([](BalloonHost& host) { return RefPtr<Node>(create(&host)); });
 }
 
 BalloonTarget::BalloonTarget() {
@@ -103,8 +100,9 @@ void BalloonTarget::setRandomPostion(float x, float y) {
 void BalloonTarget::playFloatAnimation() {
     const float c = g_contentScaleFactor;
     runAction(RepeatForever::create(
-        Sequence::create(EaseSineInOut::create(MoveBy::create(1, {0, 10 * c})),
-                         EaseSineInOut::create(MoveBy::create(1, {0, -10 * c})))));
+        Sequence::create(EaseSineInOut::create(MoveBy::create(1, {0, 10 * c}).get()),
+                         EaseSineInOut::create(MoveBy::create(1, {0, -10 * c}).get()))
+            .get()));
 }
 
 Vec2 BalloonTarget::colliderCentre() const {
@@ -117,7 +115,7 @@ bool BalloonTarget::willCollide(Collidable* other) {
     // A popping balloon is no target any more; the hit it took stands.
     if (other == nullptr || m_popping) return false;
     const float c = g_contentScaleFactor;
-    const Vec2 point = other->data.offset * c + aimingPivot();
+    const Vec2 point = other->data.offset * c + PlayLayout::aimingPivot(c);
     if (point.distance(colliderCentre()) - (g_balloonCollider.a + other->data.a) * c <=
         kAllowance) {
         playPopAnimation();
@@ -140,10 +138,10 @@ void BalloonTarget::playPopAnimation() {
 
 void BalloonTarget::popped() {
     RefPtr<Node> self(this);
-    // The play screen takes it away and points the thrower back at the ex; on any other
-    // screen it simply goes.
-    if (BalloonHost* host = BalloonHost::running())
-        host->removeBalloonTarget();
+    // The play screen takes it away and points the thrower back at the ex; without one it
+    // simply goes.
+    if (m_host)
+        m_host->removeBalloonTarget();
     else
         removeFromParent(true);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Gameplay/Play/PlayBalloon.h"
+#include "Gameplay/Faces/PlayBalloon.h"
 #include "Gameplay/Sprites/Collidable.h"
 #include "Gameplay/Sprites/ColliderData.h"
 #include "Gameplay/Sprites/QvSprite.h"
@@ -25,7 +25,8 @@ public:
     static constexpr float kPopSecondsPerFrame = 0.05f;
 
     // Uses the current weapon's balloon.
-    static engine::RefPtr<BalloonTarget> create();
+    // `host`, when there is one, takes the balloon away once it has popped.
+    static engine::RefPtr<BalloonTarget> create(BalloonHost* host = nullptr);
     BalloonTarget();
 
     // Lets PlayBalloon::factory() build balloons.
@@ -52,6 +53,7 @@ public:
 private:
     void popped();
 
+    BalloonHost* m_host = nullptr;
     engine::RefPtr<QvSprite> m_balloon;
     engine::RefPtr<engine::Animate> m_pop;
     float m_colliderOffsetY = 0;

@@ -5,7 +5,7 @@
 #include "App/GameTypes.h"
 #include "Data/GameData.h"
 #include "Data/LocalizationManager.h"
-#include "Gameplay/Bubbles/ThoughtBubbleHost.h"
+#include "Gameplay/Faces/ThoughtBubbleHost.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Director.h"
 #include "engine/platform/Random.h"
@@ -26,14 +26,17 @@ constexpr const char* kExclamations[] = {"imhit", "gotmegood", "ow", "notyoume"}
 
 }  // namespace
 
-RefPtr<ThoughtBubble> ThoughtBubble::create(bool tailLeft) {
+RefPtr<ThoughtBubble> ThoughtBubble::create(bool tailLeft, ThoughtBubbleHost* host) {
     RefPtr<ThoughtBubble> bubble = makeRef<ThoughtBubble>();
     if (!bubble->init(tailLeft)) return nullptr;
+    bubble->m_host = host;
     return bubble;
 }
 
 void ThoughtBubble::install() {
-    PlayBubble::setFactory([](bool tailLeft) { return RefPtr<Node>(create(tailLeft)); });
+    PlayBubble::setFactory([](bool tailLeft, ThoughtBubbleHost& host) {
+        return RefPtr<Node>(create(tailLeft, &host));
+    });
 }
 
 bool ThoughtBubble::init(bool tailLeft) {
@@ -144,9 +147,7 @@ void ThoughtBubble::setText(const std::string& text, bool reposition, PlayBubble
     sequence->setTag(kPopTag);
     runAction(sequence.get());
 
-    if (reposition)
-        if (ThoughtBubbleHost* host = ThoughtBubbleHost::running())
-            host->updateThoughtBubblePos(*this);
+    if (reposition && m_host) m_host->updateThoughtBubblePos(*this);
 }
 
 void ThoughtBubble::setTextDelayed(const std::string& text) {

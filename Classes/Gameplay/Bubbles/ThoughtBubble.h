@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "Gameplay/Play/PlayBubble.h"
+#include "Gameplay/Faces/PlayBubble.h"
 #include "Gameplay/QvLabelTTF.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Sprite.h"
@@ -26,13 +26,14 @@ public:
     static constexpr int kPopTag = 0x7b;
 
     // True puts the tail left of the middle (the thrower's), false right of it (the ex's).
-    static engine::RefPtr<ThoughtBubble> create(bool tailLeft);
+    // `host`, when there is one, places the bubble after a text that moves it.
+    static engine::RefPtr<ThoughtBubble> create(bool tailLeft, ThoughtBubbleHost* host = nullptr);
     bool init(bool tailLeft);
     // Lets PlayBubble::factory() build bubbles.
     static void install();
 
     // Shows the text (a string-table key or plain text); with `next`, that bubble shows
-    // `nextText` two seconds later. `reposition` asks the running screen to place this bubble.
+    // `nextText` two seconds later. `reposition` asks the host to place this bubble.
     void setText(const std::string& text, bool reposition, PlayBubble* next,
                  const std::string& nextText) override;
     void setTextDelayed(const std::string& text);
@@ -63,6 +64,7 @@ private:
     void recolour(engine::Color3B box, engine::Color3B text);
 
     bool m_tailLeft = false;
+    ThoughtBubbleHost* m_host = nullptr;
     engine::Size m_inner{kTextWidth, 36};
     std::array<engine::RefPtr<engine::Sprite>, 4> m_corners;
     std::array<engine::RefPtr<engine::LayerColor>, 5> m_fills;

@@ -22,6 +22,8 @@ void CoffeeDeathAnimation::setupCupDropAnimation() {
     loadSheet("effect_cupDrop.png", "effect_cupDrop.plist");
     m_sprite = addSprite("coffee0000.png");
     m_sprite->setPosition(50 * s, 900 * s);
+    // Prepared while the ex idles, over her head: it waits unseen until the hit drops it.
+    m_sprite->setVisible(false);
     m_drop = numberedAnimation("coffee", 1, 2, 0.1f);
     m_dropping = numberedAnimation("coffee", 3, 6, 0.07f);
 }
@@ -32,6 +34,7 @@ void CoffeeDeathAnimation::runCupDropAnimation() {
         return;
     }
     m_dropStarted = true;
+    m_sprite->setVisible(true);
     const float s = effectScale();
     const float drop = m_drop->getDuration();
     const float dropping = m_dropping->getDuration();

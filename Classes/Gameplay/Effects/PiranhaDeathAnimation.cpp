@@ -48,7 +48,8 @@ PiranhaDeathAnimation::PiranhaDeathAnimation(Node* part, int index)
     m_fish->runAction(Sequence::create(
         DelayTime::create(wait), Animate::create(numberedAnimation("effect_piranha", 1, 3, 0.1f)),
         Spawn::create(bite(), MoveTo::create(0.2f, bitePoint())),
-        CallFunc::create([this] { schedulePositionUpdate(); }), Repeat::create(bite(), kBites),
+        CallFunc::create([this] { schedulePositionUpdate(); }),
+        Repeat::create(bite().get(), kBites),
         CallFunc::create([this] { unschedulePositionUpdate(); }), MoveTo::create(0.2f, m_start),
         Spawn::create(Animate::create(numberedAnimation("effect_piranha", 9, 10, 0.2f)),
                       MoveBy::create(0.2f, {-100 * s * m_pScaleX[i], 0})),

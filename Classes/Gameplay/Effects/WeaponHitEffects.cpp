@@ -16,8 +16,8 @@
 #include "Gameplay/Effects/WaterPuddleDeathAnimation.h"
 #include "Gameplay/Effects/WeaponMissAnimation.h"
 #include "Gameplay/Ex/Ex.h"
+#include "Gameplay/Faces/PlayMissAnimation.h"
 #include "Gameplay/Particles/ParticleFactory.h"
-#include "Gameplay/Play/PlayMissAnimation.h"
 #include "engine/base/Log.h"
 
 using engine::Node;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Gameplay/Ex/ExEffects.h"
+#include "Gameplay/Faces/ExEffects.h"
 
 // Which effects and emitters each weapon's death animation starts and stops at its frames, on
 // the ex. Effects are the ex's children tagged Ex::kEffectTag, emitters its children tagged

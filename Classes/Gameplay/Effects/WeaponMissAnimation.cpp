@@ -57,7 +57,7 @@ WeaponMissAnimation::WeaponMissAnimation(int weapon) : m_weapon(weapon) {
 
     if (endless) {
         scheduleUpdate();
-        m_sprite->runAction(RepeatForever::create(Animate::create(m_animation)));
+        m_sprite->runAction(RepeatForever::create(Animate::create(m_animation).get()));
     } else {
         m_sprite->runAction(
             Sequence::create(Animate::create(m_animation), CallFunc::create([this] { finish(); })));

@@ -9,9 +9,10 @@
 #include "Data/AchievementManager.h"
 #include "Data/GameData.h"
 #include "Gameplay/Ex/ExColliderTable.h"
-#include "Gameplay/Ex/ExEffects.h"
 #include "Gameplay/Ex/ExStates.h"
-#include "Gameplay/Play/PlayField.h"
+#include "Gameplay/Faces/ExEffects.h"
+#include "Gameplay/Faces/PlayField.h"
+#include "Gameplay/Faces/PlayLayout.h"
 #include "Gameplay/Projectiles/Arrow.h"
 #include "engine/actions/Blink.h"
 #include "engine/actions/CallFunc.h"
@@ -29,9 +30,6 @@ constexpr unsigned kBlinks = 5;
 // The praise messages of the overlay's message popup.
 constexpr int kPraiseHeartShot = 2;
 constexpr int kPraiseHeadShot = 3;
-// Design-space origin of the thrower's coordinates, as shares of the tablet screen.
-constexpr float kPivotX = 0.18f * 1024;
-constexpr float kPivotY = 0.28f * 768;
 
 ExEffects*& effectsSlot() {
     static ExEffects* effects = nullptr;
@@ -74,8 +72,8 @@ float distance(engine::Vec2 a, engine::Vec2 b) {
 
 }  // namespace
 
-engine::RefPtr<Ex> Ex::create() {
-    return engine::makeRef<Ex>();
+engine::RefPtr<Ex> Ex::create(PlayField& field) {
+    return engine::makeRef<Ex>(field);
 }
 
 void Ex::installEffects(ExEffects* effects) {
@@ -86,8 +84,9 @@ ExEffects* Ex::installedEffects() {
     return effectsSlot();
 }
 
-Ex::Ex()
-    : m_hitBodyPart(kHitNone),
+Ex::Ex(PlayField& field)
+    : m_field(field),
+      m_hitBodyPart(kHitNone),
       m_stateMachine(std::make_unique<ExStateMachine>(this, ExIdle::instance())),
       m_assetGender(GameData::gender() == kGenderMale ? kGirlAssetGender : kBoyAssetGender),
       m_look(GameData::player()) {
@@ -237,7 +236,7 @@ void Ex::playArrowVoice() {
     }
     const std::string voice = std::string(isGirl() ? "female" : "male") + std::to_string(m_look) +
                               "_arrow_hit_" + part + ".mp3";
-    AudioManager::playSoundEffect(voice);
+    AudioManager::playVoice(voice);
     if (!isGirl() && m_hitBodyPart == kHitHead)
         for (int achievement : {56, 57, 58}) AchievementManager::UpdateAchievements(achievement, 1);
 }
@@ -266,6 +265,9 @@ void Ex::callback(int32_t frame) {
 
 void Ex::endDeathAnimation() {
     m_deathEnded = true;
+    // Frame 15 takes the stuck projectile away; the animations without one (the coffee cup's,
+    // the mace balloon's, the piranha's, the shark's) would leave it hanging over the revive.
+    removeAttachedWeapon();
     const int weapon = GameData::weapon();
     if (weapon == kWeaponFartBomb) {
         if (auto& smoke = emitter(kExEmitterFartSmoke)) smoke->stopSystem();
@@ -310,8 +312,7 @@ bool Ex::willCollide(Collidable* other) {
     auto* arrow = dynamic_cast<Arrow*>(other);
     // A new throw that has not been switched to small steps may be switched again.
     if (arrow && !arrow->getWillUseFixedDelta()) m_lookAhead = false;
-    const engine::Vec2 p{other->data.offset.x * f + kPivotX * f,
-                         other->data.offset.y * f + kPivotY * f};
+    const engine::Vec2 p = other->data.offset * f + PlayLayout::aimingPivot(f);
     const auto& parts = m_idleSkeleton->getColliders();
     const size_t count = std::min(parts.size(), m_bodyParts.size());
     for (size_t i = 0; i < count; ++i) {
@@ -334,33 +335,49 @@ void Ex::resolveHit(size_t i, Collidable* other, Arrow* arrow, engine::Vec2 p) {
     const engine::Vec2 o = getPosition();
     const float r = other->data.a;
     const bool praised = arrow && GameData::exPosition() != kExPositionFar;
-    PlayField* field = PlayField::running();
     const auto& parts = m_idleSkeleton->getColliders();
-    m_hitBodyPart = m_bodyParts[i];
-    if (m_hitBodyPart == kHitHead) {
+    if (m_bodyParts[i] == kHitHead) {
         const engine::Vec2 centre = o + (parts[i]->getPosition() + m_headZone.offset) * f;
-        if (distance(p, centre) - (m_headZone.a + r) * f <= 0 && praised && field)
-            field->setPendingPopup(kPraiseHeadShot);
+        if (distance(p, centre) - (m_headZone.a + r) * f <= 0 && praised)
+            m_field.setPendingPopup(kPraiseHeadShot);
     }
-    if ((m_hitBodyPart == kHitHead || m_hitBodyPart == kHitTorso) && parts.size() > 1) {
-        QvCollidableSprite* torso = parts[1].get();
-        const double phi = -torso->getRotation() * kPi / 180;
-        const engine::Vec2 zone = m_heartZone.offset;
-        const engine::Vec2 turned{
-            static_cast<float>(zone.x * std::cos(phi) - zone.y * std::sin(phi)),
-            static_cast<float>(zone.x * std::sin(phi) + zone.y * std::cos(phi))};
-        const engine::Vec2 centre = o + (torso->getPosition() + torso->colliderOffset + turned) * f;
-        if (distance(p, centre) - (m_heartZone.a + r) * f <= 0) {
-            m_hitBodyPart = kHitHeart;
-            if (praised && field) field->setPendingPopup(kPraiseHeartShot);
-        }
-    }
+    m_hitBodyPart = partStruck(i, r, p);
+    if (m_hitBodyPart == kHitHeart && praised) m_field.setPendingPopup(kPraiseHeartShot);
     if (arrow) {
         arrow->setSpriteToFollow(parts[i].get());
         arrow->piercedMode(m_hitBodyPart);
         m_attachedWeapon = arrow;
     }
     m_lookAhead = false;
+}
+
+int Ex::partStruck(size_t i, float radius, engine::Vec2 p) const {
+    const int part = m_bodyParts[i];
+    if ((part == kHitHead || part == kHitTorso) && m_idleSkeleton->getColliders().size() > 1 &&
+        distance(p, heartCentre()) - (m_heartZone.a + radius) * g_contentScaleFactor <= 0)
+        return kHitHeart;
+    return part;
+}
+
+engine::Vec2 Ex::heartCentre() const {
+    const QvCollidableSprite* torso = m_idleSkeleton->getColliders()[1].get();
+    const double phi = -torso->getRotation() * kPi / 180;
+    const engine::Vec2 zone = m_heartZone.offset;
+    const engine::Vec2 turned{static_cast<float>(zone.x * std::cos(phi) - zone.y * std::sin(phi)),
+                              static_cast<float>(zone.x * std::sin(phi) + zone.y * std::cos(phi))};
+    return getPosition() +
+           (torso->getPosition() + torso->colliderOffset + turned) * g_contentScaleFactor;
+}
+
+Ex::Strike Ex::strikeOf(Collidable& probe) {
+    const float f = g_contentScaleFactor;
+    const engine::Vec2 p = probe.data.offset * f + PlayLayout::aimingPivot(f);
+    const auto& parts = m_idleSkeleton->getColliders();
+    const size_t count = std::min(parts.size(), m_bodyParts.size());
+    for (size_t i = 0; i < count; ++i)
+        if (calculateCollision(parts[i].get(), &probe, p, 0))
+            return Strike{i, partStruck(i, probe.data.a, p)};
+    return Strike{};
 }
 
 bool Ex::calculateCollision(QvCollidableSprite* part, Collidable* other, engine::Vec2 p,

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "App/GameTypes.h"
 #include "App/Observable.h"
 #include "App/Observer.h"
 #include "App/StateMachine.h"
@@ -21,6 +22,7 @@
 class Arrow;
 class Ex;
 class ExEffects;
+class PlayField;
 using ExStateMachine = StateMachine<Ex>;
 
 // The emitters a hit animation starts and stops on the ex.
@@ -56,8 +58,8 @@ public:
     static constexpr float kLookAheadMargin = 30;
 
     // Reads the thrower's gender, the ex's look and the weapon from the progress store.
-    static engine::RefPtr<Ex> create();
-    Ex();
+    static engine::RefPtr<Ex> create(PlayField& field);
+    explicit Ex(PlayField& field);
     ~Ex() override;
 
     // The weapons' hit effects; not owned, null for none.
@@ -76,6 +78,17 @@ public:
 
     // Whether the projectile touches a part; names the part hit and may stick an arrow in it.
     bool willCollide(Collidable* other) override;
+    // What a projectile where `probe` is would strike, by the same test, without striking: the
+    // first collider it meets and the body part that hit counts as (kHitHeart inside the heart
+    // circle). Nothing met: collider kNoCollider, part kHitNone.
+    struct Strike {
+        static constexpr size_t kNoCollider = SIZE_MAX;
+        size_t collider = kNoCollider;
+        int part = kHitNone;
+    };
+    Strike strikeOf(Collidable& probe);
+    // The middle of the heart circle, on the play layer.
+    engine::Vec2 heartCentre() const;
     // One part against the projectile's circle at `point` (play-screen units), widened by
     // `margin`.
     bool calculateCollision(QvCollidableSprite* part, Collidable* other, engine::Vec2 point,
@@ -127,12 +140,17 @@ public:
 
 private:
     static constexpr int kGirlAssetGender = 2;
+
+    // The play layer that made this ex; it takes the praise a hit earns.
+    PlayField& m_field;
     static constexpr int kBoyAssetGender = 1;
 
     void dispatchDeathAnimDone();
     void endDeathAnimation();
     // Part i was hit: names the body part (head and heart zones), praises, sticks an arrow.
     void resolveHit(size_t i, Collidable* other, Arrow* arrow, engine::Vec2 p);
+    // The body part a hit on collider i by a circle of that radius at p counts as.
+    int partStruck(size_t i, float radius, engine::Vec2 p) const;
     void playArrowVoice();
     void pauseOrResumeEffects(bool pause);
 

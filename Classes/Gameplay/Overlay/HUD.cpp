@@ -5,12 +5,11 @@
 #include "App/AudioManager.h"
 #include "App/Constants.h"
 #include "App/ObserverManager.h"
+#include "App/ScreenRegistry.h"
 #include "App/Utilities.h"
 #include "Data/GameData.h"
 #include "Data/LocalizationManager.h"
 #include "Gameplay/Overlay/PopUpMessageTable.h"
-#include "Gameplay/Play/GameScene.h"
-#include "Menus/Title/TitleScene.h"
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/FadeTo.h"
@@ -24,6 +23,7 @@
 #include "engine/menu/MenuItemSprite.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/Texture2D.h"
+#include "engine/scene/Scene.h"
 
 namespace {
 
@@ -49,13 +49,15 @@ engine::RefPtr<engine::MenuItemSprite> pictureItem(const char* normal, const cha
 
 }  // namespace
 
-engine::RefPtr<HUD> HUD::create() {
+engine::RefPtr<HUD> HUD::create(PlayControls* controls) {
     auto hud = engine::makeRef<HUD>();
+    hud->m_controls = controls;
     return hud->init() ? hud : nullptr;
 }
 
 void HUD::install() {
-    PlayOverlay::setFactory([]() -> engine::RefPtr<engine::Node> { return create(); });
+    PlayOverlay::setFactory(
+        [](PlayControls& controls) -> engine::RefPtr<engine::Node> { return create(&controls); });
 }
 
 bool HUD::init() {
@@ -109,7 +111,7 @@ void HUD::buildMeter() {
 }
 
 void HUD::buildDropDown() {
-    m_dropDown = DropDownMenu::create();
+    m_dropDown = DropDownMenu::create(m_controls, this);
     // The long phones centre the panel's 1024 points, shown at the phones' scale.
     if (ISLONG)
         m_dropDown->setPositionX(winSize().width / 2 - m_dropDown->getContentSize().width / 4.25f);
@@ -230,6 +232,10 @@ void HUD::pauseGame(bool paused) {
     }
 }
 
+bool HUD::coversPlay() const {
+    return m_paused || m_achievementPopUp->isVisible() || dropDownIsShowing();
+}
+
 void HUD::mainMenuCallback(engine::MenuItem* item) {
     (void)item;
     m_pauseMenu->setEnabled(false);
@@ -238,8 +244,9 @@ void HUD::mainMenuCallback(engine::MenuItem* item) {
     dispatch(kEventPointsChanged, nullptr);
     GameData::isBalloonTargetAdded() = false;
     ObserverManager::clearListeners();
-    AudioManager::playBackgroundMusic(TitleScene::kMusic, true);
-    engine::Director::getInstance()->replaceScene(TitleScene::scene().get());
+    AudioManager::playBackgroundMusic(AudioManager::kTitleMusic, true);
+    if (auto title = ScreenRegistry::build(Screen::kTitle))
+        engine::Director::getInstance()->replaceScene(title.get());
 }
 
 void HUD::replayCallback(engine::MenuItem* item) {
@@ -285,12 +292,11 @@ bool HUD::isPanButtonsVissible() const {
 
 void HUD::panCallback(engine::MenuItem* item) {
     if (GameData::exPosition() == kExPositionNear) return;
-    GameScene* play = runningPlayLayer();
-    if (play == nullptr) return;
+    if (m_controls == nullptr) return;
     if (item->getTag() == kPanRightTag)
-        play->exView();
+        m_controls->exView();
     else
-        play->playerView(0, 0.5f);
+        m_controls->playerView(0, 0.5f);
 }
 
 void HUD::showMeter(bool show) {
@@ -338,12 +344,7 @@ engine::RefPtr<engine::FiniteTimeAction> HUD::popIn() {
                                  engine::ScaleTo::create(0.3f, g_contentScaleFactor));
 }
 
-GameScene* HUD::runningPlayLayer() {
-    engine::Scene* running = engine::Director::getInstance()->getRunningScene();
-    return running ? dynamic_cast<GameScene*>(running->getChildByTag(GameScene::kTag)) : nullptr;
-}
-
-void HUD::showPopUp(int message, GameScene* scene) {
+void HUD::showPopUp(int message, PlayControls* scene) {
     m_askForDone = false;
     const PopUpMessageRow& row = popUpMessageRow(message);
     if (row.afterwards == PopUpMessageRow::kAskForDone) m_askForDone = true;
@@ -352,9 +353,10 @@ void HUD::showPopUp(int message, GameScene* scene) {
         GameData::creditCoins(row.bonus);
         // The bonus is earned now: a player who quits before the next hit keeps it.
         GameData::saveData();
-        dispatch(kEventCoinsChanged, nullptr);
-        dispatch(kEventPointsChanged, nullptr);
     }
+    // The store bar's counters hear of every message, with a bonus or without.
+    dispatch(kEventCoinsChanged, nullptr);
+    dispatch(kEventPointsChanged, nullptr);
 
     const std::string text = *row.key ? LocalizationManager::getStringForKey(row.key) : "";
     auto label = QvLabelTTF::create(text, kFont, 35, m_popUp->getContentSize(),
@@ -422,18 +424,22 @@ void HUD::showAchievementPopUp(const std::string& text) {
     }
     m_achievementPopUp->setScale(0.1f);
     m_achievementPopUp->stopAllActions();
-    // The game holds still while the popup is up; the next unlock waiting follows it.
+    // The round holds still from now on, not from the end of the grow-in: a touch in between
+    // would start a throw under the popup.
+    if (m_controls) m_controls->onAchievementPause();
     m_achievementPopUp->runAction(
-        engine::Sequence::create(engine::Show::create(), popIn(), engine::CallFunc::create([] {
-                                     if (GameScene* play = runningPlayLayer())
-                                         play->onAchievementPause();
-                                 }),
-                                 engine::DelayTime::create(2), engine::ScaleTo::create(0.1f, 0.1f),
-                                 engine::Hide::create(), engine::CallFunc::create([] {
-                                     if (GameScene* play = runningPlayLayer())
-                                         play->onResumeReady();
-                                 }),
-                                 engine::CallFunc::create([this] { checkAchievements(); })));
+        engine::Sequence::create(engine::Show::create(), popIn(), engine::DelayTime::create(2),
+                                 engine::ScaleTo::create(0.1f, 0.1f), engine::Hide::create(),
+                                 engine::CallFunc::create([this] { achievementPopUpDone(); })));
+}
+
+// The next unlock waiting keeps the round held; after the last one the round goes on.
+void HUD::achievementPopUpDone() {
+    if (!AchievementManager::popupMessages().empty()) {
+        checkAchievements();
+        return;
+    }
+    if (m_controls) m_controls->onAchievementDone();
 }
 
 void HUD::checkAchievements() {

@@ -2,11 +2,12 @@
 
 #include <string>
 
-#include "App/CoinCreditReceiver.h"
 #include "App/GameKeys.h"
 #include "App/Observable.h"
 #include "Data/AchievementManager.h"
-#include "Gameplay/Play/PlayOverlay.h"
+#include "Gameplay/Faces/CoinCreditReceiver.h"
+#include "Gameplay/Faces/PlayControls.h"
+#include "Gameplay/Faces/PlayOverlay.h"
 #include "Gameplay/QvLabelTTF.h"
 #include "Gameplay/Sprites/QvSprite.h"
 #include "Menus/Store/DropDownMenu.h"
@@ -31,7 +32,8 @@ public:
     static constexpr int kPanRightTag = 1;
     static constexpr float kPanelWidth = 111;
 
-    static engine::RefPtr<HUD> create();
+    // `controls`, when there is one, is the play screen under the overlay.
+    static engine::RefPtr<HUD> create(PlayControls* controls = nullptr);
     // Makes new play screens carry a HUD.
     static void install();
 
@@ -44,6 +46,7 @@ public:
     void enablePause(bool enabled) override;
     void enablePauseMenu(bool enabled) override;
     void pauseGame(bool paused) override;
+    bool coversPlay() const override;
     void showPan(bool visible) override;
     bool isPanButtonsVissible() const override;
     void showMeter(bool show) override;
@@ -51,7 +54,7 @@ public:
     void resetMeter() override;
     void showDropDown() override;
     bool dropDownIsShowing() const override;
-    void showPopUp(int message, GameScene* scene) override;
+    void showPopUp(int message, PlayControls* controls) override;
     void stopPopUp() override;
     void unschedulePopupActions() override;
     void buildRetryOverlay(engine::Node& overlay) override;
@@ -60,6 +63,7 @@ public:
     void showPopUpDone();
     void showAchievementPopUp(const std::string& text) override;
     void checkAchievements();
+    void achievementPopUpDone();
     // Host credits: the balance grows, the counters refresh and the progress is saved.
     void addCoins(int32_t amount) override;
     bool keyPressed(GameKey key) override;
@@ -96,7 +100,6 @@ private:
     void applyPhoneLayout();
     // The popups' grow-in: the second scale, run together with the first, is the one seen.
     static engine::RefPtr<engine::FiniteTimeAction> popIn();
-    static GameScene* runningPlayLayer();
 
     engine::RefPtr<engine::Menu> m_panMenu;
     engine::RefPtr<engine::MenuItem> m_panItems[2];
@@ -116,4 +119,5 @@ private:
     bool m_askForDone = false;
     bool m_paused = false;
     bool m_pauseEnabled = false;
+    PlayControls* m_controls = nullptr;
 };

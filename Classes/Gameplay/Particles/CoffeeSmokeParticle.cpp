@@ -40,3 +40,7 @@ const ParticleRecipe kRecipe = {
 engine::RefPtr<CoffeeSmokeParticle> CoffeeSmokeParticle::create() {
     return createFromRecipe<CoffeeSmokeParticle>(kRecipe);
 }
+
+const ParticleRecipe& CoffeeSmokeParticle::recipe() {
+    return kRecipe;
+}

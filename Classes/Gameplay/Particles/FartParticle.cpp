@@ -36,3 +36,7 @@ const ParticleRecipe kRecipe = {
 engine::RefPtr<FartParticle> FartParticle::create() {
     return createFromRecipe<FartParticle>(kRecipe);
 }
+
+const ParticleRecipe& FartParticle::recipe() {
+    return kRecipe;
+}

@@ -40,3 +40,7 @@ const ParticleRecipe kRecipe = {
 engine::RefPtr<FartSmokeParticle> FartSmokeParticle::create() {
     return createFromRecipe<FartSmokeParticle>(kRecipe);
 }
+
+const ParticleRecipe& FartSmokeParticle::recipe() {
+    return kRecipe;
+}

@@ -36,3 +36,7 @@ const ParticleRecipe kRecipe = {
 engine::RefPtr<FireArrowParticle> FireArrowParticle::create() {
     return createFromRecipe<FireArrowParticle>(kRecipe);
 }
+
+const ParticleRecipe& FireArrowParticle::recipe() {
+    return kRecipe;
+}

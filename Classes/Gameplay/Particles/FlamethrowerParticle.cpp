@@ -40,3 +40,7 @@ const ParticleRecipe kRecipe = {
 engine::RefPtr<FlamethrowerParticle> FlamethrowerParticle::create() {
     return createFromRecipe<FlamethrowerParticle>(kRecipe);
 }
+
+const ParticleRecipe& FlamethrowerParticle::recipe() {
+    return kRecipe;
+}

@@ -40,3 +40,7 @@ const ParticleRecipe kRecipe = {
 engine::RefPtr<GuiltBombSmokeParticle> GuiltBombSmokeParticle::create() {
     return createFromRecipe<GuiltBombSmokeParticle>(kRecipe);
 }
+
+const ParticleRecipe& GuiltBombSmokeParticle::recipe() {
+    return kRecipe;
+}

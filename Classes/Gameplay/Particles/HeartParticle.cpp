@@ -36,3 +36,7 @@ const ParticleRecipe kRecipe = {
 engine::RefPtr<HeartParticle> HeartParticle::create() {
     return createFromRecipe<HeartParticle>(kRecipe);
 }
+
+const ParticleRecipe& HeartParticle::recipe() {
+    return kRecipe;
+}

@@ -40,3 +40,7 @@ const ParticleRecipe kRecipe = {
 engine::RefPtr<ItchyBombParticle> ItchyBombParticle::create() {
     return createFromRecipe<ItchyBombParticle>(kRecipe);
 }
+
+const ParticleRecipe& ItchyBombParticle::recipe() {
+    return kRecipe;
+}

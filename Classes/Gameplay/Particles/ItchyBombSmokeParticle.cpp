@@ -40,3 +40,7 @@ const ParticleRecipe kRecipe = {
 engine::RefPtr<ItchyBombSmokeParticle> ItchyBombSmokeParticle::create() {
     return createFromRecipe<ItchyBombSmokeParticle>(kRecipe);
 }
+
+const ParticleRecipe& ItchyBombSmokeParticle::recipe() {
+    return kRecipe;
+}

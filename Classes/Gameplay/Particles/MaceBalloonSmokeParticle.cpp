@@ -36,3 +36,7 @@ const ParticleRecipe kRecipe = {
 engine::RefPtr<MaceBalloonSmokeParticle> MaceBalloonSmokeParticle::create() {
     return createFromRecipe<MaceBalloonSmokeParticle>(kRecipe);
 }
+
+const ParticleRecipe& MaceBalloonSmokeParticle::recipe() {
+    return kRecipe;
+}

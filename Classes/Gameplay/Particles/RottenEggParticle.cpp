@@ -36,3 +36,7 @@ const ParticleRecipe kRecipe = {
 engine::RefPtr<RottenEggParticle> RottenEggParticle::create() {
     return createFromRecipe<RottenEggParticle>(kRecipe);
 }
+
+const ParticleRecipe& RottenEggParticle::recipe() {
+    return kRecipe;
+}

@@ -40,3 +40,7 @@ const ParticleRecipe kRecipe = {
 engine::RefPtr<UglyBombParticle> UglyBombParticle::create() {
     return createFromRecipe<UglyBombParticle>(kRecipe);
 }
+
+const ParticleRecipe& UglyBombParticle::recipe() {
+    return kRecipe;
+}

@@ -14,10 +14,6 @@ constexpr double kLongestGlide = 2;
 constexpr float kSnapSeconds = 1;
 }  // namespace
 
-engine::Vec2 aimingPivot(float contentScale) {
-    return {0.18f * 1024 * contentScale, 0.28f * 768 * contentScale};
-}
-
 float aimAngle(float touchY, float windowHeight) {
     const float h = kHighestShare * windowHeight;
     const float y = std::min(touchY, h);

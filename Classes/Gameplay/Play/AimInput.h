@@ -6,9 +6,6 @@
 // screen's touch handlers stay short and the numbers can be checked on their own.
 namespace AimInput {
 
-// The aiming pivot: where the thrower stands on the play layer, scaled for the layout.
-engine::Vec2 aimingPivot(float contentScale);
-
 // Degrees from the touch height: 45 up at the bottom of the window, 22 down from 80 % of
 // its height upwards.
 float aimAngle(float touchY, float windowHeight);

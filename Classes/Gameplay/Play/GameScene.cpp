@@ -1,19 +1,20 @@
 #include "Gameplay/Play/GameScene.h"
 
-#include "App/AppDelegate.h"
 #include "App/AudioManager.h"
 #include "App/Constants.h"
+#include "App/ForegroundHandler.h"
 #include "App/ObserverManager.h"
 #include "App/Utilities.h"
 #include "Data/GameData.h"
 #include "Data/ScriptManager.h"
 #include "Gameplay/Ex/Ex.h"
 #include "Gameplay/Ex/ExStates.h"
+#include "Gameplay/Faces/PlayBalloon.h"
+#include "Gameplay/Faces/PlayBubble.h"
+#include "Gameplay/Faces/PlayLayout.h"
+#include "Gameplay/Faces/PlayOverlay.h"
 #include "Gameplay/Play/AimInput.h"
 #include "Gameplay/Play/FollowWithResSupport.h"
-#include "Gameplay/Play/PlayBalloon.h"
-#include "Gameplay/Play/PlayBubble.h"
-#include "Gameplay/Play/PlayOverlay.h"
 #include "Gameplay/Play/Posters.h"
 #include "Gameplay/Sprites/QvSprite.h"
 #include "Gameplay/Thrower/FemalePlayer.h"
@@ -26,6 +27,7 @@
 #include "engine/core/Director.h"
 #include "engine/menu/MenuItemSprite.h"
 #include "engine/platform/Random.h"
+#include "engine/ui/MessageBox.h"
 
 namespace {
 
@@ -55,12 +57,17 @@ engine::RefPtr<engine::Scene> GameScene::scene() {
     if (!layer) return nullptr;
     scene->addChild(layer.get(), 0, kTag);
     engine::RefPtr<engine::Node> overlay;
-    if (PlayOverlay::factory()) overlay = PlayOverlay::factory()();
+    if (PlayOverlay::factory()) overlay = PlayOverlay::factory()(*layer);
     if (!overlay) overlay = engine::Node::create();
     scene->addChild(overlay.get(), PlayOverlay::kZOrder, PlayOverlay::kTag);
     if (auto* hud = dynamic_cast<PlayOverlay*>(overlay.get()))
         hud->setScaleChildren(g_contentScaleFactor);
     return scene;
+}
+
+GameScene* GameScene::running() {
+    engine::Scene* screen = engine::Director::getInstance()->getRunningScene();
+    return screen ? dynamic_cast<GameScene*>(screen->getChildByTag(kTag)) : nullptr;
 }
 
 engine::RefPtr<GameScene> GameScene::create() {
@@ -93,7 +100,7 @@ bool GameScene::init() {
     }
     background->setAnchorPoint({0, 0});
     addChild(background.get());
-    posterMenu = engine::Menu::create();
+    posterMenu = PosterMenu::create([this] { return !isPlayCovered(); });
     posterMenu->setPosition({0, 0});
     background->addChild(posterMenu.get());
     buildPosters(GameData::scene());
@@ -101,16 +108,16 @@ bool GameScene::init() {
     setTouchEnabled(true);
 
     if (GameData::gender() == kGenderMale)
-        player = engine::RefPtr<Player>(MalePlayer::create().get());
+        player = engine::RefPtr<Player>(MalePlayer::create(*this).get());
     else
-        player = engine::RefPtr<Player>(FemalePlayer::create().get());
-    ex = Ex::create();
+        player = engine::RefPtr<Player>(FemalePlayer::create(*this).get());
+    ex = Ex::create(*this);
     GameData::exPosition() = kExPositionNear;
     ex->setPosition(Utilities::generateExPosition(kExPositionNear));
     addChild(ex.get(), kCharacterZ);
     addChild(player.get(), kCharacterZ);
     player->setWeapon(kWeaponArrow);
-    player->setPosition(AimInput::aimingPivot(c));
+    player->setPosition(PlayLayout::aimingPivot(c));
 
     if (GameData::scene() == kSceneOffice)
         AudioManager::playBackgroundMusic("Office.mp3", true);
@@ -120,8 +127,8 @@ bool GameScene::init() {
     player->setTarget(ex.get());
 
     if (PlayBubble::factory()) {
-        playerBubble = PlayBubble::factory()(true);
-        exBubble = PlayBubble::factory()(false);
+        playerBubble = PlayBubble::factory()(true, *this);
+        exBubble = PlayBubble::factory()(false, *this);
     }
     if (playerBubble) {
         playerBubble->setAnchorPoint({0.5f, 0});
@@ -149,7 +156,7 @@ bool GameScene::init() {
     trailLayerA = engine::Node::create();
     trailLayerB = engine::Node::create();
     for (auto* trail : {trailLayerA.get(), trailLayerB.get()}) {
-        trail->setPosition(AimInput::aimingPivot(c));
+        trail->setPosition(PlayLayout::aimingPivot(c));
         addChild(trail);
     }
 
@@ -177,11 +184,11 @@ void GameScene::onEnter() {
     ObserverManager::addListener(this, &GameScene::onExHit, kEventExHit);
     ObserverManager::addListener(this, &GameScene::onPauseGame, kEventPauseGame);
     ObserverManager::addListener(this, &GameScene::onGetFreeCoins, kEventGetFreeCoins);
-    AppDelegate::setForegroundHandler([this] { onReturnToForeground(); });
+    ForegroundHandler::set([this] { onReturnToForeground(); });
 }
 
 void GameScene::onExit() {
-    AppDelegate::setForegroundHandler({});
+    ForegroundHandler::set({});
     ObserverManager::clearListeners();
     GameData::scene() = kSceneCoffeeShop;
     engine::Layer::onExit();
@@ -204,8 +211,10 @@ PlayBalloon* GameScene::getBalloon() const {
 }
 
 engine::Vec2 GameScene::getScreenLimit() const {
-    const engine::Vec2 design = ISIPAD ? engine::Vec2{1024, 768} : engine::Vec2{480, 320};
-    return {design.x * 2 * getScale(), design.y};
+    const engine::Vec2 design =
+        ISIPAD ? engine::Vec2{PlayLayout::kTabletWidth, PlayLayout::kTabletHeight}
+               : engine::Vec2{480, 320};
+    return PlayLayout::playArea(design, getScale());
 }
 
 // --- called by the store and the overlay -------------------------------------------------------
@@ -255,9 +264,15 @@ void GameScene::buildPosters(int scene) {
     }
 }
 
+bool GameScene::isPlayCovered() const {
+    const PlayOverlay* overlay = getOverlay();
+    return stateMachine->isInState(GamePause::instance()) || overlayShowing || targetHintShowing ||
+           dropDownOpen || engine::MessageBox::isShowing() || (overlay && overlay->coversPlay());
+}
+
+// Asked again on the lift: a panel may have come up while the finger was down.
 void GameScene::openPoster(int link) {
-    if (PlayOverlay* overlay = getOverlay(); overlay && overlay->dropDownIsShowing()) return;
-    Posters::open(link);
+    if (!isPlayCovered()) Posters::open(link);
 }
 
 void GameScene::setWeapon(int weapon) {
@@ -273,12 +288,28 @@ void GameScene::changeStateToPostGame() {
 }
 
 void GameScene::onResumeReady() {
-    stateMachine->changeState(GameResume::instance());
+    // Under an achievement popup the round waits for it to go before it waits for a throw.
+    if (achievementHeld)
+        resumeAfterAchievement = true;
+    else
+        stateMachine->changeState(GameResume::instance());
     ex->resetHitBodyPart();
 }
 
+// Only a round waiting for a throw is held; a projectile in flight or a run that is over goes
+// on as it was, and the popup's end gives back only the wait it took.
 void GameScene::onAchievementPause() {
+    achievementHeld = true;
+    if (!stateMachine->isInState(GameResume::instance())) return;
     stateMachine->changeState(GameAttacking::instance());
+    resumeAfterAchievement = true;
+}
+
+void GameScene::onAchievementDone() {
+    achievementHeld = false;
+    if (!resumeAfterAchievement) return;
+    resumeAfterAchievement = false;
+    stateMachine->changeState(GameResume::instance());
 }
 
 void GameScene::refreshEx() {
@@ -388,16 +419,10 @@ void GameScene::onLocalization(EventArgument*) {
 
 void GameScene::onGetFreeCoins(EventArgument*) {
     overlayShowing = !overlayShowing;
-    updatePosterTouches();
 }
 
 void GameScene::showMenu(bool open) {
     dropDownOpen = open;
-    updatePosterTouches();
-}
-
-void GameScene::updatePosterTouches() {
-    posterMenu->setEnabled(!dropDownOpen && !overlayShowing);
 }
 
 void GameScene::onExBlinkReviveDone(EventArgument*) {
@@ -537,7 +562,7 @@ void GameScene::playExVoice(const char* phrase) {
 
 void GameScene::addBalloonTarget() {
     if (!PlayBalloon::factory()) return;
-    engine::RefPtr<engine::Node> node = PlayBalloon::factory()();
+    engine::RefPtr<engine::Node> node = PlayBalloon::factory()(*this);
     auto* target = dynamic_cast<PlayBalloon*>(node.get());
     if (!target) return;
     balloon = node;

@@ -5,13 +5,14 @@
 
 #include "App/Observable.h"
 #include "App/Observer.h"
-#include "Gameplay/Balloon/BalloonHost.h"
-#include "Gameplay/Bubbles/ThoughtBubbleHost.h"
+#include "Gameplay/Faces/BalloonHost.h"
+#include "Gameplay/Faces/PlayControls.h"
+#include "Gameplay/Faces/PlayField.h"
+#include "Gameplay/Faces/ThoughtBubbleHost.h"
 #include "Gameplay/Play/GameStates.h"
-#include "Gameplay/Play/PlayField.h"
+#include "Gameplay/Play/PosterMenu.h"
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
-#include "engine/menu/Menu.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Scene.h"
@@ -35,11 +36,15 @@ class GameScene : public Observer,
                   public Observable,
                   public PlayField,
                   public ThoughtBubbleHost,
-                  public BalloonHost {
+                  public BalloonHost,
+                  public PlayControls {
 public:
     // The running screen: this layer (tag 0) and the overlay's slot (tag 1, z 2).
     static engine::RefPtr<engine::Scene> scene();
     static engine::RefPtr<GameScene> create();
+    // The play layer of the running screen, for those outside it (the trace, the host's
+    // players); null on any other screen.
+    static GameScene* running();
     GameScene();
     ~GameScene() override;
 
@@ -48,17 +53,23 @@ public:
     void onExit() override;
     void update(float dt) override;
 
-    // --- called by the store, the overlay and the game states ---
-    void changeBackground(int scene);
-    void setWeapon(int weapon);
+    // --- PlayControls: the store and the overlay ---
+    void changeBackground(int scene) override;
+    void setWeapon(int weapon) override;
+    void changeStateToPostGame() override;
+    void onAchievementPause() override;
+    void onAchievementDone() override;
+    void setIsPopupActive(bool active) override { popupActive = active; }
+    void popupInactive() override;
+    void showMenu(bool open) override;
+    bool hasBalloonTarget() const override { return balloon != nullptr; }
+    void restartRound() override { resetGame(nullptr); }
+    void holdPlay() override { pauseSchedulerAndActions(); }
+
+    // --- called by the game states ---
     void prepareAnimation();
-    void changeStateToPostGame();
     void onResumeReady();
-    void onAchievementPause();
     void refreshEx();
-    void setIsPopupActive(bool active) { popupActive = active; }
-    void popupInactive();
-    void showMenu(bool open);
 
     // --- the retry overlay ---
     void prepareRetryOverlay();
@@ -93,8 +104,8 @@ public:
     void touchesMoved(const std::vector<engine::Touch*>& touches) override;
     void touchesEnded(const std::vector<engine::Touch*>& touches) override;
     void rotatePlayer(const engine::Vec2& touch);
-    void playerView(float delay, float duration);
-    void exView();
+    void playerView(float delay, float duration) override;
+    void exView() override;
     void resetView();
     void followExTeleport();
     // Drag and pinch do not move the view; they are kept as the places they would go.
@@ -111,7 +122,7 @@ public:
     void updateThoughtBubblePos(PlayBubble& bubble) override { updateThoughtBubblePos(&bubble); }
 
     // --- the balloon target ---
-    void addBalloonTarget();
+    void addBalloonTarget() override;
     // Also what a popped balloon asks for.
     void removeBalloonTarget() override;
 
@@ -134,7 +145,7 @@ public:
     Ex* getEx() const { return ex.get(); }
     PlayBalloon* getBalloon() const;
     QvSprite* getBackground() const { return background.get(); }
-    engine::Menu* getPosterMenu() const { return posterMenu.get(); }
+    PosterMenu* getPosterMenu() const { return posterMenu.get(); }
     engine::Node* getTrailLayer(bool a) const { return a ? trailLayerA.get() : trailLayerB.get(); }
     engine::Node* getOverlayLayer() const { return overlayLayer.get(); }
     engine::LayerColor* getShadeLayer() const { return shadeLayer.get(); }
@@ -148,9 +159,10 @@ public:
 
 private:
     void buildPosters(int scene);
-    // The posters lie under the store panel and the free-coins offer, whose buttons take the
-    // taps there.
-    void updatePosterTouches();
+    // Something lies over the play layer (the pause panel, the retry board or the free-coins
+    // offer, a message box, the body-part card, the achievement popup, the store): the posters
+    // under it take no touch.
+    bool isPlayCovered() const;
     void openPoster(int link);
     void startAiming(const engine::Vec2& location);
     void releaseThrow();
@@ -167,7 +179,7 @@ private:
     PlayBubble* bubble(const engine::RefPtr<engine::Node>& node) const;
 
     engine::RefPtr<QvSprite> background;
-    engine::RefPtr<engine::Menu> posterMenu;
+    engine::RefPtr<PosterMenu> posterMenu;
     engine::RefPtr<Player> player;
     engine::RefPtr<Ex> ex;
     engine::RefPtr<engine::Node> balloon;
@@ -195,6 +207,9 @@ private:
     bool targetHintShowing = false;
     bool overlayShowing = false;
     bool dropDownOpen = false;
+    // An achievement popup is up; the round waits for a throw once it has gone.
+    bool achievementHeld = false;
+    bool resumeAfterAchievement = false;
 
     float idleTimer = 0;
     int idleCount = 0;

@@ -12,11 +12,12 @@
 #include "Data/ScriptManager.h"
 #include "Gameplay/Ex/Ex.h"
 #include "Gameplay/Ex/ExStates.h"
+#include "Gameplay/Faces/PlayBubble.h"
+#include "Gameplay/Faces/PlayLayout.h"
+#include "Gameplay/Faces/PlayMissAnimation.h"
+#include "Gameplay/Faces/PlayOverlay.h"
 #include "Gameplay/Play/AimInput.h"
 #include "Gameplay/Play/GameScene.h"
-#include "Gameplay/Play/PlayBubble.h"
-#include "Gameplay/Play/PlayMissAnimation.h"
-#include "Gameplay/Play/PlayOverlay.h"
 #include "Gameplay/QvLabelTTF.h"
 #include "Gameplay/Sprites/QvSprite.h"
 #include "Gameplay/Thrower/Player.h"
@@ -233,7 +234,7 @@ void GameScene::playMissAnimation(EventArgument* argument) {
     engine::RefPtr<engine::Node> miss = PlayMissAnimation::factory()(weapon);
     if (!miss) return;
     const float c = g_contentScaleFactor;
-    const engine::Vec2 pivot = AimInput::aimingPivot(c);
+    const engine::Vec2 pivot = PlayLayout::aimingPivot(c);
     miss->setPosition({argument->positionX * c + pivot.x, pivot.y});
     miss->setScale(c);
     addChild(miss.get());

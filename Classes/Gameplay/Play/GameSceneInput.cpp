@@ -6,11 +6,12 @@
 #include "Data/AchievementManager.h"
 #include "Data/GameData.h"
 #include "Gameplay/Ex/Ex.h"
+#include "Gameplay/Faces/PlayBalloon.h"
+#include "Gameplay/Faces/PlayBubble.h"
+#include "Gameplay/Faces/PlayLayout.h"
+#include "Gameplay/Faces/PlayOverlay.h"
 #include "Gameplay/Play/AimInput.h"
 #include "Gameplay/Play/GameScene.h"
-#include "Gameplay/Play/PlayBalloon.h"
-#include "Gameplay/Play/PlayBubble.h"
-#include "Gameplay/Play/PlayOverlay.h"
 #include "Gameplay/Thrower/Player.h"
 #include "engine/actions/ActionEase.h"
 #include "engine/actions/CallFunc.h"
@@ -57,7 +58,7 @@ void GameScene::touchesBegan(const std::vector<engine::Touch*>& touches) {
 }
 
 bool GameScene::canStartAiming(const engine::Vec2& nodePoint) const {
-    const engine::Vec2 pivot = AimInput::aimingPivot(g_contentScaleFactor);
+    const engine::Vec2 pivot = PlayLayout::aimingPivot(g_contentScaleFactor);
     engine::Rect area = player->getTouchRect();
     area.origin = area.origin + pivot;
     return !overlayShowing && stateMachine->isInState(GameResume::instance()) &&
@@ -92,7 +93,7 @@ void GameScene::touchesMoved(const std::vector<engine::Touch*>& touches) {
 void GameScene::rotatePlayer(const engine::Vec2& touch) {
     aimAngle = AimInput::aimAngle(touch.y, winSize().height);
     lastTouch = touch;
-    const float pivotX = AimInput::aimingPivot(g_contentScaleFactor).x;
+    const float pivotX = PlayLayout::aimingPivot(g_contentScaleFactor).x;
     const float power = AimInput::aimPower(touch.x, pivotX, ISIPAD, g_contentScaleFactor);
     player->prepareWeapon(aimAngle, power);
     if (PlayOverlay* overlay = getOverlay()) overlay->fillMeter(power);

@@ -2,8 +2,8 @@
 
 #include "App/GameTypes.h"
 #include "Data/GameData.h"
+#include "Gameplay/Faces/PlayOverlay.h"
 #include "Gameplay/Play/GameScene.h"
-#include "Gameplay/Play/PlayOverlay.h"
 
 GameResume* GameResume::instance() {
     static GameResume state;

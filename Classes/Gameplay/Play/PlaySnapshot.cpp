@@ -16,7 +16,7 @@ PlaySnapshot PlaySnapshot::take() {
     s.gender = GameTypeNames::gender(GameData::gender());
     s.look = GameTypeNames::character(GameData::player());
     s.distance = GameTypeNames::exPosition(GameData::exPosition());
-    auto* play = dynamic_cast<GameScene*>(PlayField::running());
+    GameScene* play = GameScene::running();
     s.part = GameTypeNames::hitBodyPart(play && play->getEx() ? play->getEx()->hitBodyPart()
                                                               : int(kHitNone));
     s.target = GameTypeNames::hitBodyPart(GameData::targetPart());

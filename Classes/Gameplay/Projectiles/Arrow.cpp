@@ -2,7 +2,7 @@
 
 #include "App/Utilities.h"
 #include "Gameplay/Projectiles/WeaponPicture.h"
-#include "Gameplay/Thrower/StopMotionAnimatable.h"
+#include "Gameplay/Sprites/ArrowFlame.h"
 
 namespace {
 
@@ -15,11 +15,11 @@ constexpr int kFlameTag = 0;
 
 }  // namespace
 
-engine::RefPtr<Arrow> Arrow::create(int weapon) {
-    return engine::makeRef<Arrow>(weapon);
+engine::RefPtr<Arrow> Arrow::create(int weapon, PlayField& field) {
+    return engine::makeRef<Arrow>(weapon, field);
 }
 
-Arrow::Arrow(int weapon) : ProjectileWeapon(weapon) {
+Arrow::Arrow(int weapon, PlayField& playField) : ProjectileWeapon(weapon, playField) {
     if (weapon == kWeaponChangeOfHeart) {
         const std::string word = Utilities::convertWeaponTypeToString(weapon);
         setImage(WeaponPicture::create(word + "_weapon.png", "frameA"));
@@ -28,7 +28,7 @@ Arrow::Arrow(int weapon) : ProjectileWeapon(weapon) {
         setImage(QvSprite::create("arrow_weapon.png"));
     }
     if (weapon == kWeaponFireArrow && image) {
-        flame = StopMotionAnimatable::createArrowFlame();
+        flame = createArrowFlame();
         flame->setPosition(0, 0.8f * image->getTextureRect().size.height);
         addChild(flame.get(), 0, kFlameTag);
     }

@@ -7,10 +7,12 @@
 // A bow-shot projectile. It can switch to a fixed time step when the ex sees it about to
 // touch (so a fast arrow cannot step over a thin part), stick in the ex, and then follow the
 // part it sticks in.
+class PlayField;
+
 class Arrow : public ProjectileWeapon {
 public:
-    static engine::RefPtr<Arrow> create(int weapon);
-    explicit Arrow(int weapon);
+    static engine::RefPtr<Arrow> create(int weapon, PlayField& field);
+    Arrow(int weapon, PlayField& field);
 
     void update(float dt) override;
     void prepareWeapon(float power, float angle) override;

@@ -7,7 +7,8 @@
 #include "App/Utilities.h"
 #include "Data/AchievementManager.h"
 #include "Data/ItemManager.h"
-#include "Gameplay/Play/PlayField.h"
+#include "Gameplay/Faces/PlayField.h"
+#include "Gameplay/Faces/PlayLayout.h"
 #include "Gameplay/Projectiles/Arrow.h"
 #include "Gameplay/Projectiles/Throwable.h"
 #include "Gameplay/Projectiles/Trail.h"
@@ -32,9 +33,9 @@ int weightOf(int weapon) {
 
 }  // namespace
 
-engine::RefPtr<ProjectileWeapon> ProjectileWeapon::createFor(int weapon) {
-    if (isWeaponInMask(weapon, kThrowableMask)) return Throwable::create(weapon);
-    if (isWeaponInMask(weapon, kArrowMask)) return Arrow::create(weapon);
+engine::RefPtr<ProjectileWeapon> ProjectileWeapon::createFor(int weapon, PlayField& field) {
+    if (isWeaponInMask(weapon, kThrowableMask)) return Throwable::create(weapon, field).get();
+    if (isWeaponInMask(weapon, kArrowMask)) return Arrow::create(weapon, field).get();
     return nullptr;
 }
 
@@ -46,7 +47,7 @@ engine::Vec2 ProjectileWeapon::arc(double t, engine::Vec2 start, double speed, d
     return {static_cast<float>(x), static_cast<float>(y)};
 }
 
-ProjectileWeapon::ProjectileWeapon(int weapon) : weaponType(weapon) {
+ProjectileWeapon::ProjectileWeapon(int weapon, PlayField& f) : weaponType(weapon), field(f) {
     gravity = Utilities::generateWeight(weightOf(weapon));
     engine::Vec2 anchor;
     float size = 0;
@@ -100,7 +101,7 @@ void ProjectileWeapon::rotateImage(float degrees) {
 void ProjectileWeapon::onEnter() {
     engine::Node::onEnter();
     if (trail) return;  // re-entering keeps the dots already laid
-    trail = Trail::create(gravity, weaponType);
+    trail = Trail::create(gravity, weaponType, field);
     trail->initValues(launchSpeed, launchAngle);
     trail->setInitialPosition(startPosition);
     addChild(trail.get());
@@ -127,13 +128,11 @@ void ProjectileWeapon::commonUpdate() {
 }
 
 bool ProjectileWeapon::isOutOfArea() const {
-    PlayField* field = PlayField::running();
-    if (field == nullptr) return false;  // no play area to leave
     const engine::Vec2 parentAt = getParent() ? getParent()->getPosition() : engine::Vec2{};
     const float x = getPosition().x + parentAt.x;
     const float y = getPosition().y + parentAt.y;
-    const engine::Vec2 limit = field->getScreenLimit();
+    const engine::Vec2 limit = field.getScreenLimit();
     const float s = getScale();
-    const float pivotY = 0.28f * 768 * g_contentScaleFactor;
-    return x > limit.x * 2 * s || pivotY * floorShare() * s > y;
+    const float pivotY = PlayLayout::aimingPivot(g_contentScaleFactor).y;
+    return x > limit.x * PlayLayout::kPlayAreaWidths * s || pivotY * floorShare() * s > y;
 }

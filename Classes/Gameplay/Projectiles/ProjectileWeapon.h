@@ -6,6 +6,7 @@
 #include "engine/base/Geometry.h"
 #include "engine/scene/Node.h"
 
+class PlayField;
 class Trail;
 
 // A weapon in flight: a closed-form ballistic arc from the launch point, its picture turned
@@ -14,7 +15,7 @@ class Trail;
 class ProjectileWeapon : public engine::Node, public Collidable, public Observable {
 public:
     // The arrow- or throw-type projectile of that weapon; none for a value that is no weapon.
-    static engine::RefPtr<ProjectileWeapon> createFor(int weapon);
+    static engine::RefPtr<ProjectileWeapon> createFor(int weapon, PlayField& field);
 
     // Where the arc puts a projectile at time t (seconds) from start s with speed v, angle a
     // (degrees, up positive) and fall acceleration g. Worked in double so that a position
@@ -49,7 +50,7 @@ public:
     QvSprite* getImage() const { return image.get(); }
 
 protected:
-    explicit ProjectileWeapon(int weapon);
+    ProjectileWeapon(int weapon, PlayField& field);
 
     // The flight after the time has advanced: trail, position, heading, leaving the area.
     void commonUpdate();
@@ -71,4 +72,7 @@ protected:
 
 private:
     bool isOutOfArea() const;
+
+    // The play layer the projectile flies over; it outlives the projectile.
+    PlayField& field;
 };

@@ -16,11 +16,11 @@ bool fliesAsSheetFrame(int weapon) {
 
 }  // namespace
 
-engine::RefPtr<Throwable> Throwable::create(int weapon) {
-    return engine::makeRef<Throwable>(weapon);
+engine::RefPtr<Throwable> Throwable::create(int weapon, PlayField& field) {
+    return engine::makeRef<Throwable>(weapon, field);
 }
 
-Throwable::Throwable(int weapon) : ProjectileWeapon(weapon) {
+Throwable::Throwable(int weapon, PlayField& playField) : ProjectileWeapon(weapon, playField) {
     const std::string word = Utilities::convertWeaponTypeToString(weapon);
     if (!fliesAsSheetFrame(weapon)) {
         setImage(WeaponPicture::create(word + "_weapon.png", "frameA"));

@@ -3,10 +3,12 @@
 #include "Gameplay/Projectiles/ProjectileWeapon.h"
 
 // A thrown projectile (and the flamethrower's invisible flame point).
+class PlayField;
+
 class Throwable : public ProjectileWeapon {
 public:
-    static engine::RefPtr<Throwable> create(int weapon);
-    explicit Throwable(int weapon);
+    static engine::RefPtr<Throwable> create(int weapon, PlayField& field);
+    Throwable(int weapon, PlayField& field);
 
     void update(float dt) override;
 };

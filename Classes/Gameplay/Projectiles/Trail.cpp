@@ -4,7 +4,7 @@
 
 #include "App/Constants.h"
 #include "App/GameTypes.h"
-#include "Gameplay/Play/PlayField.h"
+#include "Gameplay/Faces/PlayField.h"
 #include "Gameplay/Projectiles/ProjectileWeapon.h"
 #include "Gameplay/Sprites/QvSprite.h"
 
@@ -15,11 +15,11 @@ constexpr float kDotScale = 0.2f;
 
 }  // namespace
 
-engine::RefPtr<Trail> Trail::create(float gravity, int weapon) {
-    return engine::makeRef<Trail>(gravity, weapon);
+engine::RefPtr<Trail> Trail::create(float gravity, int weapon, PlayField& field) {
+    return engine::makeRef<Trail>(gravity, weapon, field);
 }
 
-Trail::Trail(float g, int weapon) : gravity(g), weaponType(weapon) {}
+Trail::Trail(float g, int weapon, PlayField& f) : gravity(g), weaponType(weapon), field(f) {}
 
 void Trail::initValues(float speed, double angle) {
     launchSpeed = speed;
@@ -53,8 +53,6 @@ void Trail::addTrail(double t) {
 }
 
 void Trail::createTrail(engine::Vec2 p) {
-    PlayField* field = PlayField::running();
-    if (field == nullptr) return;  // nowhere to draw dots
     engine::RefPtr<QvSprite> dot = QvSprite::create(
         weaponType == kWeaponCrossbow ? "CircleStreak_red.png" : "CircleStreak.png");
     if (!dot) return;
@@ -63,5 +61,5 @@ void Trail::createTrail(engine::Vec2 p) {
     // The dot layers are not scaled with the thrower.
     if (g_contentScaleFactor != 1) p = p * g_contentScaleFactor;
     dot->setPosition(p);
-    field->addTrail(dot.get());
+    field.addTrail(dot.get());
 }

@@ -5,6 +5,8 @@
 #include "engine/base/Geometry.h"
 #include "engine/scene/Node.h"
 
+class PlayField;
+
 // The dotted path behind a projectile. It re-derives the arc from its own copies of the
 // launch, so dots land exactly 20 units apart along the path whatever the frame rate.
 class Trail : public engine::Node {
@@ -12,8 +14,8 @@ public:
     static constexpr float kDotSpacing = 20;
 
     // `weapon` picks the dot picture (the crossbow's are red).
-    static engine::RefPtr<Trail> create(float gravity, int weapon);
-    Trail(float gravity, int weapon);
+    static engine::RefPtr<Trail> create(float gravity, int weapon, PlayField& field);
+    Trail(float gravity, int weapon, PlayField& field);
 
     void initValues(float speed, double angle);
     void setInitialPosition(engine::Vec2 p);
@@ -28,6 +30,8 @@ public:
 private:
     float gravity;
     int weaponType;
+    // The play layer that receives the dots.
+    PlayField& field;
     float launchSpeed = 0;
     double launchAngle = 0;
     engine::Vec2 initialPosition;

@@ -240,7 +240,11 @@ private:
 class Reading {
 public:
     Reading(std::string_view text, std::string_view rootKey, std::string_view name)
-        : m_lines(text), m_rootKey(rootKey), m_name(name), m_images(m_file.images) {
+        : m_lines(text),
+          m_rootKey(rootKey),
+          m_name(name),
+          m_images(m_file.images),
+          m_blank(text.find_first_not_of(" \t\r\n") == std::string_view::npos) {
         // Roughly a line per 12 bytes and a step per line: one allocation each, not one a line.
         const size_t lines = text.size() / 12 + 1;
         m_file.steps.reserve(lines);
@@ -267,6 +271,7 @@ public:
         if (!m_unclosed.empty())
             ENGINE_LOG_WARN("Skeleton %.*s: the file ends inside %s; what was read before is kept",
                             static_cast<int>(m_name.size()), m_name.data(), m_unclosed.c_str());
+        reportNothingRead();
         return std::move(m_file);
     }
 
@@ -468,6 +473,22 @@ private:
             engine::quotedForLog(m_firstBadText).c_str(), m_badNumbers);
     }
 
+    // A file that gives neither a part nor an animation draws nothing at all: the one thing a
+    // player would see is an invisible ex, so the log says which file and why.
+    void reportNothingRead() const {
+        if (!m_file.parts.empty() || !m_file.animations.empty()) return;
+        if (m_blank) {
+            ENGINE_LOG_WARN("Skeleton %.*s: the file is empty; nothing to draw",
+                            static_cast<int>(m_name.size()), m_name.data());
+            return;
+        }
+        ENGINE_LOG_WARN(
+            "Skeleton %.*s: no <snode> for root %s and no <Action> in it (not a skeleton "
+            "file?); nothing to draw",
+            static_cast<int>(m_name.size()), m_name.data(),
+            engine::quotedForLog(m_rootKey).c_str());
+    }
+
     // The innermost block open at the end of the file is the one named.
     void unclosed(const char* tag, size_t line, std::string_view action,
                   std::string_view part = {}) {
@@ -488,6 +509,7 @@ private:
     size_t m_firstBadLine = 0;
     std::string_view m_firstBadText;
     std::string m_unclosed;
+    bool m_blank;
 };
 
 }  // namespace

@@ -1,19 +1,13 @@
 #pragma once
 
 #include "Gameplay/Thrower/FemaleAnimation.h"
+#include "Gameplay/Thrower/FlamethrowerBody.h"
 
-// The female thrower with the flamethrower: legs carrying the body that holds the flamethrower.
-// It has one pose; aiming turns the body.
-class FemaleFlamethrower : public FemaleAnimation {
+// The female thrower with the flamethrower; aiming turns her lower torso, which is the body.
+class FemaleFlamethrower : public FlamethrowerBody<FemaleAnimation> {
 public:
-    ~FemaleFlamethrower() override;
+    FemaleFlamethrower();
 
-    void init(int gender, int look, int weapon, engine::Node* node) override;
-    // The flamethrower is never drawn back or released: nothing changes.
-    void replaceFrame(int id, int frame) override;
     void reset() override;
     void rotateLowerTorso(float degrees) override;
-
-private:
-    engine::RefPtr<QvSprite> m_legs, m_body;
 };

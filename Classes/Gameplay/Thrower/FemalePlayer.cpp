@@ -6,8 +6,8 @@
 #include "Data/GameData.h"
 #include "Gameplay/Thrower/FemaleAnimation.h"
 
-engine::RefPtr<FemalePlayer> FemalePlayer::create() {
-    return engine::makeRef<FemalePlayer>();
+engine::RefPtr<FemalePlayer> FemalePlayer::create(PlayField& field) {
+    return engine::makeRef<FemalePlayer>(field);
 }
 
 void FemalePlayer::prepareImage(int weapon) {

@@ -5,7 +5,8 @@
 // The girl thrower: turns her lower torso, then her upper torso.
 class FemalePlayer : public Player {
 public:
-    static engine::RefPtr<FemalePlayer> create();
+    static engine::RefPtr<FemalePlayer> create(PlayField& field);
+    explicit FemalePlayer(PlayField& field) : Player(field) {}
 
     void prepareImage(int weapon) override;
     void attack() override;

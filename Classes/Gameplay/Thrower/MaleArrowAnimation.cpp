@@ -3,6 +3,7 @@
 #include <array>
 
 #include "App/GameTypes.h"
+#include "Gameplay/Sprites/ArrowFlame.h"
 
 using engine::Vec2;
 

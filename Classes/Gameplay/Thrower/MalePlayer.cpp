@@ -6,8 +6,8 @@
 #include "Data/GameData.h"
 #include "Gameplay/Thrower/MaleAnimation.h"
 
-engine::RefPtr<MalePlayer> MalePlayer::create() {
-    return engine::makeRef<MalePlayer>();
+engine::RefPtr<MalePlayer> MalePlayer::create(PlayField& field) {
+    return engine::makeRef<MalePlayer>(field);
 }
 
 void MalePlayer::prepareImage(int weapon) {

@@ -5,7 +5,8 @@
 // The boy thrower: turns his torso, then his arms.
 class MalePlayer : public Player {
 public:
-    static engine::RefPtr<MalePlayer> create();
+    static engine::RefPtr<MalePlayer> create(PlayField& field);
+    explicit MalePlayer(PlayField& field) : Player(field) {}
 
     void prepareImage(int weapon) override;
     void attack() override;

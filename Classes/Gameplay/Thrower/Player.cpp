@@ -6,8 +6,8 @@
 #include "App/ObserverManager.h"
 #include "App/Utilities.h"
 #include "Data/GameData.h"
+#include "Gameplay/Faces/PlayField.h"
 #include "Gameplay/Particles/ParticleFactory.h"
-#include "Gameplay/Play/PlayField.h"
 #include "Gameplay/Projectiles/Arrow.h"
 #include "Gameplay/Projectiles/ProjectileWeapon.h"
 #include "Gameplay/Thrower/PlayerStates.h"
@@ -19,8 +19,9 @@ constexpr double kRadiansPerDegree = 0.017453292;
 
 }  // namespace
 
-Player::Player()
-    : m_stateMachine(std::make_unique<PlayerStateMachine>(this, PlayerIdle::instance())) {}
+Player::Player(PlayField& field)
+    : m_field(field),
+      m_stateMachine(std::make_unique<PlayerStateMachine>(this, PlayerIdle::instance())) {}
 
 Player::~Player() {
     m_stateMachine.reset();
@@ -84,7 +85,7 @@ void Player::setWeapon(int weapon) {
     // An arrow stuck in the ex stays there; the ex takes it out when its hit animation does.
     auto* arrow = dynamic_cast<Arrow*>(m_weapon.get());
     if (arrow == nullptr || !arrow->isPierced()) removeWeapon();
-    m_weapon = Utilities::getWeapon(weapon);
+    m_weapon = Utilities::getWeapon(weapon, m_field);
     if (m_weapon) {
         m_weapon->setVisible(false);
         addChild(m_weapon.get());
@@ -122,26 +123,23 @@ void Player::attack() {
     } else if (m_weapon) {
         m_weapon->setVisible(true);
     }
-    if (PlayField* field = PlayField::running()) field->resetThoughtBubbleTimer();
+    m_field.resetThoughtBubbleTimer();
 }
 
 void Player::prepareAttack() {
     if (!m_weapon) return;
-    PlayField* field = PlayField::running();
-    if (field && field->willFollowCamera()) {
-        field->followProjectile(*m_weapon);
-        field->isOnCameraFollow();
+    if (m_field.willFollowCamera()) {
+        m_field.followProjectile(*m_weapon);
+        m_field.isOnCameraFollow();
     }
     m_weapon->prepareWeapon(m_power, m_aimAngle);
 }
 
 void Player::attackDone() {
     m_attacking = false;
-    if (PlayField* field = PlayField::running()) {
-        field->playNode().stopAllActions();
-        field->removeTrail();
-        field->switchTrailLayer();
-    }
+    m_field.playNode().stopAllActions();
+    m_field.removeTrail();
+    m_field.switchTrailLayer();
     initValues();
 }
 
@@ -162,13 +160,11 @@ engine::Vec2 Player::turnedLaunchPoint(engine::Vec2 b, engine::Vec2 offset) cons
 bool Player::checkCollision() {
     if (!m_stateMachine->isInState(PlayerAttack::instance()) || !m_weapon) return false;
     const engine::Vec2 p = m_weapon->getPosition() + getPosition();
-    if (PlayField* field = PlayField::running()) {
-        const float s = field->playNode().getScale();
-        const float c = engine::Director::getInstance()->getContentScaleFactor();
-        // Past the ex's end the camera has nothing more to show.
-        if (p.x >= field->getScreenLimit().x * s * c * 2)
-            field->playNode().stopActionByTag(kFollowActionTag);
-    }
+    const float s = m_field.playNode().getScale();
+    const float c = engine::Director::getInstance()->getContentScaleFactor();
+    // Past the ex's end the camera has nothing more to show.
+    if (p.x >= m_field.getScreenLimit().x * s * c * 2)
+        m_field.playNode().stopActionByTag(kFollowActionTag);
     return m_target != nullptr && m_target->willCollide(m_weapon.get());
 }
 

@@ -12,6 +12,7 @@
 #include "engine/scene/Node.h"
 
 class Player;
+class PlayField;
 class ProjectileWeapon;
 using PlayerStateMachine = StateMachine<Player>;
 
@@ -79,7 +80,10 @@ public:
     engine::ParticleSystem* getFlameParticle() const { return m_flameParticle.get(); }
 
 protected:
-    Player();
+    explicit Player(PlayField& field);
+
+    // The play layer that made this thrower; it outlives it.
+    PlayField& m_field;
 
     std::unique_ptr<PlayerStateMachine> m_stateMachine;
     float m_power = 0;

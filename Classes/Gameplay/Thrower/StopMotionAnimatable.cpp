@@ -4,18 +4,10 @@
 
 #include "App/Utilities.h"
 #include "Data/SpriteSheetManager.h"
-#include "engine/actions/Animate.h"
-#include "engine/actions/RepeatForever.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
-#include "engine/render/Animation.h"
-#include "engine/render/SpriteFrame.h"
-#include "engine/render/TextureCache.h"
 
 namespace {
-
-const char* const kArrowFlameSheet = "effect_arrowflame.png";
-constexpr float kArrowFlameDelay = 0.05f;
 
 // Sheet records are pixels of the tablet art; parts measure in points.
 engine::Rect toPoints(const SpriteFrameData& d) {
@@ -40,23 +32,6 @@ engine::RefPtr<QvSprite> StopMotionAnimatable::createPart() const {
     engine::RefPtr<QvSprite> part = QvSprite::create();
     if (m_batch) part->setTexture(m_batch->getTexture());
     return part;
-}
-
-engine::RefPtr<QvSprite> StopMotionAnimatable::createArrowFlame() {
-    engine::Texture2D* texture = engine::TextureCache::getInstance()->addImage(kArrowFlameSheet);
-    std::vector<engine::RefPtr<engine::SpriteFrame>> frames;
-    std::vector<engine::SpriteFrame*> framePointers;
-    if (texture) {
-        for (const SpriteFrameData& d : SpriteSheetManager::getSprites(kArrowFlameSheet)) {
-            frames.push_back(engine::SpriteFrame::createWithTexture(texture, toPoints(d)));
-            framePointers.push_back(frames.back().get());
-        }
-    }
-    engine::RefPtr<QvSprite> flame = QvSprite::create();
-    if (framePointers.empty()) return flame;  // the missing sheet has been logged
-    auto animation = engine::Animation::createWithSpriteFrames(framePointers, kArrowFlameDelay);
-    flame->runAction(engine::RepeatForever::create(engine::Animate::create(animation).get()).get());
-    return flame;
 }
 
 void StopMotionAnimatable::removePart(QvSprite* part, bool cleanup) {

@@ -43,10 +43,6 @@ public:
     // The sheet's picture name, as the catalogue and the texture cache know it.
     const std::string& getSheetName() const { return m_sheet; }
 
-    // The looping flame of the fire arrow, already playing (the flying fire arrow wears it
-    // too).
-    static engine::RefPtr<QvSprite> createArrowFlame();
-
 protected:
     StopMotionAnimatable() = default;
 

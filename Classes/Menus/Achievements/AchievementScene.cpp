@@ -313,14 +313,23 @@ void AchievementScene::touchesBegan(const std::vector<engine::Touch*>& touches) 
         yShare = 0.2f;
     }
     m_touchRect = {pp.x - xShare * ps.width, pp.y - yShare * ps.height, ps.width, ps.height};
-    const Vec2 point = touches.front()->getLocation();
-    if (insideTouchRect(point)) m_lastTouch = point;
+    m_fingerInside = false;
+    followFinger(touches.front()->getLocation());
+}
+
+// A drag begun above or below the list moves it only by the way it goes over it.
+bool AchievementScene::followFinger(const Vec2& point) {
+    const bool wasInside = m_fingerInside;
+    m_fingerInside = insideTouchRect(point);
+    if (!m_fingerInside) return false;
+    if (!wasInside) m_lastTouch = point;
+    return true;
 }
 
 void AchievementScene::touchesMoved(const std::vector<engine::Touch*>& touches) {
     if (touches.empty()) return;
     const Vec2 point = touches.front()->getLocation();
-    if (!insideTouchRect(point)) return;
+    if (!followFinger(point)) return;
     m_list->setPositionY(m_list->getPositionY() + (point - m_lastTouch).y);
     m_lastTouch = point;
 }
@@ -329,7 +338,7 @@ void AchievementScene::touchesEnded(const std::vector<engine::Touch*>& touches) 
     m_touching = false;
     if (touches.empty()) return;
     const Vec2 point = touches.front()->getLocation();
-    if (!insideTouchRect(point)) return;
+    if (!followFinger(point)) return;
     m_fling = point - m_lastTouch;
     snapBack();
 }

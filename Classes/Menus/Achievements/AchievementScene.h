@@ -44,12 +44,17 @@ public:
     float getBottomLimit() const { return m_bottomLimit; }
     float getFlingSpeed() const { return m_fling.y; }
     bool isSnapping() const { return m_snapping; }
+    engine::MenuItemImage* getTab(int tab) const {
+        return tab == 0 ? m_achTab.get() : m_hsTab.get();
+    }
     QvLabelTTF* getCaption(int tab) const {
         return tab == 0 ? m_achCaption.get() : m_hsCaption.get();
     }
 
 private:
     bool insideTouchRect(const engine::Vec2& point) const;
+    // Whether the finger is over the list; one that has just come in starts from this point.
+    bool followFinger(const engine::Vec2& point);
     void drawList();
 
     engine::RefPtr<engine::RenderTexture> m_window;
@@ -69,5 +74,7 @@ private:
     engine::Vec2 m_lastTouch;
     engine::Vec2 m_fling;
     bool m_touching = false;
+    // The finger's last point lay inside the touch rectangle.
+    bool m_fingerInside = false;
     bool m_snapping = false;
 };

@@ -3,8 +3,8 @@
 #include <functional>
 
 #include "App/Constants.h"
+#include "App/ScreenRegistry.h"
 #include "Gameplay/Sprites/QvSprite.h"
-#include "Menus/MoreGames/MoreGames.h"
 #include "Menus/MoreGames/ProductLinks.h"
 #include "Menus/MoreGames/PromotionSound.h"
 #include "Menus/Widgets/BackButton.h"
@@ -107,7 +107,8 @@ void QvPrestitial::showBackButton() {
 void QvPrestitial::showMoreGames() {
     // The more-games screen takes this one's place, so its back button returns to what the
     // house ad covered.
-    engine::Director::getInstance()->replaceScene(MoreGames::scene().get());
+    if (auto moreGames = ScreenRegistry::build(Screen::kMoreGames))
+        engine::Director::getInstance()->replaceScene(moreGames.get());
 }
 
 void QvPrestitial::buttonCallback() {

@@ -5,13 +5,12 @@
 #include "App/AudioManager.h"
 #include "App/Constants.h"
 #include "App/GameTypes.h"
+#include "App/ScreenRegistry.h"
 #include "App/Utilities.h"
 #include "Data/GameData.h"
 #include "Data/LocalizationManager.h"
-#include "Gameplay/Play/GameScene.h"
 #include "Gameplay/QvLabelTTF.h"
 #include "Gameplay/Sprites/QvSprite.h"
-#include "Menus/Title/TitleScene.h"
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/FadeTo.h"
@@ -198,7 +197,7 @@ void SelectExScene::playHateSoundFromGender() {
 }
 
 void SelectExScene::enterGame() {
-    auto play = GameScene::scene();
+    auto play = ScreenRegistry::build(Screen::kPlay);
     if (!play) {
         ENGINE_LOG_WARN("Debug: the play screen could not be built");
         return;
@@ -208,8 +207,9 @@ void SelectExScene::enterGame() {
 
 void SelectExScene::returnCallback(engine::MenuItem* item) {
     (void)item;
-    AudioManager::playBackgroundMusic(TitleScene::kMusic, true);
-    engine::Director::getInstance()->replaceScene(TitleScene::scene().get());
+    AudioManager::playBackgroundMusic(AudioManager::kTitleMusic, true);
+    if (auto title = ScreenRegistry::build(Screen::kTitle))
+        engine::Director::getInstance()->replaceScene(title.get());
 }
 
 bool SelectExScene::keyPressed(GameKey key) {

@@ -2,12 +2,13 @@
 // offer wall) and the achievements screen.
 #include "App/Constants.h"
 #include "App/JavaCalls.h"
+#include "App/ScreenRegistry.h"
 #include "Data/GameData.h"
 #include "Data/LocalizationManager.h"
-#include "Gameplay/Play/GameScene.h"
-#include "Menus/Achievements/AchievementScene.h"
+#include "Gameplay/Faces/PlayControls.h"
 #include "Menus/Store/DropDownMenu.h"
 #include "engine/core/Director.h"
+#include "engine/scene/Scene.h"
 
 namespace {
 
@@ -119,10 +120,10 @@ void DropDownMenu::removeGetFreeCoinsOverlay(engine::MenuItem*) {
 
 void DropDownMenu::achievementCallBack(engine::MenuItem*) {
     engine::Scene* running = engine::Director::getInstance()->getRunningScene();
-    engine::RefPtr<engine::Scene> achievements = running ? AchievementScene::scene() : nullptr;
+    engine::RefPtr<engine::Scene> achievements =
+        running ? ScreenRegistry::build(Screen::kAchievements) : nullptr;
     if (!achievements) return;
-    auto* play = dynamic_cast<GameScene*>(running->getChildByTag(GameScene::kTag));
-    if (play) play->pauseSchedulerAndActions();
+    if (m_controls) m_controls->holdPlay();
     enableMenu(false);
     m_sceneBeforeAchievements = GameData::scene();
     engine::Director::getInstance()->pushScene(achievements.get());

@@ -6,8 +6,8 @@
 #include "App/Utilities.h"
 #include "Data/GameData.h"
 #include "Data/LocalizationManager.h"
-#include "Gameplay/Play/GameScene.h"
-#include "Gameplay/Play/PlayOverlay.h"
+#include "Gameplay/Faces/PlayControls.h"
+#include "Gameplay/Faces/PlayOverlay.h"
 #include "Menus/LocalizationMenu/LocalizationMenu.h"
 #include "engine/actions/MoveTo.h"
 #include "engine/base/Log.h"
@@ -29,17 +29,6 @@ engine::Size winSize() {
 
 float engineScale() {
     return engine::Director::getInstance()->getContentScaleFactor();
-}
-
-GameScene* playLayer() {
-    engine::Scene* running = engine::Director::getInstance()->getRunningScene();
-    return running ? dynamic_cast<GameScene*>(running->getChildByTag(GameScene::kTag)) : nullptr;
-}
-
-PlayOverlay* overlay() {
-    engine::Scene* running = engine::Director::getInstance()->getRunningScene();
-    return running ? dynamic_cast<PlayOverlay*>(running->getChildByTag(PlayOverlay::kTag))
-                   : nullptr;
 }
 
 engine::RefPtr<QvSprite> frameSprite(const char* name) {
@@ -66,13 +55,15 @@ engine::RefPtr<engine::MenuItemSprite> frameItem(const char* normal, const char*
 
 engine::RefPtr<Button> frameButton(const char* frame, const char* key, float size) {
     auto button = Button::createSpriteFrame(frame, key, kFont, size);
-    return button ? button : engine::RefPtr<Button>(engine::makeRef<Button>());
+    return button ? button : Button::createBare(key);
 }
 
 }  // namespace
 
-engine::RefPtr<DropDownMenu> DropDownMenu::create() {
+engine::RefPtr<DropDownMenu> DropDownMenu::create(PlayControls* controls, PlayOverlay* overlay) {
     auto menu = engine::makeRef<DropDownMenu>();
+    menu->m_controls = controls;
+    menu->m_overlay = overlay;
     return menu->init() ? menu : nullptr;
 }
 
@@ -179,7 +170,7 @@ void DropDownMenu::buildBackgroundAndStrip() {
     m_panel->addChild(m_background.get());
     setContentSize(m_background->getContentSize());
 
-    m_store = StoreManager::create();
+    m_store = StoreManager::create(m_controls);
     m_store->setPosition(ISIPAD ? engine::Vec2{75, 490} : engine::Vec2{82.5f, 510});
     m_panel->addChild(m_store.get());
 }
@@ -415,7 +406,7 @@ void DropDownMenu::showMenuBodyCallBack(engine::MenuItem*) {
 }
 
 void DropDownMenu::showMenuBody(bool open) {
-    GameScene* play = playLayer();
+    PlayControls* play = m_controls;
     m_panel->stopAllActions();
     m_bar->stopAllActions();
     if (open) {
@@ -439,14 +430,14 @@ void DropDownMenu::showMenuBody(bool open) {
         m_store->retrieveData();
         introduceBalloon();
     }
-    if (PlayOverlay* hud = overlay()) hud->showMeter(!open);
+    if (PlayOverlay* hud = m_overlay) hud->showMeter(!open);
 }
 
 // The first time the panel closes on a balloon, the player is told what it is for.
 void DropDownMenu::introduceBalloon() {
-    GameScene* play = playLayer();
-    if (!play || !play->getBalloon() || GameData::firstTimeUsingBalloonTarget()) return;
-    if (PlayOverlay* hud = overlay()) hud->showPopUp(PlayOverlay::kPopUpHitBalloon, play);
+    PlayControls* play = m_controls;
+    if (!play || !play->hasBalloonTarget() || GameData::firstTimeUsingBalloonTarget()) return;
+    if (PlayOverlay* hud = m_overlay) hud->showPopUp(PlayOverlay::kPopUpHitBalloon, play);
     GameData::firstTimeUsingBalloonTarget() = true;
     GameData::saveBalloonTargetUsed();
 }
@@ -484,15 +475,15 @@ void DropDownMenu::activeTab(int tab) {
 
 void DropDownMenu::refreshTab() {
     const bool options = m_activeTab == kTabOptions;
-    if (!options) {
-        m_store->refreshTab();
-        updateDescription();
-    }
     m_localization->setVisible(options);
     m_descriptionLabel->setVisible(!options);
     m_priceLabel->setVisible(!options);
     m_coinIcon->setVisible(!options);
     m_useButton->setVisible(!options);
+    if (!options) {
+        m_store->refreshTab();
+        updateDescription();
+    }
 }
 
 void DropDownMenu::resetMoveButtons() {
@@ -528,8 +519,14 @@ void DropDownMenu::updateDescription(EventArgument*) {
     if (!cell) return;
     if (auto* frame = engine::SpriteFrameCache::getInstance()->spriteFrameByName("icon_coin.png"))
         m_coinIcon->initWithSpriteFrame(frame);
-    m_priceLabel->setString(cell->getPrice() == 0 ? LocalizationManager::getStringForKey("FREE")
-                                                  : std::to_string(cell->getPrice()));
+    // An item without a price shows none, and no coin beside it.
+    m_coinIcon->setVisible(cell->hasPrice());
+    if (!cell->hasPrice())
+        m_priceLabel->setString("");
+    else if (cell->getPrice() == 0)
+        m_priceLabel->setString(LocalizationManager::getStringForKey("FREE"));
+    else
+        m_priceLabel->setString(std::to_string(cell->getPrice()));
     // Between the coin and the box's rounded end there is room for four digits; a longer word
     // ("GRATIS") is drawn smaller rather than over the edge.
     const float width = m_priceLabel->getContentSize().width;

@@ -16,6 +16,8 @@
 #include "engine/text/LabelBMFont.h"
 
 class LocalizationMenu;
+class PlayControls;
+class PlayOverlay;
 
 // The store drop-down of the play screen. Closed, a bar along the top edge carries the point
 // and coin counters and the store, free-coins, achievements and pause buttons; the store button
@@ -43,7 +45,10 @@ public:
     // The free-coins overlay goes over the play screen and its HUD.
     static constexpr int kFreeCoinsZOrder = 3;
 
-    static engine::RefPtr<DropDownMenu> create();
+    // `controls`, when there is one, is the play screen the store dresses, and `overlay` the
+    // overlay that holds the drop-down.
+    static engine::RefPtr<DropDownMenu> create(PlayControls* controls = nullptr,
+                                               PlayOverlay* overlay = nullptr);
     bool init();
     ~DropDownMenu() override;
 
@@ -130,6 +135,8 @@ private:
     engine::RefPtr<engine::Node> m_bar;
     engine::RefPtr<QvSprite> m_background;
     engine::RefPtr<StoreManager> m_store;
+    PlayControls* m_controls = nullptr;
+    PlayOverlay* m_overlay = nullptr;
     engine::RefPtr<Qv9Slice> m_descriptionBox;
     engine::RefPtr<Qv9Slice> m_priceBox;
     engine::RefPtr<QvLabelTTF> m_descriptionLabel;

@@ -39,8 +39,8 @@ engine::RefPtr<engine::MenuItemSprite> DropDownMenu::makeSwitch(const char* fram
     auto normal = Button::createSpriteFrame(frame, key, kFont, 20);
     auto pressed = Button::createSpriteFrame(frame, key, kFont, 21);
     if (!normal || !pressed) {
-        normal = engine::makeRef<Button>();
-        pressed = engine::makeRef<Button>();
+        normal = Button::createBare(key);
+        pressed = Button::createBare(key);
     }
     for (Button* b : {normal.get(), pressed.get()})
         if (b->getCaption()) b->setTextPosition({0, -0.43f * b->getContentSize().height});

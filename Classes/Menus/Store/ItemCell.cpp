@@ -6,6 +6,7 @@
 #include "Data/GameData.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
+#include "engine/data/QuotedText.h"
 
 namespace {
 
@@ -30,16 +31,11 @@ engine::RefPtr<ItemCell> ItemCell::create(const std::string& frameName, const st
     return cell->initCell(frameName, name, price, isScene, itemType) ? cell : nullptr;
 }
 
-int ItemCell::parsePrice(const std::string& text) {
-    if (text.empty()) return 0;
+std::optional<int> ItemCell::parsePrice(const std::string& text) {
     int value = 0;
     const char* end = text.data() + text.size();
     const auto [at, error] = std::from_chars(text.data(), end, value);
-    if (error != std::errc() || at != end || value < 0) {
-        ENGINE_LOG_WARN("Debug: store price \"%s\" is no number of coins; the item is free",
-                        text.c_str());
-        return 0;
-    }
+    if (text.empty() || error != std::errc() || at != end || value < 0) return std::nullopt;
     return value;
 }
 
@@ -48,6 +44,9 @@ bool ItemCell::initCell(const std::string& frameName, const std::string& name,
     m_itemType = itemType;
     m_isScene = isScene;
     m_price = parsePrice(price);
+    if (!m_price)
+        ENGINE_LOG_WARN("Debug: store item %s has no price it can be sold for (%s); not for sale",
+                        engine::quotedForLog(name).c_str(), engine::quotedForLog(price).c_str());
     setContentSize({kWidth, kHeight});
     setCascadeOpacityEnabled(true);
 
@@ -117,13 +116,18 @@ void ItemCell::equipItem(int state) {
 }
 
 // Coins that reach the price buy the item; the balance may end at 0, and a free item needs no
-// coin at all. The cost and the item are saved together, so neither is kept without the other.
+// coin at all. The purchase saves the cost and the item in one commit, so neither is ever kept
+// without the other.
 void ItemCell::buy() {
-    if (GameData::coin() < static_cast<uint32_t>(m_price)) {
+    if (!m_price) {
+        ENGINE_LOG_WARN("Debug: store item %d has no price and is not for sale", m_itemType);
+        return;
+    }
+    if (GameData::coin() < static_cast<uint32_t>(*m_price)) {
         Utilities::showPrompt(kAlertNoCoins);
         return;
     }
-    GameData::creditCoins(-static_cast<int64_t>(m_price));
+    GameData::creditCoins(-static_cast<int64_t>(*m_price));
     dispatch(kEventCoinsChanged, nullptr);
     m_state = kOwned;
     m_lock->setVisible(false);
@@ -131,7 +135,6 @@ void ItemCell::buy() {
         GameData::purchaseScene(m_itemType);
     else
         GameData::purchaseWeapon(m_itemType);
-    GameData::saveData();
 }
 
 void ItemCell::putInUse() {

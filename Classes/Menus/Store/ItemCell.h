@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "App/Observable.h"
@@ -17,8 +18,8 @@ public:
 
     enum State { kLocked = 0, kOwned = 1, kInUse = 2 };
 
-    // `price` is the catalogue's text; anything but a whole number of coins counts as free
-    // (logged).
+    // `price` is the catalogue's text; anything but a whole number of coins leaves the item not
+    // for sale (logged): a damaged catalogue must not give the store away.
     static engine::RefPtr<ItemCell> create(const std::string& frameName, const std::string& name,
                                            const std::string& price, int isScene, int itemType);
 
@@ -26,10 +27,12 @@ public:
                   int isScene, int itemType);
 
     // Does what the use button asks of a cell in `state`: buys a locked one (when the coins
-    // reach the price), puts an owned one in use, takes one in use out of use.
+    // reach the price, and it has one), puts an owned one in use, takes one in use out of use.
     void equipItem(int state);
 
-    int getPrice() const { return m_price; }
+    // 0 when the item has no price.
+    int getPrice() const { return m_price.value_or(0); }
+    bool hasPrice() const { return m_price.has_value(); }
     int getItemState() const { return m_state; }
     int getItemType() const { return m_itemType; }
     bool isScene() const { return m_isScene != 0; }
@@ -46,7 +49,8 @@ public:
     void draw(engine::Renderer& renderer, const engine::AffineTransform& worldTransform) override;
     void setOpacity(uint8_t opacity) override;
 
-    static int parsePrice(const std::string& text);
+    // None unless the text is a whole, non-negative number of coins.
+    static std::optional<int> parsePrice(const std::string& text);
 
 private:
     void buy();
@@ -55,7 +59,7 @@ private:
 
     int m_itemType = 0;
     int m_isScene = 0;
-    int m_price = 0;
+    std::optional<int> m_price;
     int m_state = kLocked;
     engine::RefPtr<QvSprite> m_picture;
     engine::RefPtr<QvLabelTTF> m_name;

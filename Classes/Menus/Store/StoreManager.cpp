@@ -6,7 +6,7 @@
 #include "Data/GameData.h"
 #include "Data/ItemManager.h"
 #include "Data/LocalizationManager.h"
-#include "Gameplay/Play/GameScene.h"
+#include "Gameplay/Faces/PlayControls.h"
 #include "engine/actions/ActionEase.h"
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/MoveTo.h"
@@ -63,8 +63,9 @@ const std::vector<StoreManager::Entry>& StoreManager::storeOrder(int kind) {
     return kind == kScenes ? scenes : weapons;
 }
 
-engine::RefPtr<StoreManager> StoreManager::create() {
+engine::RefPtr<StoreManager> StoreManager::create(PlayControls* controls) {
     auto store = engine::makeRef<StoreManager>();
+    store->m_controls = controls;
     return store->init() ? store : nullptr;
 }
 
@@ -94,11 +95,6 @@ bool StoreManager::init() {
     m_selector->setVisible(false);
     addChild(m_selector.get());
     return true;
-}
-
-GameScene* StoreManager::playLayer() {
-    engine::Scene* running = engine::Director::getInstance()->getRunningScene();
-    return running ? dynamic_cast<GameScene*>(running->getChildByTag(GameScene::kTag)) : nullptr;
 }
 
 ItemCell* StoreManager::cellOf(const engine::MenuItem* item) {
@@ -291,7 +287,7 @@ void StoreManager::activateRender(bool on) {
 
 void StoreManager::update(float) {
     drawStrip();
-    GameScene* play = playLayer();
+    PlayControls* play = m_controls;
     if (GameData::weapon() != m_appliedWeapon) applyWeapon(play);
     if (GameData::scene() != m_appliedScene) applyScene(play);
 }
@@ -316,7 +312,7 @@ void StoreManager::drawStrip() {
     m_target->end();
 }
 
-void StoreManager::applyWeapon(GameScene* play) {
+void StoreManager::applyWeapon(PlayControls* play) {
     const int weapon = GameData::weapon();
     if (play) {
         play->setWeapon(weapon);
@@ -335,7 +331,7 @@ void StoreManager::applyWeapon(GameScene* play) {
     changeActiveItemCallback(itemFor(weapon));
 }
 
-void StoreManager::applyScene(GameScene* play) {
+void StoreManager::applyScene(PlayControls* play) {
     const int scene = GameData::scene();
     if (play) showOnPlayScreen(scene);
     m_shownScene = m_appliedScene = scene;
@@ -352,22 +348,22 @@ void StoreManager::applyScene(GameScene* play) {
 }
 
 void StoreManager::showOnPlayScreen(int scene) {
-    GameScene* play = playLayer();
+    PlayControls* play = m_controls;
     if (!play) return;
     play->changeBackground(scene);
     m_onScreenScene = scene;
 }
 
-void StoreManager::updateBalloon(GameScene* play) const {
+void StoreManager::updateBalloon(PlayControls* play) const {
     if (!play) return;
     const bool wanted = wantsBalloon(GameData::weapon());
-    const bool present = play->getBalloon() != nullptr;
+    const bool present = play->hasBalloonTarget();
     if (wanted && !present) play->addBalloonTarget();
     if (!wanted && present) play->removeBalloonTarget();
 }
 
 void StoreManager::retrieveData() {
-    GameScene* play = playLayer();
+    PlayControls* play = m_controls;
     updateBalloon(play);
     if (GameData::scene() != m_shownScene) {
         m_appliedScene = m_shownScene;
@@ -381,5 +377,5 @@ void StoreManager::retrieveData() {
     if (GameData::weapon() == m_weaponAtOpening)
         play->setWeapon(GameData::weapon());
     else
-        play->resetGame(nullptr);
+        play->restartRound();
 }

@@ -11,7 +11,7 @@
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/RenderTexture.h"
 
-class GameScene;
+class PlayControls;
 
 // The store's strip of item cells, four of 216 points in view at a time, paged a cell at a
 // time by the drop-down's arrows. The cells are drawn only through the strip's window (a render
@@ -30,7 +30,8 @@ public:
     static constexpr float kMoveSeconds = 0.3f;
     static constexpr float kSelectSeconds = 0.2f;
 
-    static engine::RefPtr<StoreManager> create();
+    // `controls`, when there is one, is the play screen that shows the choices.
+    static engine::RefPtr<StoreManager> create(PlayControls* controls = nullptr);
     bool init();
 
     // Fills the strip with the weapons or the scenes, in store order, the selector on the first.
@@ -82,13 +83,12 @@ public:
     static const std::vector<Entry>& storeOrder(int kind);
 
 private:
-    static GameScene* playLayer();
     static ItemCell* cellOf(const engine::MenuItem* item);
     void drawStrip();
     void takeTouchesInView();
-    void applyWeapon(GameScene* play);
-    void applyScene(GameScene* play);
-    void updateBalloon(GameScene* play) const;
+    void applyWeapon(PlayControls* play);
+    void applyScene(PlayControls* play);
+    void updateBalloon(PlayControls* play) const;
     void selectNeighbour();
     void showOnPlayScreen(int scene);
 
@@ -112,4 +112,6 @@ private:
     bool m_rendering = false;
     bool m_showSelector = true;
     engine::Vec2 m_firstSlot, m_fifthSlot;
+
+    PlayControls* m_controls = nullptr;
 };

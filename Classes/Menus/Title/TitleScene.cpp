@@ -6,9 +6,9 @@
 #include "App/AudioManager.h"
 #include "App/Constants.h"
 #include "App/ObserverManager.h"
+#include "App/ScreenRegistry.h"
 #include "Data/LocalizationManager.h"
 #include "Gameplay/Sprites/QvSprite.h"
-#include "Menus/SelectEx/SelectExScene.h"
 #include "Menus/Widgets/Button.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
@@ -47,16 +47,6 @@ const std::array<ButtonRow, TitleScene::kButtonCount> kButtons = {{
     {"btn_selectlanguage.png", "main_language", {512, 750}, {0, 0}, 30, 25},
 }};
 
-std::map<int, TitleScene::SceneFactory>& pushedScreens() {
-    static std::map<int, TitleScene::SceneFactory> factories;
-    return factories;
-}
-
-TitleScene::WindowFactory& languageWindow() {
-    static TitleScene::WindowFactory factory;
-    return factory;
-}
-
 bool usesFirstSizeColumn(const std::string& code) {
     return code == "en" || code == "ch" || code == "kr" || code == "jp";
 }
@@ -78,14 +68,6 @@ engine::RefPtr<engine::Scene> TitleScene::scene() {
 engine::RefPtr<TitleScene> TitleScene::create() {
     auto layer = engine::makeRef<TitleScene>();
     return layer->init() ? layer : nullptr;
-}
-
-void TitleScene::setPushedScreen(int buttonTag, SceneFactory factory) {
-    pushedScreens()[buttonTag] = std::move(factory);
-}
-
-void TitleScene::setLanguageWindow(WindowFactory factory) {
-    languageWindow() = std::move(factory);
 }
 
 bool TitleScene::init() {
@@ -132,7 +114,7 @@ void TitleScene::onEnter() {
     engine::Layer::onEnter();
     // Coming back from the pause menu the music is already playing: it goes on as it is.
     if (!engine::AudioEngine::getInstance()->isBackgroundMusicPlaying())
-        AudioManager::playBackgroundMusic(kMusic, true);
+        AudioManager::playBackgroundMusic(AudioManager::kTitleMusic, true);
     activateMenu();
     ObserverManager::addListener(this, &TitleScene::changeFontSize, kEventLocalizationChanged);
 }
@@ -167,7 +149,8 @@ void TitleScene::buttonCallback(engine::MenuItem* item) {
     AudioManager::playSoundEffect("Main_Menu_buttons.mp3");
     switch (item->getTag()) {
         case kButtonPlay:
-            engine::Director::getInstance()->replaceScene(SelectExScene::scene().get());
+            if (auto next = ScreenRegistry::build(Screen::kSelectEx))
+                engine::Director::getInstance()->replaceScene(next.get());
             break;
         case kButtonTutorial:
         case kButtonAchievements:
@@ -192,9 +175,10 @@ void TitleScene::buttonCallback(engine::MenuItem* item) {
 }
 
 void TitleScene::pushScreen(int tag) {
-    auto factory = pushedScreens().find(tag);
-    auto screen =
-        factory == pushedScreens().end() || !factory->second ? nullptr : factory->second();
+    const Screen pushed = tag == kButtonTutorial       ? Screen::kTutorial
+                          : tag == kButtonAchievements ? Screen::kAchievements
+                                                       : Screen::kMoreGames;
+    auto screen = ScreenRegistry::build(pushed);
     // A menu disabled without a screen over it would never come back.
     if (!screen) {
         ENGINE_LOG_WARN("Debug: title button %d has no screen to show", tag);
@@ -205,11 +189,8 @@ void TitleScene::pushScreen(int tag) {
 }
 
 void TitleScene::openLanguageWindow() {
-    auto window = languageWindow() ? languageWindow()() : nullptr;
-    if (!window) {
-        ENGINE_LOG_WARN("Debug: no language window to show");
-        return;
-    }
+    auto window = ScreenRegistry::buildLanguageWindow();
+    if (!window) return;
     addChild(window.get());
     m_menu->setEnabled(false);
 }

@@ -29,20 +29,12 @@ public:
         kButtonLanguage = 7,
         kButtonCount = 8,
     };
-    static constexpr const char* kMusic = "Main_Menu_bgm.mp3";
     static constexpr const char* kFacebookUrl = "https://www.facebook.com/pelorin.game";
     static constexpr const char* kTwitterUrl = "https://twitter.com/pelorin_game";
     static constexpr const char* kPrivacyPolicyUrl = "https://pelorin.game/privacy";
 
     static engine::RefPtr<engine::Scene> scene();
     static engine::RefPtr<TitleScene> create();
-
-    // The screens the title pushes over itself and the language window it opens on itself are
-    // built by their own code, which installs them here.
-    using SceneFactory = std::function<engine::RefPtr<engine::Scene>()>;
-    using WindowFactory = std::function<engine::RefPtr<engine::Node>()>;
-    static void setPushedScreen(int buttonTag, SceneFactory factory);
-    static void setLanguageWindow(WindowFactory factory);
 
     bool init();
     void onEnter() override;

@@ -17,11 +17,16 @@ public:
                                                     const std::string& key,
                                                     const std::string& fontName, float fontSize);
 
+    // A button whose picture could not be had: it draws nothing and has no caption (logged), so
+    // a screen built from a damaged sheet still stands.
+    static engine::RefPtr<Button> createBare(const std::string& key);
+
     bool initButton(const std::string& imageFile, const std::string& key,
                     const std::string& fontName, float fontSize);
     bool initButtonSpriteFrame(const std::string& frameName, const std::string& key,
                                const std::string& fontName, float fontSize);
 
+    // The caption's setters change nothing on a button without a caption.
     // Moves the caption by `offset` from where it is now.
     void setTextPosition(const engine::Vec2& offset);
     void setTextScale(float scale);
@@ -36,6 +41,7 @@ public:
     // Shows the key's translation, unless it is empty.
     void updateText();
 
+    // Null when the button has no caption.
     QvLabelTTF* getCaption() const { return m_caption.get(); }
 
 private:

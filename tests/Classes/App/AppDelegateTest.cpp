@@ -3,10 +3,11 @@
 #include <optional>
 #include <vector>
 
-#include "App/AppDelegate.h"
+#include "App/Boot/AppDelegate.h"
+#include "App/Boot/HostEntries.h"
 #include "App/Constants.h"
+#include "App/ForegroundHandler.h"
 #include "App/HostClasses.h"
-#include "App/HostEntries.h"
 #include "Data/GameData.h"
 #include "engine/core/Director.h"
 #include "engine/platform/AudioEngine.h"
@@ -143,13 +144,13 @@ TEST_F(AppDelegateTest, ForegroundHandlerRunsOnceOnReturnWithTheDirectorRunning)
     launch();
     auto* director = engine::Director::getInstance();
     std::vector<bool> pausedWhenCalled;
-    AppDelegate::setForegroundHandler([&] { pausedWhenCalled.push_back(director->isPaused()); });
+    ForegroundHandler::set([&] { pausedWhenCalled.push_back(director->isPaused()); });
     app->applicationDidEnterBackground();
     EXPECT_TRUE(pausedWhenCalled.empty());
     app->applicationWillEnterForeground();
     EXPECT_EQ(pausedWhenCalled, std::vector<bool>{false});
 
-    AppDelegate::setForegroundHandler({});
+    ForegroundHandler::set({});
     app->applicationDidEnterBackground();
     app->applicationWillEnterForeground();
     EXPECT_EQ(pausedWhenCalled.size(), 1u);

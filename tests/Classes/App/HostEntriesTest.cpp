@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "App/HostEntries.h"
-#include "App/HostEntryHandlers.h"
+#include "App/Boot/HostEntries.h"
+#include "App/Boot/HostEntryHandlers.h"
 #include "helpers/LogCapture.h"
 
 namespace {

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <climits>
+#include <functional>
 #include <set>
 
 #include "App/Utilities.h"
 #include "Data/AchievementManager.h"
 #include "Data/GameData.h"
+#include "helpers/InstrumentedVfs.h"
 #include "helpers/LogCapture.h"
 #include "helpers/ProgressFixture.h"
 
@@ -70,6 +73,76 @@ TEST_F(GameDataTest, PurchasingWhatIsOwnedWritesNothing) {
     EXPECT_EQ(store().getStringForKey("scenes"), "11111");
     GameData::purchaseCharacter(kCharacter3);
     EXPECT_EQ(store().getStringForKey("characters"), "01");
+}
+
+// What a save keeps on the disk, as the next start reads it.
+struct SavedRecord {
+    int32_t coins;
+    int32_t arrowHighScore;
+    std::string weapons, scenes, characters;
+    bool operator==(const SavedRecord&) const = default;
+};
+
+void PrintTo(const SavedRecord& r, std::ostream* out) {
+    *out << r.coins << " coins, arrow " << r.arrowHighScore << ", " << r.weapons << " " << r.scenes
+         << " " << r.characters;
+}
+
+// The game stopped right after the first commit of a save reached the disk: the next start
+// finds the whole save, never an item without its price.
+TEST_F(GameDataTest, ASaveReachesTheDiskInOneCommit) {
+    struct Case {
+        const char* name;
+        std::function<void()> save;
+        SavedRecord kept;
+    };
+    const Case cases[] = {
+        {"a save",
+         [] {
+             GameData::coin() = 1234;
+             GameData::setScore(40);
+             GameData::addWeapon(kWeaponShark);
+             GameData::addScene(kSceneOffice);
+             GameData::addCharacter(kCharacter2);
+             GameData::saveData();
+         },
+         {1234, 40, "08003", "11111", "10"}},
+        {"a weapon bought",
+         [] {
+             GameData::creditCoins(-250);
+             GameData::purchaseWeapon(kWeaponRottenEgg);
+         },
+         {50, 0, "04003", "10111", "00"}},
+        {"a scene bought",
+         [] {
+             GameData::creditCoins(-300);
+             GameData::purchaseScene(kSceneOffice);
+         },
+         {0, 0, "00003", "11111", "00"}},
+        {"a look bought",
+         [] {
+             GameData::creditCoins(-100);
+             GameData::purchaseCharacter(kCharacter3);
+         },
+         {200, 0, "00003", "10111", "01"}},
+    };
+    InstrumentedVfs disk;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        restart();
+        GameData::initGameData();
+        GameData::saveData();
+        disk.failWritesAfterSyncs(1, SQLITE_IOERR_WRITE);
+        c.save();
+        auto next = nextStart();
+        const SavedRecord saved{next->getIntegerForKey("coins", -1),
+                                next->getIntegerForKey("arrow", -1),
+                                next->getStringForKey("weapons"), next->getStringForKey("scenes"),
+                                next->getStringForKey("characters")};
+        disk.failWritesWith(0);
+        EXPECT_EQ(saved, c.kept);
+    }
+    restart();  // its files go through the instrumented layer, which ends here
 }
 
 TEST_F(GameDataTest, DamagedOwnedStringsReadAsNotOwnedAndStaySafe) {

@@ -95,6 +95,27 @@ TEST_F(LocalizationTest, RegisteredLabelsAreReTextedOnALanguageChange) {
     EXPECT_EQ(empty->getString(), "unset");         // an empty translation leaves the text alone
 }
 
+// The registry does not keep a label alive: one that goes leaves it, and every label still
+// alive is re-texted, on a screen or not.
+TEST_F(LocalizationTest, ALabelLeavesTheRegistryWhenItGoes) {
+    auto shown = engine::makeRef<Label>();
+    auto screen = engine::makeRef<engine::Node>();
+    screen->addChild(shown.get());
+    auto offScreen = engine::makeRef<Label>();
+    auto gone = engine::makeRef<Label>();
+    LocalizationManager::addTranslateable("tapclose", shown.get());
+    LocalizationManager::addTranslateable("tapclose", offScreen.get());
+    LocalizationManager::addTranslateable("tapclose", gone.get());
+    LocalizationManager::addTranslateable("alert_nocoins", gone.get());
+    gone.reset();
+    EXPECT_EQ(LocalizationManager::translateableCount(), 2u);
+
+    screen->removeChild(shown.get(), true);
+    LocalizationManager::setLocalization(kLanguageSpanish);
+    EXPECT_EQ(shown->getString(), "Toca para cerrar");
+    EXPECT_EQ(offScreen->getString(), "Toca para cerrar");
+}
+
 TEST_F(LocalizationTest, MissingFilesAddNothing) {
     engine::FileUtils::getInstance()->setResourceRoot(dir.file("nowhere"));
     LocalizationManager::initLocalization();

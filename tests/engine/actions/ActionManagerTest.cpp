@@ -119,7 +119,7 @@ TEST_F(ActionManagerTest, ANodeReleasedByItsOwnCallBackSurvivesTheStep) {
 
 TEST_F(ActionManagerTest, ANodeThatDiesWithActionsLeavesNothingBehind) {
     auto node = runningNode();
-    node->runAction(RepeatForever::create(MoveBy::create(1, {1, 0})));
+    node->runAction(RepeatForever::create(MoveBy::create(1, {1, 0}).get()));
     const Node* raw = node.get();
     node = nullptr;
     EXPECT_EQ(actions().numberOfRunningActionsInTarget(raw), 0u);

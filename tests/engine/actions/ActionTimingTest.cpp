@@ -110,24 +110,32 @@ std::vector<TimingCase> timingCases() {
          }},
         {"Repeat", at,
          [](float d) -> RefPtr<FiniteTimeAction> {
-             return Repeat::create(MoveBy::create(d / 4, {1, 0}), 4);
+             return Repeat::create(MoveBy::create(d / 4, {1, 0}).get(), 4);
          },
          [start](Node& n) { EXPECT_FLOAT_EQ(n.getPositionX(), start.x + 4); }},
         {"EaseIn", at,
-         [moveTo](float d) -> RefPtr<FiniteTimeAction> { return EaseIn::create(moveTo(d), 2.5f); },
+         [moveTo](float d) -> RefPtr<FiniteTimeAction> {
+             return EaseIn::create(moveTo(d).get(), 2.5f);
+         },
          endsAtMoveTo},
         {"EaseSineInOut", at,
-         [moveTo](float d) -> RefPtr<FiniteTimeAction> { return EaseSineInOut::create(moveTo(d)); },
+         [moveTo](float d) -> RefPtr<FiniteTimeAction> {
+             return EaseSineInOut::create(moveTo(d).get());
+         },
          endsAtMoveTo},
         {"EaseBounceIn", at,
-         [moveTo](float d) -> RefPtr<FiniteTimeAction> { return EaseBounceIn::create(moveTo(d)); },
+         [moveTo](float d) -> RefPtr<FiniteTimeAction> {
+             return EaseBounceIn::create(moveTo(d).get());
+         },
          endsAtMoveTo},
         {"EaseBounceOut", at,
-         [moveTo](float d) -> RefPtr<FiniteTimeAction> { return EaseBounceOut::create(moveTo(d)); },
+         [moveTo](float d) -> RefPtr<FiniteTimeAction> {
+             return EaseBounceOut::create(moveTo(d).get());
+         },
          endsAtMoveTo},
         {"EaseBounceInOut", at,
          [moveTo](float d) -> RefPtr<FiniteTimeAction> {
-             return EaseBounceInOut::create(moveTo(d));
+             return EaseBounceInOut::create(moveTo(d).get());
          },
          endsAtMoveTo},
         {"Show", [](Node& n) { n.setVisible(false); },
@@ -253,9 +261,9 @@ TEST_F(ActionMidway, ReverseUndoesWhatTheActionDid) {
         {"ScaleBy", ScaleBy::create(1, 4, 0.5f)},
         {"SkewBy", SkewBy::create(1, 10, 20)},
         {"TintBy", TintBy::create(1, -50, 20, 10)},
-        {"Repeat", Repeat::create(MoveBy::create(0.25f, {1, 1}), 3)},
+        {"Repeat", Repeat::create(MoveBy::create(0.25f, {1, 1}).get(), 3)},
         {"Spawn", Spawn::create(MoveBy::create(1, {2, 0}), RotateBy::create(0.5f, 30))},
-        {"EaseIn", EaseIn::create(MoveBy::create(1, {2, 0}), 3)},
+        {"EaseIn", EaseIn::create(MoveBy::create(1, {2, 0}).get(), 3)},
         {"FadeOut then its reverse", FadeOut::create(1)},
         {"Hide then its reverse", Hide::create()},
     };

@@ -55,27 +55,27 @@ class EaseActionTest : public ActionFixture {};
 
 TEST_F(EaseActionTest, EasedMoveFollowsItsCurve) {
     auto node = runningNode();
-    node->runAction(EaseIn::create(MoveTo::create(1, {100, 0}), 2));
+    node->runAction(EaseIn::create(MoveTo::create(1, {100, 0}).get(), 2));
     step(0.5f);
     EXPECT_FLOAT_EQ(node->getPositionX(), 25);
 
     auto bounced = runningNode();
-    bounced->runAction(EaseBounceOut::create(MoveBy::create(2, {0, 100})));
+    bounced->runAction(EaseBounceOut::create(MoveBy::create(2, {0, 100}).get()));
     step(1);
     EXPECT_FLOAT_EQ(bounced->getPositionY(), 76.5625f);
 }
 
 TEST_F(EaseActionTest, ReversedEasesSwapInAndOut) {
-    auto in = EaseBounceIn::create(MoveBy::create(1, {1, 0}));
+    auto in = EaseBounceIn::create(MoveBy::create(1, {1, 0}).get());
     EXPECT_NE(dynamic_cast<EaseBounceOut*>(in->reverse().get()), nullptr);
-    auto out = EaseBounceOut::create(MoveBy::create(1, {1, 0}));
+    auto out = EaseBounceOut::create(MoveBy::create(1, {1, 0}).get());
     EXPECT_NE(dynamic_cast<EaseBounceIn*>(out->reverse().get()), nullptr);
 }
 
 TEST_F(EaseActionTest, EaseOfASequenceStillRunsItsLastMemberThroughTheBounce) {
     auto node = runningNode();
     node->runAction(EaseBounceOut::create(
-        Sequence::create(MoveTo::create(0.5f, {10, 0}), MoveTo::create(0.5f, {10, 20}))));
+        Sequence::create(MoveTo::create(0.5f, {10, 0}), MoveTo::create(0.5f, {10, 20})).get()));
     step(1 / 2.75f);  // the curve touches 1 here and comes back
     EXPECT_FLOAT_EQ(node->getPositionY(), 20);
     step(0.5f - 1 / 2.75f);

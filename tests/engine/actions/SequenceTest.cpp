@@ -158,7 +158,7 @@ TEST_F(SequenceTest, RepeatRunsItsActionTheGivenNumberOfTimes) {
         log.clear();
         auto node = runningNode();
         node->runAction(Repeat::create(
-            Sequence::create(MoveBy::create(0.25f, {1, 0}), record("run")), c.times));
+            Sequence::create(MoveBy::create(0.25f, {1, 0}), record("run")).get(), c.times));
         stepUntilIdle(*node, c.frame);
         EXPECT_EQ(log.size(), c.times);
         EXPECT_EQ(node->getPositionX(), static_cast<float>(c.times));
@@ -167,14 +167,14 @@ TEST_F(SequenceTest, RepeatRunsItsActionTheGivenNumberOfTimes) {
 
 TEST_F(SequenceTest, RepeatOfAnInstantCallsItEveryTimeInOneStep) {
     auto node = runningNode();
-    node->runAction(Repeat::create(record("x"), 4));
+    node->runAction(Repeat::create(record("x").get(), 4));
     step(0);
     EXPECT_EQ(log.size(), 4u);
 }
 
 TEST_F(SequenceTest, RepeatForeverCarriesLeftOverTimeIntoTheNextRun) {
     auto node = runningNode();
-    node->runAction(RepeatForever::create(MoveBy::create(1, {1, 0})));
+    node->runAction(RepeatForever::create(MoveBy::create(1, {1, 0}).get()));
     for (int i = 0; i < 4; ++i) step(0.75f);
     EXPECT_EQ(node->getPositionX(), 3);
     step(2.5f);  // two and a half runs in one frame
@@ -184,7 +184,7 @@ TEST_F(SequenceTest, RepeatForeverCarriesLeftOverTimeIntoTheNextRun) {
 
 TEST_F(SequenceTest, RepeatForeverOfAnEmptySequenceRunsOncePerFrame) {
     auto node = runningNode();
-    node->runAction(RepeatForever::create(Sequence::create(record("tick"))));
+    node->runAction(RepeatForever::create(Sequence::create(record("tick")).get()));
     step(1);
     step(1);
     EXPECT_EQ(log.size(), 2u);

@@ -262,7 +262,7 @@ TEST_F(ParticleSystemTest, DrawsEachParticleAsATintedSquareWithItsBlend) {
     auto renderer = SdlRenderer::createHeadless(64, 64);
     auto parent = Node::create();
     auto ps = makeEmitter(1, 10, 1000);
-    ps->setTexture(whiteTexture());
+    ps->setTexture(whiteTexture().get());
     ps->setStartSize(10);
     ps->setEndSize(10);
     ps->setStartColor({1, 0, 0, 1});
@@ -293,7 +293,7 @@ TEST_F(ParticleSystemTest, DrawsEachParticleAsATintedSquareWithItsBlend) {
     EXPECT_EQ(drawn(40, 40), (Color4B{255, 0, 0, 255}));
 
     // A premultiplied texture turns the straight-alpha blend into the premultiplied pair.
-    ps->setTexture(whiteTexture(true));
+    ps->setTexture(whiteTexture(true).get());
     EXPECT_EQ(ps->getBlendFunc(), (BlendFunc{1, 771}));
     ps->setBlendAdditive(true);
     ps->setBlendAdditive(false);

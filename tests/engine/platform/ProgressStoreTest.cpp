@@ -769,6 +769,57 @@ INSTANTIATE_TEST_SUITE_P(Refusal, RefusedProgressStoreTest,
                              return std::string(test.param.name);
                          });
 
+// A link where the store or its log belongs is the player's doing, not damage: it stays where
+// it is, pointing where it points, and the game runs without saving.
+TEST_F(ProgressStoreTest, SymbolicLinksAreLeftInPlaceAndProgressIsNotSaved) {
+    struct Case {
+        const char* name;
+        const char* suffix;  // which file is the link
+        bool target;         // whether the link points at a file
+        const char* which;   // as the log names it
+    };
+    const Case cases[] = {
+        {"the store, to another store", "", true, "it"},
+        {"the store, to nothing", "", false, "it"},
+        {"the log, to another file", "-wal", true, "its companion progress.db-wal"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(m_dir);
+        fs::create_directories(m_dir / "elsewhere");
+        const fs::path elsewhere = m_dir / "elsewhere" / ProgressStore::kFileName;
+        {
+            ProgressStore progress;
+            ASSERT_TRUE(progress.open((m_dir / "elsewhere").string()));
+            progress.setIntegerForKey("coins", 7);
+        }
+        if (*c.suffix) {
+            ProgressStore progress;
+            ASSERT_TRUE(progress.open(dir()));
+        }
+        if (!c.target) fs::remove(elsewhere);
+        const fs::path link = file().string() + c.suffix;
+        fs::remove(link);
+        fs::create_symlink(elsewhere, link);
+        const std::string pointedAt = c.target ? readBytes(elsewhere) : "";
+
+        LogCapture log;
+        ProgressStore progress;
+        EXPECT_FALSE(progress.open(dir()));
+        progress.setIntegerForKey("coins", 9);
+        EXPECT_FALSE(progress.flush());
+        EXPECT_EQ(log.countContaining("cannot use " + file().string() + " (" + c.which +
+                                      " is a symbolic link"),
+                  1u);
+        EXPECT_EQ(log.countContaining("progress will not be saved"), 1u);
+        EXPECT_EQ(log.lines().size(), 1u);
+        EXPECT_TRUE(fs::is_symlink(link));
+        EXPECT_EQ(fs::read_symlink(link), elsewhere);
+        EXPECT_EQ(c.target ? readBytes(elsewhere) : "", pointedAt);
+        EXPECT_TRUE(setAsideFiles().empty());
+    }
+}
+
 TEST_F(ProgressStoreTest, GameStoreLivesInTheDataFolder) {
     const fs::path data = m_dir / "data";
     ProgressStore::setDataDirectory(data.string());

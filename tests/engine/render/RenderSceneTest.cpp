@@ -62,7 +62,9 @@ protected:
         m_savedRoot = FileUtils::getInstance()->getResourceRoot();
         FileUtils::getInstance()->setResourceRoot(m_dir.string());
 
-        m_renderer = SdlRenderer::createHeadless(kFrame, kFrame);
+        // SDL's own drawing: these cases are about the SDL call each quad takes.
+        m_renderer =
+            SdlRenderer::createHeadless(kFrame, kFrame, {}, SdlRenderer::SoftwareDrawing::Sdl);
         ASSERT_TRUE(m_renderer);
         director()->setFrameSize({kFrame, kFrame});
         director()->setRenderer(m_renderer.get());

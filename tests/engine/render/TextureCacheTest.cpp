@@ -66,6 +66,56 @@ TEST_F(TextureCacheTest, BadFilesLogAndGiveNull) {
     EXPECT_EQ(cache()->textureCount(), 0u);
 }
 
+namespace {
+
+uint32_t crc32(const std::string& bytes) {
+    uint32_t crc = 0xFFFFFFFF;
+    for (unsigned char byte : bytes) {
+        crc ^= byte;
+        for (int bit = 0; bit < 8; ++bit) crc = crc >> 1 ^ (0xEDB88320 & (0 - (crc & 1)));
+    }
+    return ~crc;
+}
+
+// A well-formed PNG whose header claims `side` x `side`, its checksum made good, so only its
+// size tells it from a picture of ours.
+std::string pngClaiming(const fs::path& real, uint32_t side) {
+    std::ifstream in(real, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), {});
+    for (int at : {16, 20})
+        for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<char>(side >> (24 - 8 * i));
+    const uint32_t crc = crc32(bytes.substr(12, 17));
+    for (int i = 0; i < 4; ++i) bytes[29 + i] = static_cast<char>(crc >> (24 - 8 * i));
+    return bytes;
+}
+
+}  // namespace
+
+// Only PNG and JPEG of a size we draw reach a decoder: anything else SDL_image could read is
+// turned away with its reason, before a byte of it is decoded.
+TEST_F(TextureCacheTest, OnlyPicturesOfOursAreDecoded) {
+    SDL_Surface* square = makePicture(2, 2, [](int, int) { return Color4B{1, 2, 3, 255}; });
+    ASSERT_EQ(SDL_SaveBMP(square, (m_dir / "art/square.bmp").c_str()), 0);
+    ASSERT_EQ(SDL_SaveBMP(square, (m_dir / "art/bmp-named.png").c_str()), 0);
+    SDL_FreeSurface(square);
+    std::ofstream(m_dir / "art/huge.png", std::ios::binary)
+        << pngClaiming(m_dir / "art/a.png", 20000);
+    struct Row {
+        const char* name;
+        const char* said;
+    };
+    for (const Row& row : {Row{"art/square.bmp", "neither a PNG nor a JPEG"},
+                           Row{"art/bmp-named.png", "neither a PNG nor a JPEG"},
+                           Row{"art/huge.png", "claims 20000x20000 pixels"}}) {
+        SCOPED_TRACE(row.name);
+        LogCapture log;
+        EXPECT_EQ(cache()->addImage(row.name), nullptr);
+        EXPECT_EQ(log.countContaining(row.said), 1u);
+        EXPECT_EQ(log.countContaining("is not decoded"), 1u);
+    }
+    EXPECT_EQ(cache()->textureCount(), 0u);
+}
+
 TEST_F(TextureCacheTest, RemovingKeepsTexturesOthersStillHold) {
     RefPtr<Texture2D> held = cache()->addImage("art/a.png");
     cache()->addImage("art/b.png");

@@ -80,7 +80,9 @@ Look lookOf(const std::vector<Color4B>& pixels) {
 class TurnedCopyTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        m_renderer = SdlRenderer::createHeadless(kFrame, kFrame);
+        // SDL's own drawing: these cases are about the SDL call each quad takes.
+        m_renderer =
+            SdlRenderer::createHeadless(kFrame, kFrame, {}, SdlRenderer::SoftwareDrawing::Sdl);
         ASSERT_TRUE(m_renderer);
         m_texture = quadrantTexture();
         ASSERT_TRUE(m_texture);

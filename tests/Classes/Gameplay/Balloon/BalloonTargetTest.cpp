@@ -2,8 +2,8 @@
 // and that a pause holds it.
 #include <gtest/gtest.h>
 
-#include "Gameplay/Balloon/BalloonHost.h"
 #include "Gameplay/Balloon/BalloonTarget.h"
+#include "Gameplay/Faces/BalloonHost.h"
 #include "engine/platform/AudioEngine.h"
 #include "engine/render/SpriteFrame.h"
 #include "engine/scene/Layer.h"
@@ -27,8 +27,8 @@ protected:
     }
     ~BalloonTargetTest() override { GameData::exPosition() = kExPositionNear; }
 
-    RefPtr<BalloonTarget> balloon() {
-        RefPtr<BalloonTarget> target = BalloonTarget::create();
+    RefPtr<BalloonTarget> balloon(BalloonHost* host = nullptr) {
+        RefPtr<BalloonTarget> target = BalloonTarget::create(host);
         target->setRandomPostion(kExAt.x, kExAt.y);
         ex->addChild(target.get());
         return target;
@@ -45,7 +45,7 @@ protected:
 };
 
 // A play screen that counts the balloons it is asked to take away.
-class CountingHost : public engine::Layer, public BalloonHost {
+class CountingHost : public engine::Ref, public BalloonHost {
 public:
     void removeBalloonTarget() override { ++asked; }
     int asked = 0;
@@ -120,8 +120,7 @@ TEST_F(BalloonTargetTest, AProjectileUpToTenPointsShortOfTheCircleStillPopsIt) {
 
 TEST_F(BalloonTargetTest, APoppingBalloonIsNoTargetAndTheScreenTakesItAway) {
     RefPtr<CountingHost> host = engine::makeRef<CountingHost>();
-    scene->addChild(host.get(), 0, 0);
-    RefPtr<BalloonTarget> target = balloon();
+    RefPtr<BalloonTarget> target = balloon(host.get());
     Collidable p = projectile(target->colliderCentre(), 8);
     ASSERT_TRUE(target->willCollide(&p));
     EXPECT_FALSE(target->willCollide(&p)) << "one hit per balloon";

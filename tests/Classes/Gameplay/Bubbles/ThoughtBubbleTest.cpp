@@ -4,7 +4,7 @@
 
 #include "Data/LocalizationManager.h"
 #include "Gameplay/Bubbles/ThoughtBubble.h"
-#include "Gameplay/Bubbles/ThoughtBubbleHost.h"
+#include "Gameplay/Faces/ThoughtBubbleHost.h"
 #include "engine/scene/Layer.h"
 #include "helpers/ScriptedRandom.h"
 #include "tests/Classes/Gameplay/Effects/ShippedArtFixture.h"
@@ -23,15 +23,15 @@ protected:
     ThoughtBubbleTest() { LocalizationManager::initLocalization(); }
     ~ThoughtBubbleTest() override { LocalizationManager::setLocalization(kLanguageEnglish); }
 
-    RefPtr<ThoughtBubble> bubble(bool tailLeft) {
-        RefPtr<ThoughtBubble> b = ThoughtBubble::create(tailLeft);
+    RefPtr<ThoughtBubble> bubble(bool tailLeft, ThoughtBubbleHost* host = nullptr) {
+        RefPtr<ThoughtBubble> b = ThoughtBubble::create(tailLeft, host);
         ex->addChild(b.get());
         return b;
     }
 };
 
 // A play screen that counts the bubbles it is asked to place.
-class CountingHost : public engine::Layer, public ThoughtBubbleHost {
+class CountingHost : public engine::Ref, public ThoughtBubbleHost {
 public:
     void updateThoughtBubblePos(PlayBubble& bubble) override {
         last = &bubble;
@@ -120,9 +120,8 @@ TEST_F(ThoughtBubbleTest, ANewTextStartsThePopAgainAndDropsTheOldAnswer) {
 
 TEST_F(ThoughtBubbleTest, TheAnswerComesTwoSecondsAfterTheLinePopsAndTheHostPlacesTheBubble) {
     RefPtr<CountingHost> host = engine::makeRef<CountingHost>();
-    scene->addChild(host.get(), 0, 0);
-    RefPtr<ThoughtBubble> thrower = bubble(true);
-    RefPtr<ThoughtBubble> exBubble = bubble(false);
+    RefPtr<ThoughtBubble> thrower = bubble(true, host.get());
+    RefPtr<ThoughtBubble> exBubble = bubble(false, host.get());
     exBubble->setVisible(false);
     thrower->setText("Take that!", true, exBubble.get(), "imhit");
     EXPECT_EQ(host->asked, 1);

@@ -17,8 +17,9 @@
 #include "Gameplay/Effects/WeaponHitEffects.h"
 #include "Gameplay/Ex/Ex.h"
 #include "Gameplay/Ex/ExStates.h"
-#include "Gameplay/Play/PlayMissAnimation.h"
+#include "Gameplay/Faces/PlayMissAnimation.h"
 #include "engine/base/TypeName.h"
+#include "engine/scene/Sprite.h"
 #include "helpers/LogCapture.h"
 
 using engine::Node;
@@ -62,7 +63,7 @@ protected:
         GameData::player() = kCharacter1;
         GameData::weapon() = weapon;
         done.count = 0;
-        ex = Ex::create();
+        ex = Ex::create(*field);
         ex->setPosition(800, 130);
         field->addChild(ex.get(), 2);
         std::vector<Seen> seen;
@@ -281,6 +282,34 @@ TEST_F(WeaponHitEffectsTest, PausingTheExHoldsItsEffectsAndTheirEventUntilItResu
 
 // The store can put the shark or the cup in hand after the ex went idle with another weapon;
 // the hit still shows its effect and still ends once.
+// Whether anything of the node is drawn: a shown sprite that is not see-through, under shown
+// parents.
+static bool drawsSomething(const Node& node) {
+    if (!node.isVisible()) return false;
+    auto* sprite = dynamic_cast<const engine::Sprite*>(&node);
+    if (sprite && sprite->getTexture() && sprite->getOpacity() > 0) return true;
+    return std::any_of(node.getChildren().begin(), node.getChildren().end(),
+                       [](const auto& child) { return drawsSomething(*child); });
+}
+
+TEST_F(WeaponHitEffectsTest, EffectsPreparedWhileTheExIdlesShowOnlyOnceTheHitPlaysThem) {
+    for (int weapon : {kWeaponShark, kWeaponCoffeeCup, kWeaponPiranha}) {
+        SCOPED_TRACE(Utilities::convertWeaponTypeToString(weapon));
+        GameData::weapon() = weapon;
+        ex = Ex::create(*field);
+        field->addChild(ex.get(), 2);
+        run(kFrame, 24);
+        Node* prepared = ex->getChildByTag(Ex::kEffectTag);
+        ASSERT_NE(prepared, nullptr);
+        EXPECT_FALSE(drawsSomething(*prepared));
+        ex->prepareAnimation();
+        ex->getStateMachine()->changeState(ExDeath::instance());
+        run(kFrame, 12);
+        EXPECT_TRUE(drawsSomething(*prepared));
+        ex->removeFromParent();
+    }
+}
+
 TEST_F(WeaponHitEffectsTest, AHitWithoutTheIdleEffectPutsItUpOnTheSpot) {
     for (int weapon : {kWeaponShark, kWeaponCoffeeCup, kWeaponPiranha}) {
         SCOPED_TRACE(Utilities::convertWeaponTypeToString(weapon));

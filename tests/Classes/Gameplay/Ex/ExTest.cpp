@@ -7,9 +7,10 @@
 #include "App/Utilities.h"
 #include "Classes/Gameplay/Play/FakePlayField.h"
 #include "Gameplay/Ex/Ex.h"
-#include "Gameplay/Ex/ExEffects.h"
 #include "Gameplay/Ex/ExStates.h"
+#include "Gameplay/Faces/ExEffects.h"
 #include "Gameplay/Projectiles/Arrow.h"
+#include "Gameplay/Projectiles/ProjectileWeapon.h"
 #include "Gameplay/Projectiles/Throwable.h"
 #include "engine/platform/AudioEngine.h"
 
@@ -39,7 +40,7 @@ protected:
     engine::RefPtr<Ex> makeEx(int throwerGender, int look) {
         GameData::gender() = throwerGender;
         GameData::player() = look;
-        auto ex = Ex::create();
+        auto ex = Ex::create(*field);
         ex->setPosition(kExAt);
         field->addChild(ex.get(), 2);
         return ex;
@@ -61,8 +62,8 @@ protected:
     }
     // A projectile whose test point lies at `at` on the play layer.
     template <class P>
-    static engine::RefPtr<P> at(int weapon, Vec2 point) {
-        auto projectile = P::create(weapon);
+    engine::RefPtr<P> at(int weapon, Vec2 point) {
+        auto projectile = P::create(weapon, *field);
         projectile->data.offset = point - kPivot;
         return projectile;
     }
@@ -334,6 +335,34 @@ TEST_F(ExDeathTest, TheStuckArrowRidesUntilFrameFifteenAndTheExSpeaks) {
     EXPECT_FALSE(ex->getAttachedWeapon());
     EXPECT_FALSE(ex->isFollowingAttachedWeapon());
     EXPECT_EQ(arrow->getParent(), nullptr);
+}
+
+// The bow's weapons stick where they hit; the coffee cup, mace balloon, piranha and shark
+// animations have no frame 15, so their end takes the projectile away.
+TEST_F(ExDeathTest, NothingStaysStuckInTheExAfterTheRevive) {
+    auto ex = makeEx(kGenderMale, 1);
+    for (int weapon = 0; weapon < kWeaponCount; ++weapon) {
+        SCOPED_TRACE(Utilities::convertWeaponTypeToString(weapon));
+        ex->getStateMachine()->changeState(ExIdle::instance());
+        clearAll(*ex);
+        part(*ex, "head")->setPosition(0, 600);
+        engine::RefPtr<ProjectileWeapon> projectile = ProjectileWeapon::createFor(weapon, *field);
+        ASSERT_NE(projectile, nullptr);
+        projectile->data.offset = kExAt + Vec2{15, 612} - kPivot;
+        field->addChild(projectile.get());
+        ASSERT_TRUE(ex->willCollide(projectile.get()));
+        const bool stuck = ex->getAttachedWeapon() != nullptr;
+        EXPECT_EQ(stuck, isWeaponInMask(weapon, kArrowMask));
+        hit(*ex, weapon);
+        ex->getStateMachine()->changeState(ExRevive::instance());
+        run(1 / 60.0f, 60);
+        EXPECT_EQ(ex->getAttachedWeapon(), nullptr);
+        EXPECT_FALSE(ex->isFollowingAttachedWeapon());
+        if (stuck) {
+            EXPECT_EQ(projectile->getParent(), nullptr);
+        }
+        projectile->removeFromParent(true);
+    }
 }
 
 TEST_F(ExTest, TeleportAndReviveReportTheirEnds) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "App/AudioManager.h"
 #include "App/GameKeys.h"
 #include "App/GameTypes.h"
 #include "App/Observer.h"
@@ -11,16 +12,6 @@
 #include "Menus/Title/TitleScene.h"
 
 namespace {
-
-// Counts one event, as a listener of the bus.
-class EventCounter : public Observer {
-public:
-    explicit EventCounter(Event event) {
-        ObserverManager::addListener(this, &EventCounter::count, event);
-    }
-    void count(EventArgument*) { ++times; }
-    int times = 0;
-};
 
 // A play screen with its HUD, on the shipped catalogues.
 class HUDTest : public PlayWithHUDFixture {
@@ -56,12 +47,16 @@ TEST_F(HUDTest, EveryMessageShowsItsTextPaysItsBonusAndTakesItsNextStep) {
     for (const Case& c : cases) {
         showPlay();
         EventCounter done(kEventPopupDone);
+        EventCounter coinsChanged(kEventCoinsChanged), pointsChanged(kEventPointsChanged);
         const uint32_t coins = GameData::coin();
         GameData::setScore(7);
         play->setIsPopupActive(true);
         hud->showPopUp(c.message, play);
         EXPECT_EQ(GameData::getScore(), 7 + c.bonus) << c.key;
         EXPECT_EQ(GameData::coin(), coins + c.bonus) << c.key;
+        // Every message tells the counters, with a bonus or without.
+        EXPECT_EQ(coinsChanged.times, 1) << c.key;
+        EXPECT_EQ(pointsChanged.times, 1) << c.key;
         EXPECT_EQ(popUpText(hud->getPopUp()), LocalizationManager::getStringForKey(c.key));
 
         // 0.3 s of growing in, the stay, then 0.1 s of shrinking.
@@ -189,7 +184,7 @@ TEST_F(HUDTest, RestartAndMainMenuLeaveThePauseAsTheySay) {
     tap(centreOf(hud->getPauseMenu()->getChildren()[0].get()));
     director()->step(0);
     EXPECT_NE(director()->getRunningScene()->getChildByTag(TitleScene::kTag), nullptr);
-    EXPECT_EQ(audioCount(engine::AudioRequestKind::Music, TitleScene::kMusic), 1u);
+    EXPECT_EQ(audioCount(engine::AudioRequestKind::Music, AudioManager::kTitleMusic), 1u);
 }
 
 TEST_F(HUDTest, QueuedAchievementsShowOneAfterAnotherHoldingTheGame) {
@@ -216,6 +211,52 @@ TEST_F(HUDTest, QueuedAchievementsShowOneAfterAnotherHoldingTheGame) {
     EXPECT_FALSE(popUp->isVisible());
     EXPECT_TRUE(inState(GameResume::instance()));
     EXPECT_TRUE(AchievementManager::popupMessages().empty());
+}
+
+// An achievement popup holds a round that waits for a throw, and only that: its end gives back
+// the wait it took, or the one the camera's return asked for meanwhile, and nothing else.
+TEST_F(HUDTest, AnAchievementPopupHoldsOnlyARoundThatWaitsAndGivesBackWhatItTook) {
+    struct Case {
+        const char* name;
+        void (*before)(GameScene&);
+        bool cameraReturnsUnderIt;
+        const State<GameScene>* after;
+        bool storeAfter;
+        bool pauseAfter;
+    };
+    const Case cases[] = {
+        {"waiting for a throw", [](GameScene&) {}, false, GameResume::instance(), true, true},
+        {"the camera comes back under it",
+         [](GameScene& p) { p.getStateMachine()->changeState(GameAttacking::instance()); }, true,
+         GameResume::instance(), true, true},
+        {"a projectile in flight",
+         [](GameScene& p) { p.getStateMachine()->changeState(GameAttacking::instance()); }, false,
+         GameAttacking::instance(), false, true},
+        {"the run is over", [](GameScene& p) { p.changeStateToPostGame(); }, false,
+         GamePostRound::instance(), false, false},
+    };
+    const engine::Vec2 onThrower{200, 380};
+    auto* touches = director()->getTouchDispatcher();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        showPlay();
+        seconds(0.5f);
+        c.before(*play);
+        hud->showAchievementPopUp("x");
+        seconds(1);
+        if (c.cameraReturnsUnderIt) play->onResumeReady();
+        touches->touchesBegan({{0, onThrower}});
+        EXPECT_FALSE(play->isAiming());
+        touches->touchesEnded({{0, onThrower}});
+        EXPECT_FALSE(inState(GameResume::instance()));
+        seconds(1.5f);  // the popup has shrunk away
+        ASSERT_FALSE(hud->getAchievementPopUp()->isVisible());
+        EXPECT_TRUE(inState(c.after));
+        EXPECT_EQ(menu->getBarMenu()->isEnabled(), c.storeAfter);
+        EXPECT_EQ(hud->isPauseEnabled(), c.pauseAfter);
+        ObserverManager::clearListeners();
+        director()->reset();
+    }
 }
 
 // Every unlock message of the shipped catalogue, in English and Spanish, on every layout: its

@@ -3,14 +3,29 @@
 #include <gtest/gtest.h>
 
 #include "App/GameTypes.h"
+#include "App/Observer.h"
+#include "App/ObserverManager.h"
+#include "App/ScreenRegistry.h"
 #include "Data/GameData.h"
 #include "Gameplay/Overlay/HUD.h"
 #include "Gameplay/Play/GameScene.h"
+#include "Menus/Achievements/AchievementScene.h"
 #include "Menus/Store/DropDownMenu.h"
 #include "Menus/Store/StoreManager.h"
+#include "Menus/Title/TitleScene.h"
 #include "engine/core/Director.h"
 #include "helpers/ScreenFixture.h"
 #include "helpers/ShippedGame.h"
+
+// Counts one event, as a listener of the bus.
+class EventCounter : public Observer {
+public:
+    explicit EventCounter(Event event) {
+        ObserverManager::addListener(this, &EventCounter::count, event);
+    }
+    void count(EventArgument*) { ++times; }
+    int times = 0;
+};
 
 // A play screen with its HUD and store, as the title starts a round for a player who chose the
 // first male thrower: new play screens carry a HUD until the test ends.
@@ -20,6 +35,9 @@ protected:
         GameData::gender() = kGenderMale;
         GameData::player() = 1;
         HUD::install();
+        // The screens the pause panel and the store open.
+        ScreenRegistry::set(Screen::kTitle, &TitleScene::scene);
+        ScreenRegistry::set(Screen::kAchievements, &AchievementScene::scene);
     }
     static void uninstallHUD() { PlayOverlay::setFactory(nullptr); }
 

@@ -17,6 +17,7 @@
 #include "Gameplay/Particles/ItchyBombSmokeParticle.h"
 #include "Gameplay/Particles/MaceBalloonSmokeParticle.h"
 #include "Gameplay/Particles/ParticleFactory.h"
+#include "Gameplay/Particles/ParticleRecipe.h"
 #include "Gameplay/Particles/RottenEggParticle.h"
 #include "Gameplay/Particles/UglyBombParticle.h"
 #include "engine/core/Director.h"
@@ -95,45 +96,60 @@ TEST_F(ParticleFactoryTest, NumbersOutsideTheListGiveNothing) {
     EXPECT_EQ(log.countContaining("no particle effect"), 2u);
 }
 
-TEST_F(ParticleFactoryTest, FartCloudCarriesEveryNumberOfItsRecipe) {
+// Each emitter is its recipe, number for number, whatever the numbers are (negative variances
+// and spins included), with the recipe's picture.
+TEST_F(ParticleFactoryTest, EveryEmitterCarriesEveryNumberOfItsRecipe) {
+    const std::pair<int, const ParticleRecipe*> emitters[] = {
+        {kParticleHeart, &HeartParticle::recipe()},
+        {kParticleItchyBomb, &ItchyBombParticle::recipe()},
+        {kParticleItchyBombSmoke, &ItchyBombSmokeParticle::recipe()},
+        {kParticleFireArrow, &FireArrowParticle::recipe()},
+        {kParticleFart, &FartParticle::recipe()},
+        {kParticleFartSmoke, &FartSmokeParticle::recipe()},
+        {kParticleRottenEgg, &RottenEggParticle::recipe()},
+        {kParticleMaceBalloonSmoke, &MaceBalloonSmokeParticle::recipe()},
+        {kParticleUglyBomb, &UglyBombParticle::recipe()},
+        {kParticleGuiltBombSmoke, &GuiltBombSmokeParticle::recipe()},
+        {kParticleCoffeeSmoke, &CoffeeSmokeParticle::recipe()},
+        {kParticleFlamethrower, &FlamethrowerParticle::recipe()},
+    };
     TempResources art;
-    ASSERT_TRUE(art.addPicture("particle_fart.png", 6, 4));
-    auto fart = FartParticle::create();
-    EXPECT_FLOAT_EQ(fart->getLifeVar(), 0);
-    EXPECT_FLOAT_EQ(fart->getStartSize(), 30);
-    EXPECT_FLOAT_EQ(fart->getStartSizeVar(), 10);
-    EXPECT_FLOAT_EQ(fart->getEndSize(), 150);
-    EXPECT_FLOAT_EQ(fart->getEndSizeVar(), 0);
-    EXPECT_FLOAT_EQ(fart->getAngle(), 30);
-    EXPECT_FLOAT_EQ(fart->getSpeed(), 400);
-    EXPECT_EQ(fart->getGravity(), (engine::Vec2{400, 800}));
-    EXPECT_FLOAT_EQ(fart->getRadialAccel(), -1000);
-    EXPECT_FLOAT_EQ(fart->getTangentialAccel(), 1000);
-    EXPECT_EQ(fart->getSourcePosition(), (engine::Vec2{78, 170}));
-    EXPECT_EQ(fart->getPosVar(), (engine::Vec2{0, 0}));
-    EXPECT_FLOAT_EQ(fart->getEmissionRate(), 12.5f);
-    EXPECT_EQ(fart->getStartColor(), (engine::Color4F{1, 1, 1, 1}));
-    EXPECT_EQ(fart->getStartColorVar(), (engine::Color4F{0, 0, 0, 0.2f}));
-    EXPECT_EQ(fart->getEndColor(), (engine::Color4F{1, 1, 1, 0.5f}));
-    EXPECT_EQ(fart->getEndColorVar(), (engine::Color4F{0, 0, 0, 0.3f}));
-    ASSERT_TRUE(fart->getTexture());
-    EXPECT_EQ(fart->getTexture()->getPixelsWide(), 6);
-}
-
-TEST_F(ParticleFactoryTest, SpinsAndOddVariancesAreTakenAsWritten) {
-    auto itchy = ItchyBombParticle::create();
-    EXPECT_FLOAT_EQ(itchy->getRadialAccelVar(), -70);
-    EXPECT_FLOAT_EQ(itchy->getEndSpinVar(), 1942);
-    EXPECT_FLOAT_EQ(itchy->getStartSpin(), 0);
-    EXPECT_EQ(itchy->getGravity(), (engine::Vec2{0, -255.2f}));
-    auto ugly = UglyBombParticle::create();
-    EXPECT_FLOAT_EQ(ugly->getStartSpin(), -50);
-    auto smoke = FartSmokeParticle::create();
-    EXPECT_FLOAT_EQ(smoke->getStartSpin(), 5);
-    EXPECT_FLOAT_EQ(smoke->getStartSpinVar(), 3);
-    auto coffee = CoffeeSmokeParticle::create();
-    EXPECT_EQ(coffee->getEndColor(), (engine::Color4F{0.8f, 0.8f, 0.8f, 0}));
-    EXPECT_FLOAT_EQ(coffee->getRadialAccelVar(), 100);
+    for (const auto& [id, recipe] : emitters) ASSERT_TRUE(art.addPicture(recipe->texture, 6, 4));
+    for (const auto& [id, recipe] : emitters) {
+        SCOPED_TRACE(id);
+        const ParticleRecipe& r = *recipe;
+        auto e = ParticleFactory::createParticle(id);
+        ASSERT_TRUE(e);
+        EXPECT_EQ(e->getTotalParticles(), r.total);
+        EXPECT_FLOAT_EQ(e->getLife(), r.life);
+        EXPECT_FLOAT_EQ(e->getLifeVar(), r.lifeVar);
+        EXPECT_FLOAT_EQ(e->getAngle(), r.angle);
+        EXPECT_FLOAT_EQ(e->getAngleVar(), r.angleVar);
+        EXPECT_FLOAT_EQ(e->getSpeed(), r.speed);
+        EXPECT_FLOAT_EQ(e->getSpeedVar(), r.speedVar);
+        EXPECT_EQ(e->getGravity(), r.gravity);
+        EXPECT_FLOAT_EQ(e->getRadialAccel(), r.radialAccel);
+        EXPECT_FLOAT_EQ(e->getRadialAccelVar(), r.radialAccelVar);
+        EXPECT_FLOAT_EQ(e->getTangentialAccel(), r.tangentialAccel);
+        EXPECT_FLOAT_EQ(e->getTangentialAccelVar(), r.tangentialAccelVar);
+        EXPECT_EQ(e->getSourcePosition(), r.sourcePosition);
+        EXPECT_EQ(e->getPosVar(), r.posVar);
+        EXPECT_FLOAT_EQ(e->getStartSize(), r.startSize);
+        EXPECT_FLOAT_EQ(e->getStartSizeVar(), r.startSizeVar);
+        EXPECT_FLOAT_EQ(e->getEndSize(), r.endSize);
+        EXPECT_FLOAT_EQ(e->getEndSizeVar(), r.endSizeVar);
+        EXPECT_FLOAT_EQ(e->getStartSpin(), r.startSpin);
+        EXPECT_FLOAT_EQ(e->getStartSpinVar(), r.startSpinVar);
+        EXPECT_FLOAT_EQ(e->getEndSpin(), r.endSpin);
+        EXPECT_FLOAT_EQ(e->getEndSpinVar(), r.endSpinVar);
+        EXPECT_EQ(e->getStartColor(), r.startColor);
+        EXPECT_EQ(e->getStartColorVar(), r.startColorVar);
+        EXPECT_EQ(e->getEndColor(), r.endColor);
+        EXPECT_EQ(e->getEndColorVar(), r.endColorVar);
+        EXPECT_EQ(e->getBlendFunc(), r.blend);
+        ASSERT_TRUE(e->getTexture()) << r.texture;
+        EXPECT_EQ(e->getTexture()->getPixelsWide(), 6);
+    }
 }
 
 TEST_F(ParticleFactoryTest, LifeZeroEmittersPourOutTheirWholeCountAtOnceAndRefill) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "Gameplay/Faces/PlayLayout.h"
 #include "Gameplay/Play/AimInput.h"
 
 namespace {
@@ -21,8 +22,8 @@ TEST(AimInput, TheTouchHeightGivesTheAngle) {
 }
 
 TEST(AimInput, ThePullLeftOfThePivotGivesThePower) {
-    const float tabletPivot = AimInput::aimingPivot(1).x;
-    const float phonePivot = AimInput::aimingPivot(kPhone).x;
+    const float tabletPivot = PlayLayout::aimingPivot(1).x;
+    const float phonePivot = PlayLayout::aimingPivot(kPhone).x;
     struct Case {
         const char* name;
         float pull;

@@ -8,7 +8,7 @@
 #include "Data/ItemManager.h"
 #include "Data/SpriteSheetManager.h"
 #include "Gameplay/Ex/Ex.h"
-#include "Gameplay/Play/PlayField.h"
+#include "Gameplay/Faces/PlayField.h"
 #include "Gameplay/Sprites/QvSprite.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/render/TextureCache.h"

@@ -12,8 +12,8 @@
 #include "Data/GameData.h"
 #include "Gameplay/Ex/Ex.h"
 #include "Gameplay/Ex/ExStates.h"
+#include "Gameplay/Faces/PlayOverlay.h"
 #include "Gameplay/Play/GameScene.h"
-#include "Gameplay/Play/PlayOverlay.h"
 #include "Gameplay/Projectiles/ProjectileWeapon.h"
 #include "Gameplay/Thrower/Player.h"
 #include "engine/platform/AudioEngine.h"
@@ -30,6 +30,7 @@ public:
     void enablePause(bool) override {}
     void enablePauseMenu(bool) override {}
     void pauseGame(bool paused) override { pauses.push_back(paused); }
+    bool coversPlay() const override { return dropDownShowing; }
     void showPan(bool) override {}
     bool isPanButtonsVissible() const override { return false; }
     void showMeter(bool) override {}
@@ -37,7 +38,7 @@ public:
     void resetMeter() override {}
     void showDropDown() override {}
     bool dropDownIsShowing() const override { return dropDownShowing; }
-    void showPopUp(int message, GameScene*) override { popups.push_back(message); }
+    void showPopUp(int message, PlayControls*) override { popups.push_back(message); }
     void stopPopUp() override {}
     void unschedulePopupActions() override {}
     void buildRetryOverlay(engine::Node&) override { ++retryOverlays; }
@@ -51,7 +52,7 @@ public:
 class GameSceneTest : public PlayScreenFixture {
 protected:
     GameSceneTest() {
-        PlayOverlay::setFactory([] { return engine::makeRef<RecordingOverlay>(); });
+        PlayOverlay::setFactory([](PlayControls&) { return engine::makeRef<RecordingOverlay>(); });
         build();
     }
     ~GameSceneTest() override {

@@ -35,7 +35,7 @@ class ProjectileTest : public ActorFixture {
 protected:
     // The projectile in the thrower's place on the play layer, launched.
     engine::RefPtr<ProjectileWeapon> launch(int weapon, float power, float angle) {
-        auto projectile = Utilities::getWeapon(weapon);
+        auto projectile = Utilities::getWeapon(weapon, *field);
         thrower->addChild(projectile.get());
         projectile->prepareWeapon(power, angle);
         return projectile;
@@ -51,15 +51,15 @@ protected:
 
 TEST_F(ProjectileTest, EveryWeaponFliesAsItsKindAndNothingElseFlies) {
     for (int weapon = 0; weapon < kWeaponCount; ++weapon) {
-        auto projectile = Utilities::getWeapon(weapon);
+        auto projectile = Utilities::getWeapon(weapon, *field);
         ASSERT_TRUE(projectile) << weapon;
         const bool arrow = dynamic_cast<Arrow*>(projectile.get()) != nullptr;
         EXPECT_EQ(arrow, isWeaponInMask(weapon, kArrowMask)) << weapon;
         EXPECT_TRUE(projectile->getImage()) << "no picture for weapon " << weapon;
         EXPECT_EQ(projectile->getPosition(), (Vec2{0, 168})) << weapon;
     }
-    EXPECT_FALSE(Utilities::getWeapon(-1));
-    EXPECT_FALSE(Utilities::getWeapon(kWeaponCount));
+    EXPECT_FALSE(Utilities::getWeapon(-1, *field));
+    EXPECT_FALSE(Utilities::getWeapon(kWeaponCount, *field));
 }
 
 TEST_F(ProjectileTest, FallsByTheWeightTheCatalogueGivesAndCarriesItsSizeAsCollider) {
@@ -74,7 +74,7 @@ TEST_F(ProjectileTest, FallsByTheWeightTheCatalogueGivesAndCarriesItsSizeAsColli
         {kWeaponTearGas, 320, 10},
     };
     for (const Case& c : cases) {
-        auto projectile = Utilities::getWeapon(c.weapon);
+        auto projectile = Utilities::getWeapon(c.weapon, *field);
         EXPECT_EQ(projectile->getGravity(), c.gravity) << c.weapon;
         EXPECT_EQ(projectile->data.kind, kColliderCircle);
         EXPECT_EQ(projectile->data.a, c.radius) << c.weapon;
@@ -97,7 +97,7 @@ TEST_F(ProjectileTest, LaunchSpeedRunsFromOneHundredToTwelveHundredAndOnePerLayo
     for (const Case& c : cases) {
         ISIPAD = c.tablet;
         g_contentScaleFactor = c.scale;
-        auto projectile = Utilities::getWeapon(kWeaponBomb);
+        auto projectile = Utilities::getWeapon(kWeaponBomb, *field);
         projectile->prepareWeapon(c.power, 30);
         EXPECT_FLOAT_EQ(projectile->getLaunchSpeed(), c.speed) << c.power;
         EXPECT_EQ(projectile->getLaunchAngle(), 30);
@@ -203,7 +203,7 @@ TEST_F(ProjectileTest, APiercedArrowShowsItsStuckPictureAndTheFireArrowLosesItsF
         {kWeaponChangeOfHeart, kHitHeart, {1.0f, 0.5f}},
     };
     for (const Case& c : cases) {
-        auto arrow = Arrow::create(c.weapon);
+        auto arrow = Arrow::create(c.weapon, *field);
         EXPECT_EQ(arrow->getFlame() != nullptr, c.weapon == kWeaponFireArrow);
         arrow->rotateImage(-12);
         engine::RefPtr<QvSprite> flying(arrow->getImage());
@@ -220,7 +220,7 @@ TEST_F(ProjectileTest, APiercedArrowShowsItsStuckPictureAndTheFireArrowLosesItsF
 }
 
 TEST_F(ProjectileTest, AStuckArrowMovesAndTurnsAsMuchAsItsPart) {
-    auto arrow = Arrow::create(kWeaponArrow);
+    auto arrow = Arrow::create(kWeaponArrow, *field);
     auto part = QvCollidableSprite::create({});
     part->setPosition(10, 20);
     part->setRotation(5);
@@ -253,7 +253,7 @@ TEST_F(ProjectileTest, LooksAheadAQuarterSecondSoonerForTheCrossbow) {
 class TrailTest : public ActorFixture {};
 
 TEST_F(TrailTest, DotsLieExactlyTwentyApartAndTheRemainderWaits) {
-    auto trail = Trail::create(0, kWeaponArrow);
+    auto trail = Trail::create(0, kWeaponArrow, *field);
     trail->initValues(55, 0);  // 55 units a second along x
     trail->setInitialPosition({0, 0});
     trail->addTrail(0);
@@ -279,7 +279,7 @@ TEST_F(TrailTest, DotsOnPhonesArePlacedInLayerUnitsAndTheCrossbowsAreRed) {
     for (auto [weapon, texture] :
          {std::pair{kWeaponCrossbow, red}, std::pair{kWeaponArrow, plain}}) {
         field->dots.clear();
-        auto trail = Trail::create(0, weapon);
+        auto trail = Trail::create(0, weapon, *field);
         trail->initValues(0, 0);
         trail->setInitialPosition({30, 40});
         trail->addTrail(0);
@@ -293,7 +293,7 @@ TEST_F(TrailTest, DotsOnPhonesArePlacedInLayerUnitsAndTheCrossbowsAreRed) {
 TEST_F(TrailTest, AFlyingProjectileLaysItsTrailOnlyWhenAsked) {
     for (bool enabled : {false, true}) {
         field->dots.clear();
-        auto projectile = Utilities::getWeapon(kWeaponBomb);
+        auto projectile = Utilities::getWeapon(kWeaponBomb, *field);
         field->addChild(projectile.get());
         projectile->setTrailEnabled(enabled);
         projectile->prepareWeapon(1, 30);

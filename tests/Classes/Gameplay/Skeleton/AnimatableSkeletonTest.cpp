@@ -240,6 +240,13 @@ TEST_F(SkeletonLoadTest, MalformedFilesGiveSafeSkeletons) {
          "<fps>\n10\n<Action>go\n<node>a,,0,0,0,1,1,0,0\n<frame>:1e38\nidle\n</frame>\n"
          "<frame>:1e38\nidle\n</frame>\n</node>\n</Action>\n",
          "track a frames 2147483647 seconds 172800 ", ""},
+        // Nothing to build at all: the ex would stand invisible, so the file is named.
+        {"empty file", "", "fps 24\n", "test.skel: the file is empty; nothing to draw"},
+        {"blank lines", "\r\n\n  \n", "fps 24\n", "test.skel: the file is empty"},
+        {"junk bytes", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\xff\xfe", 18), "fps 24\n",
+         "test.skel: no <snode> for root \"\" and no <Action> in it"},
+        {"text of another kind", "<plist>\n<dict>\n</dict>\n</plist>\n", "fps 24\n",
+         "nothing to draw"},
     };
     for (const Case& c : cases) {
         LogCapture log;
@@ -249,7 +256,9 @@ TEST_F(SkeletonLoadTest, MalformedFilesGiveSafeSkeletons) {
             EXPECT_EQ(log.countContaining(c.logged), 1u) << c.label;
             const std::string said = c.logged;
             if (said.find("ends inside") != std::string::npos ||
-                said.find("no number") != std::string::npos) {
+                said.find("no number") != std::string::npos ||
+                said.find("nothing to draw") != std::string::npos ||
+                said.find("is empty") != std::string::npos) {
                 EXPECT_EQ(log.lines().size(), 1u) << c.label << ": one line for the slip";
             }
         } else {

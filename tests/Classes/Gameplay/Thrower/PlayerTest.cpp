@@ -42,7 +42,7 @@ struct FemaleTurns : TurnRecorder<FemaleAnimation> {
 
 template <class PlayerClass, class Turns>
 struct RecordingPlayer : PlayerClass {
-    explicit RecordingPlayer(int family) : category(family) {}
+    RecordingPlayer(PlayField& field, int family) : PlayerClass(field), category(family) {}
     void prepareImage(int) override { this->m_animation = std::make_unique<Turns>(category); }
     Turns& turns() const { return static_cast<Turns&>(*this->m_animation); }
     int category;
@@ -100,11 +100,12 @@ TEST_F(PlayerTest, TheBodyTurnsInAngleBands) {
         engine::RefPtr<Player> player;
         std::function<std::pair<float, float>()> turned;
         if (c.female) {
-            auto p = engine::makeRef<RecordingPlayer<FemalePlayer, FemaleTurns>>(c.category);
+            auto p =
+                engine::makeRef<RecordingPlayer<FemalePlayer, FemaleTurns>>(*field, c.category);
             turned = [p] { return std::pair{p->turns().first, p->turns().second}; };
             player = engine::RefPtr<Player>(p.get());
         } else {
-            auto p = engine::makeRef<RecordingPlayer<MalePlayer, MaleTurns>>(c.category);
+            auto p = engine::makeRef<RecordingPlayer<MalePlayer, MaleTurns>>(*field, c.category);
             turned = [p] { return std::pair{p->turns().first, p->turns().second}; };
             player = engine::RefPtr<Player>(p.get());
         }
@@ -142,9 +143,9 @@ TEST_F(PlayerTest, LaunchPointsTurnWithTheAimExceptForThrows) {
         {true, kWeaponFlamethrower, 10, turned({132, 135}, 10, {0, 0})},
     };
     for (const Case& c : cases) {
-        engine::RefPtr<Player> player = c.female
-                                            ? engine::RefPtr<Player>(FemalePlayer::create().get())
-                                            : engine::RefPtr<Player>(MalePlayer::create().get());
+        engine::RefPtr<Player> player =
+            c.female ? engine::RefPtr<Player>(FemalePlayer::create(*field).get())
+                     : engine::RefPtr<Player>(MalePlayer::create(*field).get());
         onStage(player, c.weapon);
         player->prepareWeapon(c.angle, 0);
         EXPECT_EQ(player->getWeaponPos(), c.expected) << c.weapon << " at " << c.angle;
@@ -156,7 +157,7 @@ TEST_F(PlayerTest, LaunchPointsTurnWithTheAimExceptForThrows) {
 }
 
 TEST_F(PlayerTest, APiercedArrowStaysInTheExWhenTheNextWeaponComes) {
-    auto player = onStage(MalePlayer::create(), kWeaponArrow);
+    auto player = onStage(MalePlayer::create(*field), kWeaponArrow);
     engine::RefPtr<ProjectileWeapon> loose(player->getWeapon());
     player->setWeapon(kWeaponArrow);
     EXPECT_EQ(loose->getParent(), nullptr) << "an arrow still in hand is replaced";
@@ -177,7 +178,7 @@ TEST_F(PlayerTest, APiercedArrowStaysInTheExWhenTheNextWeaponComes) {
 }
 
 TEST_F(PlayerTest, TheFlamethrowerKeepsOneHiddenStoppedEmitterWhileInHand) {
-    auto player = onStage(FemalePlayer::create(), kWeaponFlamethrower);
+    auto player = onStage(FemalePlayer::create(*field), kWeaponFlamethrower);
     engine::ParticleSystem* flame = player->getFlameParticle();
     ASSERT_TRUE(flame);
     EXPECT_EQ(flame->getParent(), player.get());
@@ -214,7 +215,7 @@ TEST_F(PlayerTest, TheFlamethrowerKeepsOneHiddenStoppedEmitterWhileInHand) {
 
 TEST_F(PlayerTest, AThrowRunsFromAimToHitAndComesBackWithTheNextWeapon) {
     field->followCamera = true;
-    auto player = onStage(MalePlayer::create(), kWeaponArrow);
+    auto player = onStage(MalePlayer::create(*field), kWeaponArrow);
     player->prepareAim();
     ASSERT_TRUE(player->getStateMachine()->isInState(PlayerAim::instance()));
     player->prepareAim();  // ignored outside idle
@@ -254,7 +255,7 @@ TEST_F(PlayerTest, AThrowRunsFromAimToHitAndComesBackWithTheNextWeapon) {
 }
 
 TEST_F(PlayerTest, TheCameraLetsGoOncePastTwiceTheLimit) {
-    auto player = onStage(MalePlayer::create(), kWeaponArrow);
+    auto player = onStage(MalePlayer::create(*field), kWeaponArrow);
     player->prepareAim();
     player->attack();
     auto follow = engine::DelayTime::create(100);
@@ -269,7 +270,7 @@ TEST_F(PlayerTest, TheCameraLetsGoOncePastTwiceTheLimit) {
 }
 
 TEST_F(PlayerTest, NoWeaponMeansNothingToThrowAndNothingBreaks) {
-    auto player = onStage(MalePlayer::create(), -1);
+    auto player = onStage(MalePlayer::create(*field), -1);
     EXPECT_FALSE(player->getWeapon());
     EXPECT_FALSE(player->getAnimation());
     player->prepareAim();
@@ -281,7 +282,7 @@ TEST_F(PlayerTest, NoWeaponMeansNothingToThrowAndNothingBreaks) {
 }
 
 TEST_F(PlayerTest, ListensWhileOnTheScreenAndClearsTheBusWhenItLeaves) {
-    auto player = MalePlayer::create();
+    auto player = MalePlayer::create(*field);
     field->addChild(player.get());
     EXPECT_EQ(ObserverManager::listenerCount(kEventExHit), 1u);
     EXPECT_EQ(ObserverManager::listenerCount(kEventWeaponMiss), 1u);

@@ -89,6 +89,32 @@ TEST_F(AchievementSceneTest, AFlingSlowsByATenthAFrameAndSnapsBackPastTheEnd) {
     EXPECT_EQ(screen->getFlingSpeed(), 0);
 }
 
+// On the tablet the list takes touches between y 44 and 475: a finger that comes in from
+// outside moves the list only by how far it goes once inside.
+TEST_F(AchievementSceneTest, TheListFollowsTheFingerFromWhereItComesIn) {
+    struct Case {
+        const char* name;
+        std::vector<float> path;  // the finger's heights: down, moves, up
+        float moved;
+        float fling;
+    };
+    const Case cases[] = {
+        {"starts above the list and comes into it", {700, 460, 440, 430}, -20, -10},
+        {"leaves the list and comes back", {300, 320, 600, 350, 340, 340}, 10, 0},
+        {"never comes in", {700, 650, 600}, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto screen = open();
+        const float y0 = screen->getList()->getPositionY();
+        down({512, c.path.front()});
+        for (size_t i = 1; i + 1 < c.path.size(); ++i) move({512, c.path[i]});
+        up({512, c.path.back()});
+        EXPECT_FLOAT_EQ(screen->getList()->getPositionY(), y0 + c.moved);
+        EXPECT_FLOAT_EQ(screen->getFlingSpeed(), c.fling);
+    }
+}
+
 TEST_F(AchievementSceneTest, SwitchingTabsRebuildsTheListAndKeepsItsPlace) {
     GameData::achievementsPercentage()[0] = 50;
     auto screen = open();

@@ -2,12 +2,19 @@
 
 #include <vector>
 
+#include "App/ScreenRegistry.h"
 #include "Classes/Menus/MenuScreenFixture.h"
 #include "Menus/MoreGames/MoreGames.h"
 #include "Menus/QvPrestitial/QvPrestitial.h"
 
 namespace {
-class QvPrestitialTest : public MenuScreenFixture {};
+class QvPrestitialTest : public MenuScreenFixture {
+protected:
+    void SetUp() override {
+        MenuScreenFixture::SetUp();
+        ScreenRegistry::set(Screen::kMoreGames, &MoreGames::scene);
+    }
+};
 }  // namespace
 
 TEST_F(QvPrestitialTest, TheRotationShowsThirteenAdsThenMoreGamesThenStartsAgain) {

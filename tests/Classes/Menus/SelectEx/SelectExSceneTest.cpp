@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "App/AudioManager.h"
 #include "App/GameKeys.h"
 #include "App/GameTypes.h"
+#include "App/ScreenRegistry.h"
 #include "Gameplay/Play/GameScene.h"
 #include "Gameplay/QvLabelTTF.h"
 #include "Menus/SelectEx/SelectExScene.h"
@@ -12,6 +14,11 @@ namespace {
 
 class SelectExSceneTest : public ScreenFixture {
 protected:
+    void SetUp() override {
+        ScreenFixture::SetUp();
+        ScreenRegistry::set(Screen::kPlay, &GameScene::scene);
+        ScreenRegistry::set(Screen::kTitle, &TitleScene::scene);
+    }
     // The screen with its hate-your-ex box answered, as the player does first.
     SelectExScene* showScreen() {
         show(SelectExScene::scene().get());
@@ -103,7 +110,7 @@ TEST_F(SelectExSceneTest, BackReturnsToTheTitleEvenDuringTheStamp) {
     tap(centreOf(screen->getBackItem()));
     director()->step(0);
     EXPECT_NE(director()->getRunningScene()->getChildByTag(TitleScene::kTag), nullptr);
-    EXPECT_EQ(audioCount(engine::AudioRequestKind::Music, TitleScene::kMusic), 1u);
+    EXPECT_EQ(audioCount(engine::AudioRequestKind::Music, AudioManager::kTitleMusic), 1u);
     seconds(4);
     EXPECT_FALSE(playIsRunning());
 

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <optional>
 
 #include "App/GameTypes.h"
 #include "App/Utilities.h"
 #include "Classes/Gameplay/Overlay/PlayWithHUD.h"
+#include "Data/ItemManager.h"
+#include "Gameplay/Faces/PlayBalloon.h"
 #include "Gameplay/Overlay/HUD.h"
 #include "Gameplay/Play/GameScene.h"
-#include "Gameplay/Play/PlayBalloon.h"
 #include "Gameplay/Sprites/Collidable.h"
 #include "Menus/Achievements/AchievementScene.h"
 #include "Menus/Store/DropDownMenu.h"
@@ -13,6 +17,9 @@
 #include "engine/core/Scheduler.h"
 #include "engine/render/TextureCache.h"
 #include "engine/ui/MessageBox.h"
+#include "helpers/DamagedResources.h"
+#include "helpers/InstrumentedVfs.h"
+#include "helpers/LogCapture.h"
 
 namespace {
 
@@ -160,17 +167,18 @@ TEST_F(DropDownMenuTest, BuyingNeedsCoinsThatReachThePrice) {
 }
 
 // The shipped catalogue gives every free item from the start; a free one still locked needs no
-// coin, and a price that is no number of coins counts as free.
+// coin. Only a whole number of coins is a price.
 TEST_F(DropDownMenuTest, AFreeItemNeedsNoCoin) {
     struct Case {
         const char* price;
-        int parsed;
+        std::optional<int> parsed;
     };
     for (const Case c :
-         {Case{"0", 0}, Case{"", 0}, Case{"12x", 0}, Case{"-5", 0}, Case{"450", 450}})
+         {Case{"0", 0}, Case{"450", 450}, Case{"", std::nullopt}, Case{"12x", std::nullopt},
+          Case{"-5", std::nullopt}, Case{" 7", std::nullopt}, Case{"99999999999", std::nullopt}})
         EXPECT_EQ(ItemCell::parsePrice(c.price), c.parsed) << c.price;
     GameData::coin() = 0;
-    auto cell = ItemCell::create("bomb_icon.png", "Bomb", "", 0, kWeaponBomb);
+    auto cell = ItemCell::create("bomb_icon.png", "Bomb", "0", 0, kWeaponBomb);
     ASSERT_TRUE(cell);
     ASSERT_EQ(cell->getItemState(), ItemCell::kLocked);
     cell->equipItem(ItemCell::kLocked);
@@ -178,6 +186,122 @@ TEST_F(DropDownMenuTest, AFreeItemNeedsNoCoin) {
     EXPECT_TRUE(GameData::hasWeapon(kWeaponBomb));
     EXPECT_EQ(GameData::coin(), 0u);
     EXPECT_FALSE(engine::MessageBox::isShowing());
+}
+
+// The game stopped right after the purchase's first commit reached the disk: the next start
+// finds the item and the price paid for it, never one without the other.
+TEST_F(DropDownMenuTest, ABoughtItemIsKeptWithItsPrice) {
+    struct Case {
+        const char* name;
+        int isScene;
+        int item;
+        const char* key;
+        const char* owned;
+    };
+    const Case cases[] = {{"a weapon", 0, kWeaponRottenEgg, "weapons", "04003"},
+                          {"a scene", 1, kSceneOffice, "scenes", "11111"}};
+    InstrumentedVfs disk;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        restart();
+        GameData::initGameData();
+        GameData::coin() = 500;
+        GameData::saveData();
+        auto cell = ItemCell::create("bomb_icon.png", "Item", "350", c.isScene, c.item);
+        ASSERT_TRUE(cell);
+        disk.failWritesAfterSyncs(1, SQLITE_IOERR_WRITE);
+        cell->equipItem(ItemCell::kLocked);
+        ASSERT_EQ(cell->getItemState(), ItemCell::kOwned);
+        auto next = nextStart();
+        disk.failWritesWith(0);
+        EXPECT_EQ(next->getIntegerForKey("coins", -1), 150);
+        EXPECT_EQ(next->getStringForKey(c.key), c.owned);
+    }
+    restart();  // its files go through the instrumented layer, which ends here
+}
+
+// A catalogue damaged on the player's disk sells nothing it cannot price: every item still
+// locked stays locked, shows no price, costs nothing and saves nothing; what was owned stays
+// owned. Once the catalogue is whole again the store sells at its prices.
+TEST_F(DropDownMenuTest, ADamagedCatalogueSellsNothingAndSavesNothing) {
+    const std::string weapons = DamagedResources::shipped("weapons.xml");
+    const std::string scenes = DamagedResources::shipped("scenes.xml");
+    auto withPrices = [](std::string text, const std::string& price) {
+        for (size_t at = text.find("<price>"); at != std::string::npos;
+             at = text.find("<price>", at + 1)) {
+            const size_t end = text.find("</price>", at);
+            text.replace(at + 7, end - at - 7, price);
+        }
+        return text;
+    };
+    struct Case {
+        const char* label;
+        int tab;
+        std::string weapons, scenes;
+    };
+    const Case cases[] = {
+        {"weapons empty", DropDownMenu::kTabWeapons, "", scenes},
+        {"weapons cut short", DropDownMenu::kTabWeapons, weapons.substr(0, 700), scenes},
+        {"weapon prices garbled", DropDownMenu::kTabWeapons, withPrices(weapons, "8OO"), scenes},
+        {"weapon prices empty", DropDownMenu::kTabWeapons, withPrices(weapons, ""), scenes},
+        {"scenes cut short", DropDownMenu::kTabScenes, weapons, scenes.substr(0, 150)},
+        {"scene prices negative", DropDownMenu::kTabScenes, weapons, withPrices(scenes, "-1")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        ItemManager::clear();
+        ItemManager::loadWeapons(c.weapons);
+        ItemManager::loadScenes(c.scenes);
+        GameData::initGameData();
+        GameData::coin() = 100000;
+        GameData::saveData();
+        const std::string ownedWeapons = store().getStringForKey("weapons");
+        const std::string ownedScenes = store().getStringForKey("scenes");
+
+        LogCapture log;
+        showPlay();
+        open();
+        tab(c.tab);
+        size_t locked = 0;
+        for (size_t i = 0; i < strip->getMenuChildrenCount(); ++i) {
+            ItemCell* cell = strip->cellAt(i);
+            if (cell->getItemState() != ItemCell::kLocked) continue;
+            ++locked;
+            cell->equipItem(ItemCell::kLocked);
+            EXPECT_EQ(cell->getItemState(), ItemCell::kLocked) << i;
+        }
+        EXPECT_GT(locked, 0u);
+        EXPECT_GT(log.countContaining("not for sale"), 0u);
+        // The selected locked item, bought through the use button, shows no price either.
+        for (size_t i = 0; i < StoreManager::kVisibleCells; ++i) {
+            if (strip->cellAt(i)->getItemState() != ItemCell::kLocked) continue;
+            select(strip->cellAt(i)->getItemType());
+            break;
+        }
+        if (strip->getActiveItem()->getItemState() == ItemCell::kLocked) {
+            pressUse();
+            EXPECT_EQ(menu->getPriceLabel()->getString(), "");
+            EXPECT_FALSE(menu->getCoinIcon()->isVisible());
+        }
+        EXPECT_FALSE(engine::MessageBox::isShowing());
+        EXPECT_EQ(GameData::coin(), 100000u);
+        EXPECT_EQ(store().getIntegerForKey("coins"), 100000);
+        EXPECT_EQ(store().getStringForKey("weapons"), ownedWeapons);
+        EXPECT_EQ(store().getStringForKey("scenes"), ownedScenes);
+        close();
+    }
+
+    ItemManager::clear();
+    ItemManager::initItems();
+    showPlay();
+    open();
+    tab(DropDownMenu::kTabWeapons);
+    ItemCell* bomb = strip->cellFor(kWeaponBomb);
+    ASSERT_EQ(bomb->getItemState(), ItemCell::kLocked);
+    EXPECT_EQ(bomb->getPrice(), 800);
+    bomb->equipItem(ItemCell::kLocked);
+    EXPECT_EQ(bomb->getItemState(), ItemCell::kOwned);
+    EXPECT_EQ(GameData::coin(), 100000u - 800);
 }
 
 TEST_F(DropDownMenuTest, TheDescriptionPriceAndUseButtonFollowTheSelectedCell) {
@@ -297,7 +421,7 @@ TEST_F(DropDownMenuTest, ClosingKeepsTheRoundForTheSameWeaponAndRestartsItForANe
 
 TEST_F(DropDownMenuTest, TheBalloonComesWithItsWeaponsAndIsIntroducedOnce) {
     PlayBalloon::setFactory(
-        [] { return engine::RefPtr<engine::Node>(engine::makeRef<FakeBalloon>()); });
+        [](BalloonHost&) { return engine::RefPtr<engine::Node>(engine::makeRef<FakeBalloon>()); });
     GameData::addWeapon(kWeaponCoffeeCup);
     GameData::firstTimeUsingBalloonTarget() = false;
     showPlay();
@@ -355,7 +479,7 @@ TEST_F(DropDownMenuTest, TheFreeCoinsOfferBlocksAimingWhileItIsUp) {
     EXPECT_TRUE(play->isOverlayShowing());
     EXPECT_FALSE(menu->getBarMenu()->isEnabled());
     EXPECT_FALSE(menu->getPauseMenu()->isEnabled());
-    EXPECT_FALSE(play->getPosterMenu()->isEnabled());
+    EXPECT_FALSE(play->getPosterMenu()->isOpen());
     // A second press while it is up changes nothing.
     menu->getFreeCoinsCallBack(nullptr);
     EXPECT_TRUE(play->isOverlayShowing());
@@ -364,7 +488,7 @@ TEST_F(DropDownMenuTest, TheFreeCoinsOfferBlocksAimingWhileItIsUp) {
     EXPECT_EQ(menu->getFreeCoinsOverlay(), nullptr);
     EXPECT_FALSE(play->isOverlayShowing());
     EXPECT_TRUE(menu->getBarMenu()->isEnabled());
-    EXPECT_TRUE(play->getPosterMenu()->isEnabled());
+    EXPECT_TRUE(play->getPosterMenu()->isOpen());
 
     // Asking for the video takes the offer down too.
     menu->getFreeCoinsCallBack(nullptr);
@@ -426,6 +550,43 @@ TEST_F(DropDownMenuTest, EachLayoutOpensThePanelOverTheGame) {
         // The first cell sits inside the window and takes a tap.
         tap(centreOf(strip->cellAt(1)));
         EXPECT_EQ(strip->getSelectedWeapon(), kWeaponAngryCat);
+    }
+}
+
+// Without its sheet the store's framed buttons have no picture: they stand bare, say so, and
+// every tab still opens.
+TEST_F(DropDownMenuTest, ADamagedSheetLeavesItsButtonsBareAndTheStoreWorking) {
+    struct Case {
+        const char* label;
+        void (*damage)(DamagedResources&);
+    };
+    const Case cases[] = {
+        {"sheet list missing", [](DamagedResources& r) { r.remove("dropdown_menu.plist"); }},
+        {"sheet list cut short",
+         [](DamagedResources& r) { r.truncate("dropdown_menu.plist", 300); }},
+        {"sheet picture missing", [](DamagedResources& r) { r.remove("dropdown_menu.png"); }},
+        {"sheet picture junk",
+         [](DamagedResources& r) { r.replace("dropdown_menu.png", "not a picture"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        DamagedResources resources;
+        c.damage(resources);
+        LogCapture log;
+        showPlay();
+        open();
+        for (int t :
+             {DropDownMenu::kTabScenes, DropDownMenu::kTabOptions, DropDownMenu::kTabWeapons})
+            tab(t);
+        pressUse();
+        auto* tabItem =
+            dynamic_cast<engine::MenuItemSprite*>(menu->getTab(DropDownMenu::kTabWeapons));
+        ASSERT_NE(tabItem, nullptr);
+        auto* weaponsTab = dynamic_cast<Button*>(tabItem->getNormalImage());
+        ASSERT_NE(weaponsTab, nullptr);
+        EXPECT_EQ(weaponsTab->getCaption(), nullptr);
+        EXPECT_GT(log.countContaining("drawn without a caption"), 0u);
+        close();
     }
 }
 

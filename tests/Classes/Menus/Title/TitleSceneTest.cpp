@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "App/AudioManager.h"
 #include "App/GameTypes.h"
+#include "App/ScreenRegistry.h"
+#include "Menus/SelectEx/SelectExScene.h"
 #include "Menus/Title/TitleScene.h"
 #include "Menus/Widgets/Button.h"
 #include "helpers/ScreenFixture.h"
@@ -9,13 +12,6 @@ namespace {
 
 class TitleSceneTest : public ScreenFixture {
 protected:
-    void TearDown() override {
-        for (int tag : {TitleScene::kButtonTutorial, TitleScene::kButtonAchievements,
-                        TitleScene::kButtonMoreGames})
-            TitleScene::setPushedScreen(tag, nullptr);
-        TitleScene::setLanguageWindow(nullptr);
-        ScreenFixture::TearDown();
-    }
     TitleScene* showTitle() {
         show(TitleScene::scene().get());
         return dynamic_cast<TitleScene*>(
@@ -58,17 +54,20 @@ TEST_F(TitleSceneTest, CaptionSizesFollowTheLanguageAtOnce) {
 
 TEST_F(TitleSceneTest, MusicStartsOnlyWhenNoneIsPlaying) {
     showTitle();
-    EXPECT_EQ(audioCount(engine::AudioRequestKind::Music, TitleScene::kMusic), 1u);
+    EXPECT_EQ(audioCount(engine::AudioRequestKind::Music, AudioManager::kTitleMusic), 1u);
     // Back from the pause menu's main menu, which has started the music already.
     show(TitleScene::scene().get());
-    EXPECT_EQ(audioCount(engine::AudioRequestKind::Music, TitleScene::kMusic), 1u);
+    EXPECT_EQ(audioCount(engine::AudioRequestKind::Music, AudioManager::kTitleMusic), 1u);
 }
 
 TEST_F(TitleSceneTest, APushedScreenIsPushedOnceAndTheMenuComesBackWithTheTitle) {
-    for (int tag : {TitleScene::kButtonTutorial, TitleScene::kButtonAchievements,
-                    TitleScene::kButtonMoreGames}) {
+    const std::pair<int, Screen> buttons[] = {
+        {TitleScene::kButtonTutorial, Screen::kTutorial},
+        {TitleScene::kButtonAchievements, Screen::kAchievements},
+        {TitleScene::kButtonMoreGames, Screen::kMoreGames}};
+    for (auto [tag, screen] : buttons) {
         int built = 0;
-        TitleScene::setPushedScreen(tag, [&built] {
+        ScreenRegistry::set(screen, [&built] {
             ++built;
             return engine::Scene::create();
         });
@@ -98,7 +97,7 @@ TEST_F(TitleSceneTest, AButtonWithoutItsScreenLeavesTheMenuUsable) {
     EXPECT_TRUE(title->getMenu()->isEnabled());
 
     // The language window opens on the title and holds its menu until it closes.
-    TitleScene::setLanguageWindow([] { return engine::Node::create(); });
+    ScreenRegistry::setLanguageWindow([] { return engine::Node::create(); });
     tap(buttonAt(title, TitleScene::kButtonLanguage));
     EXPECT_FALSE(title->getMenu()->isEnabled());
 }
@@ -115,6 +114,7 @@ TEST_F(TitleSceneTest, LinksOpenTheirPagesAndPlayLeadsToTheChoiceOfTheEx) {
     EXPECT_EQ(links[2].url, TitleScene::kPrivacyPolicyUrl);
     for (const auto& link : links) EXPECT_NE(link.outcome, engine::LinkOutcome::Refused);
 
+    ScreenRegistry::set(Screen::kSelectEx, &SelectExScene::scene);
     tap(buttonAt(title, TitleScene::kButtonPlay));
     director()->step(0);
     EXPECT_NE(director()->getRunningScene()->getChildByTag(3), nullptr);
