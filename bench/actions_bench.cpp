@@ -1,7 +1,7 @@
 // What the action system costs per node per frame: N nodes each running
 // RepeatForever(Sequence(MoveBy, MoveBy)) stepped by the action manager, against a flat loop
 // doing the same arithmetic on plain arrays. The two run interleaved frame by frame, so both
-// see the same machine. Goal: engine / flat <= 10.
+// see the same machine. Goal: engine / flat <= 5.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -130,6 +130,6 @@ int main(int argc, char** argv) {
                                    " nodes of RepeatForever(Sequence(MoveBy, MoveBy))",
                                "BM_ActionsAgainstFlatLoop",
                                {"a flat loop of the same moves"},
-                               10,
+                               5,
                                "ratio"}});
 }

@@ -17,8 +17,9 @@
 // turned into pixels later, while geometry is converted vertex by vertex when it is queued.
 //
 // Usage: render_bench [--quick]   (--quick: 0.2 s warm-up and short repetitions, for smoke runs)
-//        render_bench --instructions   (kInstructionFrames whole frames each of the engine and
-//        of raw SDL_RenderGeometry, N=1000, software on a hidden window, for
+//        render_bench --instructions [opengles2]   (kInstructionFrames whole frames each of the
+//        engine and of raw SDL_RenderGeometry, N=1000, on a hidden window of the software
+//        driver drawing through SDL, or of opengles2 under the offscreen video driver, for
 //        valgrind --tool=callgrind --toggle-collect='*CpuSide*': the inclusive counts of
 //        engineCpuSide and rawCpuSide over that many frames are the two CPU sides)
 
@@ -402,16 +403,24 @@ void runOn(std::unique_ptr<SdlRenderer> renderer, const std::string& label, bool
     }
 }
 
-// A named driver on a hidden window of the given video driver.
+// A named driver on a hidden window of the given video driver. The software driver draws through
+// SDL itself, so that its CPU side is the engine's submission against raw SDL's same calls;
+// the compositor's drawing would leave SDL nothing to queue.
 std::unique_ptr<SdlRenderer> headlessOn(const char* videoDriver, const char* renderDriver) {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, videoDriver);
-    return SdlRenderer::createHeadless(kWidth, kHeight, renderDriver);
+    return SdlRenderer::createHeadless(kWidth, kHeight, renderDriver,
+                                       SdlRenderer::SoftwareDrawing::Sdl);
 }
 
-// Frames for callgrind to count, without timing or warm-up beyond the first frame.
-void countInstructions() {
-    std::unique_ptr<SdlRenderer> renderer = headlessOn("dummy", "software");
-    if (!renderer) return;
+// Frames for callgrind to count, without timing or warm-up beyond the first frame, on the
+// software driver or on opengles2.
+void countInstructions(bool gles) {
+    std::unique_ptr<SdlRenderer> renderer =
+        gles ? headlessOn("offscreen", "opengles2") : headlessOn("dummy", "software");
+    if (!renderer) {
+        std::printf("%s not available here\n", gles ? "opengles2" : "software");
+        return;
+    }
     RefPtr<Texture2D> texture = makeSpriteTexture();
     Comparison comparison(*renderer, 1000, *texture);
     for (int i = 0; i <= kInstructionFrames; ++i) {
@@ -430,7 +439,7 @@ int main(int argc, char** argv) {
     if (argc > 1 && std::strcmp(argv[1], "--quick") == 0) timing = {0.2, 0.1};
     setMinimumLogLevel(LogLevel::Warning);
     if (argc > 1 && std::strcmp(argv[1], "--instructions") == 0) {
-        countInstructions();
+        countInstructions(argc > 2 && std::strcmp(argv[2], "opengles2") == 0);
         return 0;
     }
     std::printf(
@@ -450,6 +459,6 @@ int main(int argc, char** argv) {
             result.label, result.ratio,
             "raw " + result.rawWay +
                 (result.cpuSide ? ", the way the engine submits" : ", the faster way"),
-            result.cpuSide ? 1.30 : 1.10);
+            result.cpuSide ? 1.30 : 1.05);
     return 0;
 }

@@ -251,7 +251,7 @@ BENCHMARK(BM_PlayAndDrawDeathAnimation)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    // The shipped files by size; the ratios are taken on the median one.
+    // The shipped files by size; the whole build is taken on the median one.
     std::vector<std::pair<uintmax_t, std::string>> shipped;
     for (const std::string& file : stage().shippedSkeletons()) {
         std::error_code error;
@@ -272,13 +272,15 @@ int main(int argc, char** argv) {
                 ->ReportAggregatesOnly(true)
                 ->Unit(benchmark::kMicrosecond);
         }
-    if (!shipped.empty()) {
-        const std::string median = shipped[shipped.size() / 2].second;
-        ratios.push_back({"reader / plain read, median shipped file " + median,
-                          "BM_ReadShipped/" + median,
+    // The reader's goal holds for every file the game ships, the largest ones most of all.
+    for (const auto& [bytes, file] : shipped)
+        ratios.push_back({"reader / plain read, shipped " + file,
+                          "BM_ReadShipped/" + file,
                           {"a plain read"},
                           10,
                           "over_read"});
+    if (!shipped.empty()) {
+        const std::string median = shipped[shipped.size() / 2].second;
         ratios.push_back({"whole build / plain read, median shipped file " + median,
                           "BM_BuildShipped/" + median,
                           {"a plain read"},

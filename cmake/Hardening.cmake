@@ -1,8 +1,8 @@
 # The hardening Debian builds its packages with (dpkg-buildflags' defaults): fortified C library
 # calls, a strong stack protector with stack-clash probes, format-string checks, a position-
 # independent program, and relocations made read-only and bound at start. The sanitizer and
-# fuzzing builds instrument the same calls their own way and go without, and so does the browser
-# build, whose wasm has no such stack, relocations or C library checks to harden.
+# fuzzing builds instrument the same calls their own way and go without, and so does the
+# browser build: wasm has no stack protector to link, and its memory is checked by the browser.
 if(PELORIN_SANITIZE OR PELORIN_BUILD_FUZZ OR EMSCRIPTEN)
     return()
 endif()

@@ -6,11 +6,11 @@
 namespace host {
 
 FrameDriver::FrameDriver(std::optional<uint64_t> frameLimit, FrameInput* script,
-                         std::function<void()> afterDraw, std::function<void()> beforeStep)
+                         std::function<void()> afterDraw, FrameInput* player)
     : m_frameLimit(frameLimit),
       m_script(script),
       m_afterDraw(std::move(afterDraw)),
-      m_beforeStep(std::move(beforeStep)) {}
+      m_player(player) {}
 
 bool FrameDriver::frame(float dt) {
     if (m_over || (m_frameLimit && m_frames >= *m_frameLimit)) {
@@ -18,7 +18,7 @@ bool FrameDriver::frame(float dt) {
         return false;
     }
     const bool last = scriptEndsRun();
-    if (m_beforeStep) m_beforeStep();
+    if (m_player) m_player->advance();
     engine::Director* director = engine::Director::getInstance();
     if (m_drawFrame) director->setDrawing(m_drawFrame());
     director->step(dt);

@@ -16,10 +16,10 @@ class FrameInput;
 class FrameDriver {
 public:
     // `afterDraw` runs once each frame is drawn: screenshots, then showing it in the window.
-    // `beforeStep`, when given, runs after the script's commands and before the step (the
-    // autoplay's turn).
+    // `player`, when given (the autoplay), has its turn after the script's commands and before
+    // the step; it plays beside the script and never ends the run.
     FrameDriver(std::optional<uint64_t> frameLimit, FrameInput* script,
-                std::function<void()> afterDraw, std::function<void()> beforeStep = {});
+                std::function<void()> afterDraw, FrameInput* player = nullptr);
 
     // Asked before each step, once the script has had its say: false skips drawing that frame
     // (--no-draw draws only the frames a screenshot wants). Unset: every frame is drawn.
@@ -36,7 +36,7 @@ private:
     FrameInput* m_script;
     std::function<void()> m_afterDraw;
     std::function<bool()> m_drawFrame;
-    std::function<void()> m_beforeStep;
+    FrameInput* m_player;
     bool m_scriptDone = false;
     bool m_over = false;
     uint64_t m_frames = 0;

@@ -2,8 +2,8 @@
 
 namespace host {
 
-// What feeds a run at each frame boundary: a script, or the tour. advance() is called once
-// before each frame.
+// What feeds a run at each frame boundary: a script or the tour, and beside either the autoplay.
+// advance() is called once before each frame.
 class FrameInput {
 public:
     enum class Status { Running, Finished, Quit };

@@ -78,9 +78,7 @@ bool GameRun::begin() {
                 [&renderer](const std::string& path) { return renderer.saveScreenshot(path); });
             m_loop.present();
         },
-        [this] {
-            if (m_autoplay) m_autoplay->advance();
-        });
+        m_autoplay.get());
     if (options.noDraw) m_driver->setDrawFilter([this] { return m_screenshots.hasPending(); });
     return true;
 }

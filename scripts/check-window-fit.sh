@@ -34,9 +34,11 @@ pids+=($!)
 read -r -t 20 _ <"$scratch/wm" || fail "openbox did not start"
 
 # The game says when its window took the size it fitted (the window manager's answer); its
-# log is followed line by line as it comes.
+# log is followed line by line as it comes (the file is there before either starts, so the
+# follower never looks for it too early).
+: >"$scratch/game.log"
 env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy "$program" --verbose --frames 100000 \
-    --data-dir "$scratch/data" 2>"$scratch/game.log" &
+    --data-dir "$scratch/data" 2>>"$scratch/game.log" &
 pids+=($!)
 exec 4< <(tail -n +1 -f "$scratch/game.log")
 pids+=($!)

@@ -11,6 +11,8 @@ game=(
     libxml2-dev libsqlite3-dev
     # the software renderer's compositor (optional: without it SDL blends)
     libpixman-1-dev
+    # PNG decoding at start-up: inflating a picture's data many times faster than zlib
+    libdeflate-dev
     # the game's fonts (the default label face among them), linked rather than copied
     fonts-dejavu-core fonts-comic-neue fonts-crosextra-carlito fonts-liberation2
     # the art pipeline: SVG drawing, PNG and JPEG writing, and the fonts the drawings set text in

@@ -1,7 +1,5 @@
 #include "engine/actions/Action.h"
 
-#include <algorithm>
-
 #include "engine/base/Log.h"
 #include "engine/base/SmallObjectPool.h"
 
@@ -44,13 +42,6 @@ void ActionInterval::startWithTarget(Node* target) {
     FiniteTimeAction::startWithTarget(target);
     m_elapsed = 0;
     m_stepped = false;
-}
-
-void ActionInterval::step(float dt) {
-    // Time never runs backwards here; a bad frame time counts as no time.
-    m_elapsed += dt > 0 ? dt : 0;
-    m_stepped = true;
-    update(m_duration > 0 ? std::min(1.0f, m_elapsed / m_duration) : 1.0f);
 }
 
 void ActionInstant::step(float) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 
 #include "engine/base/Ref.h"
@@ -57,9 +58,16 @@ protected:
 class ActionInterval : public FiniteTimeAction {
 public:
     void startWithTarget(Node* target) override;
-    // Meaningful once stepped: before the first step of a run nothing is done.
-    bool isDone() const override { return m_stepped && m_elapsed >= m_duration; }
-    void step(float dt) override;
+    // Meaningful once stepped: before the first step of a run nothing is done. Final, and
+    // stepping inline, so that whatever holds an interval (a repeat, the action manager's
+    // caller) steps it without a call through the table every frame.
+    bool isDone() const final { return m_stepped && m_elapsed >= m_duration; }
+    void step(float dt) final {
+        // Time never runs backwards here; a bad frame time counts as no time.
+        m_elapsed += dt > 0 ? dt : 0;
+        m_stepped = true;
+        update(m_duration > 0 ? std::min(1.0f, m_elapsed / m_duration) : 1.0f);
+    }
     float getElapsed() const { return m_elapsed; }
 
 protected:

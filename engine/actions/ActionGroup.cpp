@@ -66,12 +66,20 @@ void ActionGroup::stop() {
 void ActionGroup::update(float progress) {
     const float time = progress >= 1 ? m_duration : std::max(0.0f, progress) * m_duration;
     const uint32_t run = m_run;
+    // Members never change once the group is built, so where they lie is read once.
+    Member* const members = m_members.begin();
+    const size_t count = m_members.size();
     // Members are in order of their start, so the walk goes from the first one not yet done
     // to the first one not yet reached: a long sequence costs what its current member costs.
-    for (size_t i = m_firstLive; i < m_members.size(); ++i) {
-        Member& m = m_members[i];
+    for (size_t i = m_firstLive; i < count; ++i) {
+        Member& m = members[i];
         if (m.state == State::Waiting && time < m.start) return;
-        if (m.state != State::Done) advance(m, time);
+        // Most frames find the member inside its span: that step is taken here, the starts,
+        // ends and swings back in advance().
+        if (m.state == State::Running && time >= m.start && insideSpan(m, time))
+            m.action->update(std::min(1.0f, (time - m.start) * m.perSecond));
+        else if (m.state != State::Done)
+            advance(m, time);
         // A member's call-back may have stopped this whole group (stopAllActions, removal
         // with clean-up), or even started it again: then this pass is over.
         if (!m_target || m_run != run) return;
@@ -89,7 +97,7 @@ void ActionGroup::advance(Member& m, float time) {
         m.state = State::Running;
         m.action->startWithTarget(m_target);
     }
-    if (m.perSecond == 0 || (time >= m.end && m.end < m_duration)) {
+    if (!insideSpan(m, time)) {
         m.state = State::Done;
         m.action->update(1);
         m.action->stop();

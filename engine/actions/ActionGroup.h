@@ -69,6 +69,11 @@ private:
     // Members before this one are done for this run.
     size_t m_firstLive = 0;
 
+    // Whether the member still runs at this time once it is past its start: a member of no
+    // length, or one whose span ended before the group's end, finishes instead.
+    bool insideSpan(const Member& m, float time) const {
+        return m.perSecond != 0 && (time < m.end || m.end >= m_duration);
+    }
     void advance(Member& member, float time);
 };
 

@@ -126,7 +126,9 @@ void ActionManager::forgetTarget(const Node* target) {
     m_pausedTargets.erase(target);
 }
 
-void ActionManager::stepEntry(Entry& entry, float dt) {
+// Inlined into update(): as a call of its own per node it cost a tenth of the whole tick, and
+// the compiler does not inline it unasked.
+[[gnu::always_inline]] inline void ActionManager::stepEntry(Entry& entry, float dt) {
     // A finishing call-back may drop the last reference to its own node.
     RefPtr<Node> guard(entry.target->referenceCount() > 0 ? entry.target : nullptr);
     // Actions added to this node during its pass start next frame, like those of new nodes.

@@ -21,9 +21,13 @@ void MoveBy::update(float progress) {
     if (!m_target) return;
     // When nothing else moved the node the correction is exactly zero, so the last step lands
     // on start + delta with no rounding drift.
-    m_start += m_target->getPosition() - m_previous;
-    m_previous = m_start + m_delta * progress;
-    m_target->setPosition(m_previous);
+    // Worked out in locals and stored once each: the node read back a place just stored as part
+    // of a wider write, which the processor cannot forward and waits on.
+    const Vec2 start = m_start + (m_target->getPosition() - m_previous);
+    const Vec2 place = start + m_delta * progress;
+    m_start = start;
+    m_previous = place;
+    m_target->setPosition(place);
 }
 
 RefPtr<Action> MoveBy::clone() const {

@@ -9,6 +9,7 @@
 #include "engine/data/QuotedText.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/render/PictureHeader.h"
+#include "engine/render/PlainPngDecoder.h"
 #include "engine/render/Texture2D.h"
 
 namespace engine {
@@ -16,7 +17,8 @@ namespace engine {
 namespace {
 
 // Decodes a picture already read into memory, once its header has shown it a PNG or JPEG of a
-// size we draw, by that format's decoder alone; null with the reason logged.
+// size we draw, by that format's decoder alone; null with the reason logged. The art's usual PNGs
+// take the fast decoder, and anything it does not take SDL_image's.
 SDL_Surface* decodePicture(const std::string& bytes, const std::string& file) {
     std::string problem;
     const std::optional<PictureHeader> header = PictureHeader::read(bytes, problem);
@@ -25,6 +27,8 @@ SDL_Surface* decodePicture(const std::string& bytes, const std::string& file) {
                          problem.c_str());
         return nullptr;
     }
+    if (header->format == PictureHeader::Format::Png)
+        if (SDL_Surface* plain = decodePlainPng(bytes)) return plain;
     const char* format = header->format == PictureHeader::Format::Png ? "PNG" : "JPG";
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     SDL_Surface* surface = stream ? IMG_LoadTyped_RW(stream, 1, format) : nullptr;

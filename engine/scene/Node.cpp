@@ -37,11 +37,6 @@ Node::~Node() {
 
 // --- transform properties -----------------------------------------------------------------------
 
-void Node::setPosition(const Vec2& p) {
-    m_position = p;
-    setTransformDirty();
-}
-
 void Node::setAnchorPoint(const Vec2& anchor) {
     if (anchor == m_anchorPoint) return;
     m_anchorPoint = anchor;

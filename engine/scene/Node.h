@@ -49,7 +49,12 @@ public:
     ~Node() override;
 
     // --- transform properties ---
-    virtual void setPosition(const Vec2& p);
+    // Not virtual, and inline: moves set it on thousands of nodes a frame, and no node kind
+    // does more than store it.
+    void setPosition(const Vec2& p) {
+        m_position = p;
+        setTransformDirty();
+    }
     void setPosition(float x, float y) { setPosition(Vec2{x, y}); }
     const Vec2& getPosition() const { return m_position; }
     float getPositionX() const { return m_position.x; }

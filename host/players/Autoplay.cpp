@@ -97,7 +97,12 @@ bool Autoplay::firstLookAtScreen(const engine::Scene* screen, double seconds) {
     return true;
 }
 
-void Autoplay::advance() {
+FrameInput::Status Autoplay::advance() {
+    play();
+    return Status::Running;
+}
+
+void Autoplay::play() {
     if (m_waitFrames > 0) {
         --m_waitFrames;
         return;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/base/Geometry.h"
+#include "host/FrameInput.h"
 #include "host/GameEntries.h"
 #include "host/TouchSink.h"
 
@@ -26,7 +27,7 @@ namespace host {
 // taken in the store by touch, bought first when it is not owned (the host's addCoins paying
 // what the coins lack). Its choices come from its own generator, seeded by --seed, so a seed
 // replays a game.
-class Autoplay {
+class Autoplay final : public FrameInput {
 public:
     static constexpr int kRunsPerEx = 3;
     // One throw in this many misses on purpose.
@@ -34,13 +35,15 @@ public:
 
     Autoplay(uint64_t seed, int firstWeapon, TouchSink touches, GameEntries& entries);
 
-    // The work due before this frame.
-    void advance();
+    // The work due before this frame. A player plays on until the run ends: it is always
+    // Running.
+    Status advance() override;
 
     int runsEnded() const { return m_runs; }
     int throws() const { return m_throws; }
 
 private:
+    void play();
     void wait(double seconds);
     // True (and a wait) the first time a message box or the retry board (`sight`) is seen since
     // the last was dealt with, and the first time a screen is seen.

@@ -164,4 +164,22 @@ TEST_F(FrameDriverTest, QuitEndsTheRunWhateverTheLimit) {
     EXPECT_EQ(framesUntilOver(driver), 4u);
 }
 
+// A player (the autoplay) has its turn every frame after the script's and before the step, and
+// however it answers it never ends the run: the script and the limit do.
+TEST_F(FrameDriverTest, APlayerTakesItsTurnAfterTheScriptAndNeverEndsTheRun) {
+    struct Player : host::FrameInput {
+        explicit Player(const std::vector<std::string>& l) : log(l) {}
+        Status advance() override {
+            seen.push_back(log.size());
+            return Status::Finished;
+        }
+        const std::vector<std::string>& log;
+        std::vector<size_t> seen;
+    } player(entries.calls);
+    auto r = runner("host showPrestitial\nwait 0.02\nhost showPrestitial\n");
+    FrameDriver driver(std::nullopt, r.get(), nullptr, &player);
+    EXPECT_EQ(framesUntilOver(driver), 2u);
+    EXPECT_EQ(player.seen, (std::vector<size_t>{1, 2}));
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 #include "Gameplay/Skeleton/SkelReader.h"
 
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstring>
 
@@ -35,8 +36,7 @@ public:
         const char* data = m_text.data();
         const size_t size = m_text.size();
         while (m_pos < size) {
-            size_t i = m_pos;
-            while (i < size && data[i] != '\n' && data[i] != '\r') ++i;
+            const size_t i = breakFrom(data, m_pos, size);
             if (i == size) break;
             const size_t start = m_pos;
             m_current = m_physical;
@@ -60,6 +60,25 @@ public:
     size_t lineNumber() const { return m_current; }
 
 private:
+    // The first CR or LF at or after `from`, or `size`. Lines are a dozen bytes or so: eight
+    // at a time, a word's bytes are tested together (the lowest flagged byte is always a true
+    // match, whatever borrows flag above it).
+    static size_t breakFrom(const char* data, size_t from, size_t size) {
+        size_t i = from;
+        if constexpr (std::endian::native == std::endian::little) {
+            constexpr uint64_t kOnes = 0x0101010101010101ull, kHighs = 0x8080808080808080ull;
+            for (; i + 8 <= size; i += 8) {
+                uint64_t word;
+                std::memcpy(&word, data + i, 8);
+                const uint64_t lf = word ^ (kOnes * '\n'), cr = word ^ (kOnes * '\r');
+                const uint64_t hits = ((lf - kOnes) & ~lf & kHighs) | ((cr - kOnes) & ~cr & kHighs);
+                if (hits) return i + static_cast<size_t>(std::countr_zero(hits)) / 8;
+            }
+        }
+        while (i < size && data[i] != '\n' && data[i] != '\r') ++i;
+        return i;
+    }
+
     std::string_view m_text;
     size_t m_pos = 0;
     size_t m_physical = 1;
@@ -94,6 +113,35 @@ private:
     size_t m_count = 0;
 };
 
+// The comma fields of a text one after another, as commaSeparatedString splits them; past the
+// last one, empty texts.
+class FieldCursor {
+public:
+    explicit FieldCursor(std::string_view text) : m_rest(text) {}
+
+    std::string_view next() {
+        const char* data = m_rest.data();
+        const size_t size = m_rest.size();
+        size_t comma = 0;
+        while (comma < size && data[comma] != ',') ++comma;
+        const std::string_view field = m_rest.substr(0, comma);
+        m_rest = comma < size ? m_rest.substr(comma + 1) : std::string_view();
+        return field;
+    }
+    // The number at the start of the next field, read where it stands (what follows it in the
+    // field is ignored); false, with 0, when the field holds none.
+    bool nextNumber(float& value) {
+        size_t length = 0;
+        const bool found = readSkelNumberAt(m_rest, length, value);
+        m_rest.remove_prefix(length);
+        next();
+        return found;
+    }
+
+private:
+    std::string_view m_rest;
+};
+
 struct StepKeyword {
     std::string_view keyword;
     // The step it makes; none for "animate", which is known but adds nothing.
@@ -121,6 +169,21 @@ constexpr StepKeyword kStepKeywords[] = {
     {"to_tint", true, Kind::ToTint, StepKeyword::Args::FourBytes},
     {"to_image", true, Kind::ToImage, StepKeyword::Args::Image},
 };
+
+// The keyword a step line starts with (the whole first field), or null. The first letters tell
+// nearly all of them apart, so bytes are compared only for the ones that fit, and the field is
+// not cut out first: the line itself says where the keyword ends.
+const StepKeyword* stepKeyword(std::string_view line) {
+    if (line.empty()) return nullptr;
+    for (const StepKeyword& k : kStepKeywords) {
+        const size_t size = k.keyword.size();
+        if (k.keyword[0] == line[0] && line.size() >= size &&
+            (line.size() == size || line[size] == ',') &&
+            std::memcmp(k.keyword.data(), line.data(), size) == 0)
+            return &k;
+    }
+    return nullptr;
+}
 
 // Image names to their latest declaration, in one open-addressed table of indices: no
 // allocation per name, and a later declaration of a name replaces the earlier one, as it does
@@ -352,34 +415,28 @@ private:
     }
 
     void readStep(std::string_view line) {
-        const Fields<5> fields(line);
-        const std::string_view keyword = fields[0];
-        const StepKeyword* known = nullptr;
-        for (const StepKeyword& k : kStepKeywords)
-            if (k.keyword == keyword) {
-                known = &k;
-                break;
-            }
+        const StepKeyword* known = stepKeyword(line);
         if (!known || !known->makesStep) return;
+        FieldCursor fields(after(line, known->keyword.size() + 1));
         SkelFile::Step step{known->kind};
         switch (known->args) {
             case StepKeyword::Args::None:
                 break;
             case StepKeyword::Args::One:
-                step.x = numberField(fields[1], line);
+                step.x = nextNumberField(fields, line);
                 break;
             case StepKeyword::Args::Two:
-                step.x = numberField(fields[1], line);
-                step.y = numberField(fields[2], line);
+                step.x = nextNumberField(fields, line);
+                step.y = nextNumberField(fields, line);
                 break;
             case StepKeyword::Args::Byte:
-                step.bytes[0] = byteField(fields[1], line);
+                step.bytes[0] = byteField(fields.next(), line);
                 break;
             case StepKeyword::Args::FourBytes:
-                for (size_t i = 0; i < 4; ++i) step.bytes[i] = byteField(fields[i + 1], line);
+                for (uint8_t& byte : step.bytes) byte = byteField(fields.next(), line);
                 break;
             case StepKeyword::Args::Image:
-                step.image = m_images.find(fields[1]);
+                step.image = m_images.find(fields.next());
                 break;
         }
         m_file.steps.push_back(step);
@@ -388,9 +445,15 @@ private:
     // A number where one belongs. A missing field of a track line is already reported with the
     // field count; any other field without a number reads as 0 and is counted for one line.
     float numberField(std::string_view text, std::string_view line, bool present = true) {
-        const std::optional<float> number = parseSkelNumber(text);
-        if (present && !number) noteBadNumber(line);
-        return number.value_or(0.0f);
+        size_t length = 0;
+        float value = 0;
+        if (!readSkelNumberAt(text, length, value) && present) noteBadNumber(line);
+        return value;
+    }
+    float nextNumberField(FieldCursor& fields, std::string_view line) {
+        float value = 0;
+        if (!fields.nextNumber(value)) noteBadNumber(line);
+        return value;
     }
     uint8_t byteField(std::string_view text, std::string_view line) {
         if (!isSkelNumber(text)) noteBadNumber(line);

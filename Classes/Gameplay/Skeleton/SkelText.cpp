@@ -77,49 +77,81 @@ std::vector<std::string_view> commaSeparatedString(std::string_view text) {
 
 namespace {
 
-// Short plain decimals, which is nearly every number of a skeleton file, without the general
-// reader: a mantissa below 2^24 and a power of ten up to 10^10 are both exact in a float, so one
-// float division rounds exactly as the general reader does. False for anything else.
-bool readShortDecimal(std::string_view number, float& value) {
-    constexpr float kPowers[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
+// Short plain decimals, which is nearly every number of a skeleton file, read in the one pass that
+// finds where they end, without the general reader: a mantissa up to 2^24 and a power of ten up
+// to 10^10 are both exact in a float, so one float division rounds exactly as the general reader
+// does. Gives the number's length (0 for none) and its value, or false for anything else (an
+// exponent, too many digits), which the general reader then takes.
+bool readShortDecimal(std::string_view text, size_t& length, float& value) {
+    static constexpr float kPowers[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f,
+                                        1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
+    const char* const data = text.data();
+    const size_t size = text.size();
     size_t i = 0;
-    const bool negative = number[0] == '-';
-    if (negative || number[0] == '+') ++i;
+    const bool negative = size > 0 && data[0] == '-';
+    if (negative || (size > 0 && data[0] == '+')) ++i;
+    // Nine digits cannot overflow the mantissa; whether it is exact is asked at the end.
+    const size_t first = i;
     uint32_t mantissa = 0;
-    int digits = 0, fraction = -1;
-    for (; i < number.size(); ++i) {
-        const char c = number[i];
-        if (c == '.') {
-            fraction = 0;
-            continue;
+    auto digitsFrom = [&](size_t end) {
+        for (; i < size && i < end; ++i) {
+            const uint32_t digit = static_cast<uint32_t>(data[i]) - '0';
+            if (digit > 9) break;
+            mantissa = mantissa * 10 + digit;
         }
-        if (!isDigit(c)) return false;  // an exponent
-        if (mantissa != 0 || c != '0') ++digits;
-        if (digits > 7) return false;
-        mantissa = mantissa * 10 + static_cast<uint32_t>(c - '0');
-        if (fraction >= 0 && ++fraction > 10) return false;
+    };
+    digitsFrom(first + 9);
+    const size_t whole = i - first;
+    size_t fraction = 0;
+    if (i < size && data[i] == '.') {
+        const size_t point = ++i;
+        digitsFrom(first + 10);
+        fraction = i - point;
     }
-    const float magnitude = static_cast<float>(mantissa) / kPowers[fraction < 0 ? 0 : fraction];
+    if (whole + fraction == 0) {
+        length = 0;
+        return true;
+    }
+    if (i < size && (isDigit(data[i]) || data[i] == 'e' || data[i] == 'E')) return false;
+    if (mantissa > (1u << 24) || fraction > 10) return false;
+    length = i;
+    const float magnitude = static_cast<float>(mantissa) / kPowers[fraction];
     value = negative ? -magnitude : magnitude;
     return true;
 }
 
 }  // namespace
 
-std::optional<float> parseSkelNumber(std::string_view text) {
-    text = skipBlanks(text);
-    const size_t length = decimalLength(text);
-    if (length == 0) return std::nullopt;
-    std::string_view number = text.substr(0, length);
-    float value = 0;
-    if (readShortDecimal(number, value)) return value;
+bool readSkelNumberAt(std::string_view text, size_t& length, float& value) {
+    // Asked first: numbers seldom have blanks before them.
+    const size_t blanks =
+        text.empty() || !isBlank(text[0]) ? 0 : text.size() - skipBlanks(text).size();
+    text.remove_prefix(blanks);
+    size_t digits = 0;
+    const bool plain = readShortDecimal(text, digits, value);
+    if (!plain) digits = decimalLength(text);
+    length = blanks + digits;
+    if (digits == 0) {
+        value = 0;
+        return false;
+    }
+    if (plain) return true;
+    std::string_view number = text.substr(0, digits);
     // The general reader takes a minus sign but no plus sign.
     if (number.front() == '+') number.remove_prefix(1);
     const auto [end, error] =
         engine::readFloat(number.data(), number.data() + number.size(), value);
     (void)end;
     // Out of range: a number, but not one to use.
-    return error == std::errc() ? value : 0.0f;
+    if (error != std::errc()) value = 0;
+    return true;
+}
+
+std::optional<float> parseSkelNumber(std::string_view text) {
+    size_t length = 0;
+    float value = 0;
+    if (!readSkelNumberAt(text, length, value)) return std::nullopt;
+    return value;
 }
 
 float readSkelNumber(std::string_view text) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -23,6 +24,10 @@ float readSkelNumber(std::string_view text);
 // The same, told apart from text that holds no number (which gives nothing). A number out of
 // range gives 0.
 std::optional<float> parseSkelNumber(std::string_view text);
+// The same for a reader that goes on after the number: whether there is one, its value in
+// `value` (0 when none, or out of range) and in `length` the blanks and the number's characters.
+// Told apart by a flag rather than an optional: this reads nearly every number of a file.
+bool readSkelNumberAt(std::string_view text, size_t& length, float& value);
 
 // Whether the text after blanks starts with a decimal number (one readSkelNumber would read).
 bool isSkelNumber(std::string_view text);

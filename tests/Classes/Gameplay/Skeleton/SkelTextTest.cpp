@@ -96,6 +96,38 @@ TEST(SkelText, ShortDecimalsReadBitForBitAsTheGeneralReader) {
     EXPECT_EQ(parseSkelNumber(" .5").value_or(-1), 0.5f);
 }
 
+// A reader going on after a number takes its length from here, so it must end where the
+// general reader's number ends, on either road.
+TEST(SkelText, NumbersTellWhereTheyEnd) {
+    struct Case {
+        std::string text;
+        bool found;
+        size_t length;
+        float value;
+    };
+    const Case cases[] = {
+        {"12,5", true, 2, 12},
+        {"  -3.5x,1", true, 6, -3.5f},
+        {"1.2.3", true, 3, 1.2f},
+        {"1e5,2", true, 3, 1e5f},
+        {"1e,2", true, 1, 1},
+        {"123456789012,", true, 12, 123456789012.0f},
+        {"0.00000000001", true, 13, 1e-11f},
+        {"e5", false, 0, 0},
+        {" ,4", false, 1, 0},
+        {"-.", false, 0, 0},
+        {"+.5", true, 3, 0.5f},
+        {"1e999,", true, 5, 0},
+    };
+    for (const Case& c : cases) {
+        size_t length = 99;
+        float value = -1;
+        EXPECT_EQ(readSkelNumberAt(c.text, length, value), c.found) << c.text;
+        EXPECT_EQ(length, c.length) << c.text;
+        EXPECT_FLOAT_EQ(value, c.value) << c.text;
+    }
+}
+
 TEST(SkelText, BytesKeepTheLowByte) {
     struct Case {
         std::string text;
