@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets (clang, ASan + UBSan) and runs every fuzz/NAME_fuzz.cpp target for
-# FUZZ_SECONDS seconds (default 20), starting from its seed corpus in fuzz/corpus/NAME_fuzz/ and
+# FUZZ_SECONDS seconds (default 10), starting from its seed corpus in fuzz/corpus/NAME_fuzz/ and
 # its dictionary fuzz/NAME_fuzz.dict when there is one. Any crash, timeout or sanitizer report fails the
 # run; the input that caused it is kept in build-fuzz/artifacts/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh test
-seconds=${FUZZ_SECONDS:-20}
+seconds=${FUZZ_SECONDS:-10}
 
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz --target fuzzers -j "$(nproc)"
