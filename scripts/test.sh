@@ -12,5 +12,5 @@ ctest --preset asan -j "$jobs"
 # The browser build and its tests in Debian's chromium, with the resources of the build above
 # (the libraries built for the browser are cached outside the clone and reused).
 PELORIN_NATIVE_BUILD=build-asan bash scripts/web.sh test
-# Every parser's fuzz target, for a short bounded time each (FUZZ_SECONDS, default 20).
+# Every parser's fuzz target, for a short bounded time each (FUZZ_SECONDS, default 10).
 bash scripts/fuzz.sh
