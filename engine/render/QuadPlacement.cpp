@@ -89,6 +89,17 @@ void snapCopyToPixelEdges(QuadPlacement& placed) {
     placed.y = top;
 }
 
+QuadPlacement snappedCopyBox(QuadPlacement::Path path, Vec2 origin, Vec2 across, Vec2 down) {
+    QuadPlacement placed;
+    placed.path = path;
+    placed.origin = origin;
+    placed.across = across;
+    placed.down = down;
+    fitCopyBox(placed);
+    snapCopyToPixelEdges(placed);
+    return placed;
+}
+
 QuadPlacement placeQuad(const Rect& quad, bool rotated, bool flipX, bool flipY,
                         const AffineTransform& toTarget) {
     QuadPlacement placed = edgesOfQuad(quad, rotated, flipX, flipY, toTarget);

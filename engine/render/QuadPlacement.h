@@ -112,6 +112,9 @@ void fitCopyBox(QuadPlacement& placed);
 // draws), moves the box's edges to the nearest pixel edges. SDL truncates a box's origin and
 // size apart, which opens a pixel between pieces that meet off whole pixels.
 void snapCopyToPixelEdges(QuadPlacement& placed);
+// The box a copy along these edges is drawn in, fitted and snapped to pixel edges: what SDL's
+// copy and the compositor's own both draw, so pieces meet the same way on either.
+QuadPlacement snappedCopyBox(QuadPlacement::Path path, Vec2 origin, Vec2 across, Vec2 down);
 // Whether the edges lie along the axes, so a turned copy would turn by whole quarters.
 // Inline: asked of every turned quad.
 inline bool turnsByQuarters(Vec2 across) {

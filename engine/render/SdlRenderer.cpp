@@ -461,13 +461,7 @@ void SdlRenderer::drawQuad(const TexturedQuad& quad, const AffineTransform& worl
 
 void SdlRenderer::drawCopy(SDL_Texture* texture, const TexturedQuad& quad, QuadPlacement::Path path,
                            Vec2 origin, Vec2 across, Vec2 down) {
-    QuadPlacement placed;
-    placed.path = path;
-    placed.origin = origin;
-    placed.across = across;
-    placed.down = down;
-    fitCopyBox(placed);
-    snapCopyToPixelEdges(placed);
+    const QuadPlacement placed = snappedCopyBox(path, origin, across, down);
     if (!(placed.w > 0 && placed.h > 0)) return;
 
     submitBatch();
@@ -550,13 +544,8 @@ void SdlRenderer::composeQuad(const TexturedQuad& quad, Vec2 origin, Vec2 across
     if (!pixels) return;
     if (upright) {
         // On the box SDL's copy would take, so pieces meet as they do there.
-        QuadPlacement placed;
-        placed.path = QuadPlacement::Path::Copy;
-        placed.origin = origin;
-        placed.across = across;
-        placed.down = down;
-        fitCopyBox(placed);
-        snapCopyToPixelEdges(placed);
+        const QuadPlacement placed =
+            snappedCopyBox(QuadPlacement::Path::Copy, origin, across, down);
         if (!(placed.w > 0 && placed.h > 0)) return;
         origin = {placed.x, placed.y};
         across = {placed.w, 0};
