@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -230,9 +231,18 @@ void report(benchmark::State& state, const std::string& shows, const FrameTimes&
     state.counters["per_raw_sdl"] = percentile(whole, 0.5) / percentile(times.raw, 0.5);
 }
 
-// Each iteration: a fresh play screen, an arrow thrown to leave its trail, then the flame thrown
-// at the revived ex and every frame timed until her death animation is over.
-void BM_HeaviestPlayFrames(benchmark::State& state) {
+// One kind of frame to time: each iteration builds its scene afresh (untimed), times `frames`
+// frames, saves both pictures of frame `pictureAt` and undoes what must not carry over (untimed).
+// `setUp` names what is missing when the scene cannot be built.
+struct TimedScene {
+    const char* label;
+    int frames;
+    int pictureAt;
+    std::function<const char*(PlayStage&)> setUp;
+    std::function<void(PlayStage&)> tearDown;
+};
+
+void timeScene(benchmark::State& state, const TimedScene& scene) {
     PlayStage& play = stage();
     if (!play.launched()) {
         state.SkipWithError("the game did not launch");
@@ -241,77 +251,73 @@ void BM_HeaviestPlayFrames(benchmark::State& state) {
     FrameTimes times;
     for (auto _ : state) {
         state.PauseTiming();
-        play.newPlayScreen(kWeaponArrow);
-        play.throwAtEx();
-        play.frames(7);
-        // The weapon changed as the store changes it: the trail stays on the field.
-        play.changeWeapon(kWeaponFlamethrower);
-        if (!play.throwAtExUntilAway()) {
-            state.SkipWithError("the flame was never thrown");
+        if (const char* missing = scene.setUp(play)) {
+            state.SkipWithError(missing);
             return;
         }
         state.ResumeTiming();
-        for (int i = 0; i < 180; ++i) {
+        for (int i = 0; i < scene.frames; ++i) {
             play.frame(&times);
-            if (i == 60) play.savePictures("flame");
+            if (i == scene.pictureAt) play.savePictures(scene.label);
+        }
+        if (scene.tearDown) {
+            state.PauseTiming();
+            scene.tearDown(play);
+            state.ResumeTiming();
         }
     }
-    report(state, "heaviest", times);
+    report(state, scene.label, times);
+}
+
+// Each iteration: a fresh play screen, an arrow thrown to leave its trail, then the flame thrown
+// at the revived ex and every frame timed until her death animation is over.
+void BM_HeaviestPlayFrames(benchmark::State& state) {
+    timeScene(state, {"heaviest",
+                      180,
+                      60,
+                      [](PlayStage& play) -> const char* {
+                          play.newPlayScreen(kWeaponArrow);
+                          play.throwAtEx();
+                          play.frames(7);
+                          // The weapon changed as the store changes it: the trail stays on the
+                          // field.
+                          play.changeWeapon(kWeaponFlamethrower);
+                          return play.throwAtExUntilAway() ? nullptr : "the flame was never thrown";
+                      },
+                      {}});
 }
 
 // A fresh play screen with both speech bubbles up (the thrower's line and the ex's answer).
 void BM_BubblesFrames(benchmark::State& state) {
-    PlayStage& play = stage();
-    if (!play.launched()) {
-        state.SkipWithError("the game did not launch");
-        return;
-    }
-    FrameTimes times;
-    for (auto _ : state) {
-        state.PauseTiming();
-        play.newPlayScreen(kWeaponArrow);
-        GameScene* screen = play.screen();
-        if (!screen) {
-            state.SkipWithError("no play screen");
-            return;
-        }
-        screen->updateThoughtBubbleText(false);
-        screen->showThoughtBubble(true);
-        play.frames(2.5);  // the answer comes two seconds after the line
-        state.ResumeTiming();
-        for (int i = 0; i < 60; ++i) play.frame(&times);
-        play.savePictures("bubbles");
-    }
-    report(state, "bubbles", times);
+    timeScene(state, {"bubbles",
+                      60,
+                      59,
+                      [](PlayStage& play) -> const char* {
+                          play.newPlayScreen(kWeaponArrow);
+                          GameScene* screen = play.screen();
+                          if (!screen) return "no play screen";
+                          screen->updateThoughtBubbleText(false);
+                          screen->showThoughtBubble(true);
+                          play.frames(2.5);  // the answer comes two seconds after the line
+                          return nullptr;
+                      },
+                      {}});
 }
 
-// The store's panel slid open over the play screen.
+// The store's panel slid open over the play screen, and closed again after.
 void BM_StorePanelFrames(benchmark::State& state) {
-    PlayStage& play = stage();
-    if (!play.launched()) {
-        state.SkipWithError("the game did not launch");
-        return;
-    }
-    FrameTimes times;
-    for (auto _ : state) {
-        state.PauseTiming();
-        play.newPlayScreen(kWeaponArrow);
-        DropDownMenu* menu = play.store();
-        if (!menu) {
-            state.SkipWithError("no store on the play screen");
-            return;
-        }
-        menu->showMenuBodyCallBack();
+    auto slide = [](PlayStage& play) {
+        play.store()->showMenuBodyCallBack();
         play.frames(1.5);
-        state.ResumeTiming();
-        for (int i = 0; i < 60; ++i) play.frame(&times);
-        play.savePictures("store");
-        state.PauseTiming();
-        menu->showMenuBodyCallBack();
-        play.frames(1.5);
-        state.ResumeTiming();
-    }
-    report(state, "store", times);
+    };
+    timeScene(state, {"store", 60, 59,
+                      [slide](PlayStage& play) -> const char* {
+                          play.newPlayScreen(kWeaponArrow);
+                          if (!play.store()) return "no store on the play screen";
+                          slide(play);
+                          return nullptr;
+                      },
+                      slide});
 }
 
 // The program itself, from launch to the end of a one-frame headless run.
