@@ -57,6 +57,11 @@ constexpr float kSide = 32;
 constexpr float kStep = 1.0f / 60;
 constexpr int kRepetitions = 5;
 constexpr int kInstructionFrames = 20;
+// Goals, engine over raw: the whole frame on any renderer; the CPU side on opengles2 by the
+// clock, and on software by callgrind's count (the clock's figure there is held to it too).
+constexpr double kWholeFrameGoal = 1.05;
+constexpr double kGlesCpuSideGoal = 1.30;
+constexpr double kSoftwareCpuSideGoal = 1.25;
 
 struct Timing {
     double warmUpSeconds = 2.0;
@@ -243,8 +248,8 @@ public:
         Director::getInstance()->setRenderer(nullptr);
     }
 
-    // The raw side that submits the quads the way the engine's last frame did; -1 when the
-    // engine mixed ways.
+    // The raw side that submits the quads the way 99% of the engine's last frame did; -1 when
+    // the engine mixed ways more than that.
     int engineWay() const { return m_engineWay; }
 
     FrameTimes frame(Side side) {
@@ -267,11 +272,15 @@ private:
         m_renderer.endFrame();
         finishFrame(m_renderer.getSdlRenderer());
         t.whole = secondsSince(start);
+        // The way nearly all of its quads went: a sprite that happens to stand within a
+        // thousandth of a pixel of a quarter turn goes as an exact turned copy instead, which
+        // with 10 000 sprites turning is most frames, and must not make SDL's far cheaper way
+        // of queueing copies the measure for the other 9 999.
         const SdlRenderer::Counts& counts = m_renderer.frameCounts();
         const int n = static_cast<int>(m_layout.x.size());
-        m_engineWay = counts.geometry == n        ? RawGeometry
-                      : counts.rotatedCopies == n ? RawCopyEx
-                                                  : -1;
+        m_engineWay = counts.geometry * 100 >= n * 99        ? RawGeometry
+                      : counts.rotatedCopies * 100 >= n * 99 ? RawCopyEx
+                                                             : -1;
         return t;
     }
 
@@ -298,6 +307,7 @@ struct Result {
     double engineMs = 0, rawMs = 0, ratio = 0;
     std::string rawWay;
     bool cpuSide = false;
+    double goal = kWholeFrameGoal;
 };
 
 double median(std::vector<double> values) {
@@ -349,7 +359,7 @@ Result measure(const std::vector<Totals>& reps, double FrameTimes::*field, const
 // Runs the sides in turn, frame by frame (which goes first turns every round), and gives one
 // result per measure.
 std::vector<Result> compare(SdlRenderer& renderer, int n, Texture2D& texture, const Timing& timing,
-                            const std::string& label, bool withCpu) {
+                            const std::string& label, double cpuSideGoal) {
     Comparison comparison(renderer, n, texture);
     auto round = [&](int first, Totals& totals) {
         for (int k = 0; k < Comparison::kSides; ++k) {
@@ -373,13 +383,14 @@ std::vector<Result> compare(SdlRenderer& renderer, int n, Texture2D& texture, co
     }
     const std::string size = " N=" + std::to_string(n);
     std::vector<Result> results{measure(reps, &FrameTimes::whole, label + size + " whole frame")};
-    if (withCpu) {
+    if (cpuSideGoal > 0) {
         const int way = comparison.engineWay();
         if (way < 0)
             std::printf("%s%s: the engine mixed ways; CPU side against the faster\n", label.c_str(),
                         size.c_str());
         results.push_back(measure(reps, &FrameTimes::cpu, label + size + " CPU side", way));
         results.back().cpuSide = true;
+        results.back().goal = cpuSideGoal;
     }
     for (const Result& result : results)
         std::printf("%-44s engine %8.3f ms  raw %8.3f ms (%s)  ratio %.3f\n", result.label.c_str(),
@@ -388,9 +399,9 @@ std::vector<Result> compare(SdlRenderer& renderer, int n, Texture2D& texture, co
     return results;
 }
 
-// One renderer, both sizes. `batches`: the renderer queues draws until the flush, so the CPU
-// side can be told apart from the rasteriser.
-void runOn(std::unique_ptr<SdlRenderer> renderer, const std::string& label, bool batches,
+// One renderer, both sizes. A CPU-side goal (0 for none) on renderers that queue draws until the
+// flush, where the CPU side can be told apart from the rasteriser.
+void runOn(std::unique_ptr<SdlRenderer> renderer, const std::string& label, double cpuSideGoal,
            const Timing& timing, std::vector<Result>& all) {
     if (!renderer) {
         std::printf("%-44s not available here\n", label.c_str());
@@ -398,7 +409,7 @@ void runOn(std::unique_ptr<SdlRenderer> renderer, const std::string& label, bool
     }
     RefPtr<Texture2D> texture = makeSpriteTexture();
     for (int n : {1000, 10000}) {
-        auto results = compare(*renderer, n, *texture, timing, label, batches);
+        auto results = compare(*renderer, n, *texture, timing, label, cpuSideGoal);
         all.insert(all.end(), results.begin(), results.end());
     }
 }
@@ -430,6 +441,9 @@ void countInstructions(bool gles) {
     std::printf("%d frames each (and one before), N=1000; the engine submitted as %s\n",
                 kInstructionFrames,
                 comparison.engineWay() < 0 ? "mixed ways" : rawWayName(comparison.engineWay()));
+    std::printf(
+        "goal: engineCpuSide / rawCpuSide (callgrind_annotate --inclusive=yes) <= %.2f on %s\n",
+        gles ? kGlesCpuSideGoal : kSoftwareCpuSideGoal, gles ? "opengles2" : "software");
 }
 
 }  // namespace
@@ -448,10 +462,11 @@ int main(int argc, char** argv) {
         kWidth, kHeight, kRepetitions);
 
     std::vector<Result> all;
-    runOn(SdlRenderer::createHeadless(kWidth, kHeight), "software, memory surface", false, timing,
-          all);
-    runOn(headlessOn("dummy", "software"), "software, hidden window (batched)", true, timing, all);
-    runOn(headlessOn("offscreen", "opengles2"), "opengles2, offscreen video", true, timing, all);
+    runOn(SdlRenderer::createHeadless(kWidth, kHeight), "software, memory surface", 0, timing, all);
+    runOn(headlessOn("dummy", "software"), "software, hidden window (batched)",
+          kSoftwareCpuSideGoal, timing, all);
+    runOn(headlessOn("offscreen", "opengles2"), "opengles2, offscreen video", kGlesCpuSideGoal,
+          timing, all);
 
     std::printf("\nratios engine/raw (median of the repetitions' ratios):\n");
     for (const Result& result : all)
@@ -459,6 +474,6 @@ int main(int argc, char** argv) {
             result.label, result.ratio,
             "raw " + result.rawWay +
                 (result.cpuSide ? ", the way the engine submits" : ", the faster way"),
-            result.cpuSide ? 1.30 : 1.05);
+            result.goal);
     return 0;
 }

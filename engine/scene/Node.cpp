@@ -53,22 +53,6 @@ void Node::setContentSize(const Size& size) {
     setTransformDirty();
 }
 
-void Node::setScale(float s) {
-    m_scaleX = m_scaleY = s;
-    setTransformDirty();
-}
-void Node::setScaleX(float s) {
-    m_scaleX = s;
-    setTransformDirty();
-}
-void Node::setScaleY(float s) {
-    m_scaleY = s;
-    setTransformDirty();
-}
-void Node::setRotation(float degrees) {
-    m_rotation = degrees;
-    setTransformDirty();
-}
 void Node::setSkewX(float degrees) {
     m_skewX = degrees;
     m_skewed = m_skewX != 0 || m_skewY != 0;
@@ -399,7 +383,7 @@ void Node::cascadeAppearance() {
                         static_cast<uint8_t>(m_color.b * parentColor.b / 255)};
 }
 
-void Node::visit(Renderer& renderer, const AffineTransform& parentTransform) {
+inline void Node::visitNode(Renderer& renderer, const AffineTransform& parentTransform) {
     if (!m_visible) return;
     updateDisplayedAppearance();
     const AffineTransform world = nodeToParentTransform().concat(parentTransform);
@@ -410,14 +394,18 @@ void Node::visit(Renderer& renderer, const AffineTransform& parentTransform) {
         visitWithChildren(renderer, world);
 }
 
+void Node::visit(Renderer& renderer, const AffineTransform& parentTransform) {
+    visitNode(renderer, parentTransform);
+}
+
 void Node::visitWithChildren(Renderer& renderer, const AffineTransform& world) {
     sortChildrenIfNeeded();
     // Children with negative z draw behind this node's own content.
     size_t i = 0;
     for (; i < m_children.size() && m_children[i]->m_zOrder < 0; ++i)
-        m_children[i]->visit(renderer, world);
+        m_children[i]->visitNode(renderer, world);
     draw(renderer, world);
-    for (; i < m_children.size(); ++i) m_children[i]->visit(renderer, world);
+    for (; i < m_children.size(); ++i) m_children[i]->visitNode(renderer, world);
 }
 
 void Node::draw(Renderer&, const AffineTransform&) {}

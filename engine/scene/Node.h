@@ -69,14 +69,27 @@ public:
     virtual void setContentSize(const Size& size);
     const Size& getContentSize() const { return m_contentSize; }
 
-    virtual void setScale(float s);
-    virtual void setScaleX(float s);
-    virtual void setScaleY(float s);
+    // Scale and rotation as the position: set on many nodes a frame, stored and nothing more.
+    void setScale(float s) {
+        m_scaleX = m_scaleY = s;
+        setTransformDirty();
+    }
+    void setScaleX(float s) {
+        m_scaleX = s;
+        setTransformDirty();
+    }
+    void setScaleY(float s) {
+        m_scaleY = s;
+        setTransformDirty();
+    }
     float getScale() const { return m_scaleX; }  // meaningful when both axes agree
     float getScaleX() const { return m_scaleX; }
     float getScaleY() const { return m_scaleY; }
 
-    virtual void setRotation(float degrees);
+    void setRotation(float degrees) {
+        m_rotation = degrees;
+        setTransformDirty();
+    }
     float getRotation() const { return m_rotation; }
     virtual void setSkewX(float degrees);
     virtual void setSkewY(float degrees);
@@ -218,7 +231,9 @@ public:
 
     // --- drawing ---
     // Draws this node and its children; parentTransform maps the parent's space to the output.
-    virtual void visit(Renderer& renderer, const AffineTransform& parentTransform);
+    // One walk for every kind of node (kinds draw their own content in draw), and not virtual,
+    // so that a parent's loop over its children takes each child's visit inline.
+    void visit(Renderer& renderer, const AffineTransform& parentTransform);
     // Draws the node's own content with its world transform.
     virtual void draw(Renderer& renderer, const AffineTransform& worldTransform);
 
@@ -250,6 +265,9 @@ protected:
         return m_ignoreAnchorPointForPosition ? m_position + m_anchorPointInPoints : m_position;
     }
     SinCos turn();
+    // visit's step for one node, inline in the loop over children as well, so that drawing a
+    // leaf (most nodes) costs no call beyond its own draw.
+    void visitNode(Renderer& renderer, const AffineTransform& parentTransform);
     // visit's walk of the children around the node's own drawing.
     void visitWithChildren(Renderer& renderer, const AffineTransform& world);
 
