@@ -4,6 +4,14 @@
 
 namespace engine {
 
+SDL_Vertex* QuadBatch::start(Texture2D& texture, SDL_Texture* device, int blendMode) {
+    ENGINE_ASSERT(m_used == 0, "a batch starts empty; submit it first");
+    m_texture = &texture;
+    m_device = device;
+    m_blendMode = blendMode;
+    return takeQuad();
+}
+
 void QuadBatch::grow() {
     m_vertices.resize(std::max<size_t>(64, m_room * 2));
     m_room = m_vertices.size();

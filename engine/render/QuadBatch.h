@@ -30,14 +30,9 @@ public:
         return takeQuad();
     }
     // Starts the emptied batch with one quad of `texture`, for `device` (the texture's device
-    // texture, already set to the blend mode): its corners, as extend gives them.
-    SDL_Vertex* start(Texture2D& texture, SDL_Texture* device, int blendMode) {
-        ENGINE_ASSERT(m_used == 0, "a batch starts empty; submit it first");
-        m_texture = &texture;
-        m_device = device;
-        m_blendMode = blendMode;
-        return takeQuad();
-    }
+    // texture, already set to the blend mode): its corners, as extend gives them. Out of line:
+    // it runs once a batch, and its check, inline, would put a stack guard on every quad.
+    SDL_Vertex* start(Texture2D& texture, SDL_Texture* device, int blendMode);
     // Hands the queued quads to SDL on `renderer` and empties the batch.
     void submit(SDL_Renderer* renderer);
     bool empty() const { return m_used == 0; }

@@ -415,16 +415,20 @@ BlendFunc effectiveBlend(const TexturedQuad& quad) {
 
 void SdlRenderer::drawQuad(const TexturedQuad& quad, const AffineTransform& world) {
     if (!quad.texture || quad.color.a == 0) return;
+    // The edges are read by name rather than bound to names: a structured binding keeps the
+    // placement in memory, and that alone puts a stack guard on every quad.
     if (m_compositor) {
-        const auto [origin, across, down] =
+        const QuadEdges edges =
             quadEdges(quad.quad, quad.rotated, quad.flipX, quad.flipY, toTarget(world));
-        if (coversPixels(across, down)) composeQuad(quad, origin, across, down);
+        if (coversPixels(edges.across, edges.down))
+            composeQuad(quad, edges.origin, edges.across, edges.down);
         return;
     }
     SDL_Texture* texture = quad.texture->deviceTexture(m_renderer);
     if (!texture) return;
-    const auto [origin, across, down] =
+    const QuadEdges edges =
         quadEdges(quad.quad, quad.rotated, quad.flipX, quad.flipY, toTarget(world));
+    const Vec2 origin = edges.origin, across = edges.across, down = edges.down;
     if (!coversPixels(across, down)) return;
     // On drivers that draw everything as triangles anyway, every quad goes as triangles.
     if (const QuadPlacement::Path path = m_everyQuadAsTriangles
@@ -562,10 +566,11 @@ void SdlRenderer::composeQuad(const TexturedQuad& quad, Vec2 origin, Vec2 across
 }
 
 // Four divisions a quad would add up.
-const SdlRenderer::TextureSpan& SdlRenderer::newTextureSpan(const SpanKey& key) {
+const SdlRenderer::TextureSpan& SdlRenderer::newTextureSpan(const Texture2D& texture,
+                                                            const Rect& region) {
+    const SpanKey key{region, texture.getPixelsWide(), texture.getPixelsHigh()};
     const float textureW = static_cast<float>(key.textureW);
     const float textureH = static_cast<float>(key.textureH);
-    const Rect& region = key.region;
     m_lastSpan = {key, region.getMinX() / textureW, region.getMaxX() / textureW,
                   region.getMinY() / textureH, region.getMaxY() / textureH};
     return m_lastSpan;

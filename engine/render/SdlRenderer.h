@@ -1,12 +1,12 @@
 #pragma once
 
 #include <cstdint>
-#include <cstring>
 #include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
+#include "engine/base/BitCast.h"
 #include "engine/render/Compositor.h"
 #include "engine/render/QuadBatch.h"
 #include "engine/render/QuadPlacement.h"
@@ -169,19 +169,23 @@ private:
         Rect region;
         int textureW = -1, textureH = -1;  // no texture's, at first
     };
-    static_assert(sizeof(SpanKey) == 6 * 4, "compared as bytes: no padding");
     // A region's texture coordinates, 0 to 1 across the texture.
     struct TextureSpan {
         SpanKey key;
         float u0 = 0, u1 = 0, v0 = 0, v1 = 0;
     };
     // Inline for the hit: runs of quads show the same picture.
+    // Compared where the values lie, word by word: a key made here and compared as bytes
+    // would put a stack guard on every quad.
     const TextureSpan& textureSpanOf(const Texture2D& texture, const Rect& region) {
-        const SpanKey key{region, texture.getPixelsWide(), texture.getPixelsHigh()};
-        if (std::memcmp(&key, &m_lastSpan.key, sizeof key) == 0) return m_lastSpan;
-        return newTextureSpan(key);
+        const SpanKey& last = m_lastSpan.key;
+        if (bitCast<uint64_t>(region.origin) == bitCast<uint64_t>(last.region.origin) &&
+            bitCast<uint64_t>(region.size) == bitCast<uint64_t>(last.region.size) &&
+            texture.getPixelsWide() == last.textureW && texture.getPixelsHigh() == last.textureH)
+            return m_lastSpan;
+        return newTextureSpan(texture, region);
     }
-    const TextureSpan& newTextureSpan(const SpanKey& key);
+    const TextureSpan& newTextureSpan(const Texture2D& texture, const Rect& region);
     void setBlendMode(Texture2D& texture, SDL_Texture* device, int mode);
     void fillCorners(const Vec2 corners[4], Color4B color);
     void composeQuad(const TexturedQuad& quad, Vec2 origin, Vec2 across, Vec2 down);
