@@ -24,9 +24,10 @@ public:
     // corners to fill in, target pixels and texture coordinates, clockwise from the top-left
     // of the picture. Written in place, the corners are not copied again. Null when the batch
     // is empty or holds quads of another texture or mode: the caller then submits it and
-    // starts the next.
+    // starts the next. `texture` is never null, so an empty batch, which holds none, never
+    // matches it.
     SDL_Vertex* extend(const Texture2D* texture, int blendMode) {
-        if (m_used == 0 || texture != m_texture.get() || blendMode != m_blendMode) return nullptr;
+        if (texture != m_texture.get() || blendMode != m_blendMode) return nullptr;
         return takeQuad();
     }
     // Starts the emptied batch with one quad of `texture`, for `device` (the texture's device
@@ -35,30 +36,31 @@ public:
     SDL_Vertex* start(Texture2D& texture, SDL_Texture* device, int blendMode);
     // Hands the queued quads to SDL on `renderer` and empties the batch.
     void submit(SDL_Renderer* renderer);
-    bool empty() const { return m_used == 0; }
+    bool empty() const { return m_next == m_vertices.data(); }
 
 private:
     // The next quad's four corners, at the end of the queued ones.
     SDL_Vertex* takeQuad() {
-        if (m_used + 4 > m_room) grow();
-        SDL_Vertex* corners = m_vertices.data() + m_used;
-        m_used += 4;
+        if (m_end - m_next < 4) grow();
+        SDL_Vertex* corners = m_next;
+        m_next += 4;
         return corners;
     }
-    // Doubles the storage for corners.
+    // Doubles the storage for corners, keeping the queued ones.
     void grow();
+    size_t cornersQueued() const { return static_cast<size_t>(m_next - m_vertices.data()); }
 
     // Held, not borrowed: a texture released while its quads wait must outlive them. Its
     // device texture is looked up at submission, so one replaced meanwhile is not left dangling.
     RefPtr<Texture2D> m_texture;
     SDL_Texture* m_device = nullptr;
     int m_blendMode = 0;
-    // Storage that only grows: the first m_used corners are the queued quads. Kept apart
-    // from the vector's size so that queueing a quad is a bounds check, not a library call;
-    // m_room is the size itself, since working it out of the vector takes a division.
+    // Storage that only grows: the corners before m_next are the queued quads. Pointers
+    // apart from the vector's size, so that queueing a quad is a compare and a step, not a
+    // library call or a multiplication.
     std::vector<SDL_Vertex> m_vertices;
-    size_t m_used = 0;
-    size_t m_room = 0;
+    SDL_Vertex* m_next = nullptr;
+    SDL_Vertex* m_end = nullptr;
     // Two triangles per quad, 0 1 2 and 0 2 3 of its corners; grows with the longest batch.
     std::vector<int> m_indices;
 };

@@ -389,14 +389,15 @@ namespace {
 // The copy that draws a quad (of edges that cover pixels) exactly and for less than triangles
 // would on a driver that draws copies itself, or Geometry when it goes to SDL as triangles.
 QuadPlacement::Path cheaperCopyFor(const TexturedQuad& quad, Vec2 across, Vec2 down) {
-    if (staysUpright(across, down)) return QuadPlacement::Path::Copy;
     // The software renderer turns a copy by rotating the picture into a scratch surface first.
     // Smoothing it there costs more than the triangle filler does (10-35% more on 8 to 256
     // pixel quads), while a blocky turn is 2-3 times cheaper than triangles and a quarter turn
-    // is a plain exact pixel shuffle. Asked before the edges' own test, which a smooth turn
-    // then never needs: sheared or not, it goes as triangles.
+    // is a plain exact pixel shuffle. Asked first, since a smooth turn (the way of most quads
+    // of a busy frame) then needs no other test: sheared or not, it goes as triangles, and
+    // an upright quad turns by quarters.
     if (quad.texture->isAntiAliased() && !turnsByQuarters(across))
         return QuadPlacement::Path::Geometry;
+    if (staysUpright(across, down)) return QuadPlacement::Path::Copy;
     return staysPerpendicular(across, down) ? QuadPlacement::Path::RotatedCopy
                                             : QuadPlacement::Path::Geometry;
 }
@@ -456,10 +457,10 @@ void SdlRenderer::drawQuad(const TexturedQuad& quad, const AffineTransform& worl
     // The colour rides on the vertices: triangles are not modulated by the texture's.
     const SDL_Color color = sdlColor(quad.color);
     const Vec2 farCorner = origin + across + down;
-    corners[0] = {sdlPoint(origin), color, {span.u0, span.v0}};
-    corners[1] = {sdlPoint(origin + across), color, {span.u1, span.v0}};
-    corners[2] = {sdlPoint(farCorner), color, {span.u1, span.v1}};
-    corners[3] = {sdlPoint(origin + down), color, {span.u0, span.v1}};
+    corners[0] = {sdlPoint(origin), color, span.corners[0]};
+    corners[1] = {sdlPoint(origin + across), color, span.corners[1]};
+    corners[2] = {sdlPoint(farCorner), color, span.corners[2]};
+    corners[3] = {sdlPoint(origin + down), color, span.corners[3]};
     ++m_counts.geometry;
 }
 
@@ -571,8 +572,9 @@ const SdlRenderer::TextureSpan& SdlRenderer::newTextureSpan(const Texture2D& tex
     const SpanKey key{region, texture.getPixelsWide(), texture.getPixelsHigh()};
     const float textureW = static_cast<float>(key.textureW);
     const float textureH = static_cast<float>(key.textureH);
-    m_lastSpan = {key, region.getMinX() / textureW, region.getMaxX() / textureW,
-                  region.getMinY() / textureH, region.getMaxY() / textureH};
+    const float u0 = region.getMinX() / textureW, u1 = region.getMaxX() / textureW;
+    const float v0 = region.getMinY() / textureH, v1 = region.getMaxY() / textureH;
+    m_lastSpan = {key, {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}}};
     return m_lastSpan;
 }
 

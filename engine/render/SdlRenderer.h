@@ -169,10 +169,11 @@ private:
         Rect region;
         int textureW = -1, textureH = -1;  // no texture's, at first
     };
-    // A region's texture coordinates, 0 to 1 across the texture.
+    // A region's texture coordinates, 0 to 1 across the texture: each corner's point, in the
+    // order the batch takes the corners, so that a quad copies them as they are.
     struct TextureSpan {
         SpanKey key;
-        float u0 = 0, u1 = 0, v0 = 0, v1 = 0;
+        SDL_FPoint corners[4] = {};
     };
     // Inline for the hit: runs of quads show the same picture.
     // Compared where the values lie, word by word: a key made here and compared as bytes

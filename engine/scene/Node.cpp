@@ -70,10 +70,10 @@ void Node::ignoreAnchorPointForPosition(bool ignore) {
 }
 
 void Node::setOpacity(uint8_t opacity) {
-    m_opacity = opacity;
+    m_own.opacity = opacity;
 }
 void Node::setColor(const Color3B& color) {
-    m_color = color;
+    m_own.color = color;
 }
 
 // --- hierarchy ---------------------------------------------------------------------------------
@@ -375,17 +375,19 @@ void Node::resumeSchedulerAndActions() {
 void Node::cascadeAppearance() {
     uint8_t parentOpacity = 255;
     Color3B parentColor = Color3B::white();
-    if (m_parent->m_cascadeOpacity) parentOpacity = m_parent->m_displayedOpacity;
-    if (m_parent->m_cascadeColor) parentColor = m_parent->m_displayedColor;
-    m_displayedOpacity = static_cast<uint8_t>(m_opacity * parentOpacity / 255);
-    m_displayedColor = {static_cast<uint8_t>(m_color.r * parentColor.r / 255),
-                        static_cast<uint8_t>(m_color.g * parentColor.g / 255),
-                        static_cast<uint8_t>(m_color.b * parentColor.b / 255)};
+    if (m_parent->m_cascadeOpacity) parentOpacity = m_parent->m_shown.opacity;
+    if (m_parent->m_cascadeColor) parentColor = m_parent->m_shown.color;
+    const Color3B& own = m_own.color;
+    m_shown = {{static_cast<uint8_t>(own.r * parentColor.r / 255),
+                static_cast<uint8_t>(own.g * parentColor.g / 255),
+                static_cast<uint8_t>(own.b * parentColor.b / 255)},
+               static_cast<uint8_t>(m_own.opacity * parentOpacity / 255)};
 }
 
-inline void Node::visitNode(Renderer& renderer, const AffineTransform& parentTransform) {
+inline void Node::visitNode(Renderer& renderer, const AffineTransform& parentTransform,
+                            bool parentCascades) {
     if (!m_visible) return;
-    updateDisplayedAppearance();
+    updateDisplayedAppearance(parentCascades);
     const AffineTransform world = nodeToParentTransform().concat(parentTransform);
     // Most nodes are leaves: nothing to sort or walk, and the walk stays out of their way.
     if (m_children.empty())
@@ -395,17 +397,18 @@ inline void Node::visitNode(Renderer& renderer, const AffineTransform& parentTra
 }
 
 void Node::visit(Renderer& renderer, const AffineTransform& parentTransform) {
-    visitNode(renderer, parentTransform);
+    visitNode(renderer, parentTransform, m_parent && m_parent->cascades());
 }
 
 void Node::visitWithChildren(Renderer& renderer, const AffineTransform& world) {
     sortChildrenIfNeeded();
     // Children with negative z draw behind this node's own content.
     size_t i = 0;
-    for (; i < m_children.size() && m_children[i]->m_zOrder < 0; ++i)
-        m_children[i]->visitNode(renderer, world);
+    for (const bool passes = cascades(); i < m_children.size() && m_children[i]->m_zOrder < 0; ++i)
+        m_children[i]->visitNode(renderer, world, passes);
     draw(renderer, world);
-    for (; i < m_children.size(); ++i) m_children[i]->visitNode(renderer, world);
+    for (const bool passes = cascades(); i < m_children.size(); ++i)
+        m_children[i]->visitNode(renderer, world, passes);
 }
 
 void Node::draw(Renderer&, const AffineTransform&) {}

@@ -103,17 +103,17 @@ public:
     virtual void setVisible(bool visible) { m_visible = visible; }
     bool isVisible() const { return m_visible; }
     virtual void setOpacity(uint8_t opacity);
-    uint8_t getOpacity() const { return m_opacity; }
+    uint8_t getOpacity() const { return m_own.opacity; }
     virtual void setColor(const Color3B& color);
-    const Color3B& getColor() const { return m_color; }
+    const Color3B& getColor() const { return m_own.color; }
     // When on, children draw with this node's opacity / colour multiplied into theirs.
     void setCascadeOpacityEnabled(bool on) { m_cascadeOpacity = on; }
     void setCascadeColorEnabled(bool on) { m_cascadeColor = on; }
     bool isCascadeOpacityEnabled() const { return m_cascadeOpacity; }
     bool isCascadeColorEnabled() const { return m_cascadeColor; }
     // What the node draws with after cascading, valid during and after a draw.
-    uint8_t getDisplayedOpacity() const { return m_displayedOpacity; }
-    const Color3B& getDisplayedColor() const { return m_displayedColor; }
+    uint8_t getDisplayedOpacity() const { return m_shown.opacity; }
+    const Color3B& getDisplayedColor() const { return m_shown.color; }
 
     // --- hierarchy ---
     virtual void addChild(Node* child);
@@ -245,12 +245,13 @@ protected:
     void sortChildrenIfNeeded() const;
     void insertChild(Node* child, int zOrder);
     void detachChild(size_t index, bool cleanup);
+    // Whether this node passes its opacity or colour down to its children.
+    bool cascades() const { return m_cascadeOpacity || m_cascadeColor; }
     // Inline for the common case: most parents pass nothing down, and then what is shown is the
-    // node's own, without arithmetic.
-    void updateDisplayedAppearance() {
-        if (!m_parent || !(m_parent->m_cascadeOpacity || m_parent->m_cascadeColor)) {
-            m_displayedOpacity = m_opacity;
-            m_displayedColor = m_color;
+    // node's own, without arithmetic. The walk asks the parent once for all its children.
+    void updateDisplayedAppearance(bool parentCascades) {
+        if (!parentCascades) {
+            m_shown = m_own;
             return;
         }
         cascadeAppearance();
@@ -267,7 +268,8 @@ protected:
     SinCos turn();
     // visit's step for one node, inline in the loop over children as well, so that drawing a
     // leaf (most nodes) costs no call beyond its own draw.
-    void visitNode(Renderer& renderer, const AffineTransform& parentTransform);
+    void visitNode(Renderer& renderer, const AffineTransform& parentTransform,
+                   bool parentCascades);
     // visit's walk of the children around the node's own drawing.
     void visitWithChildren(Renderer& renderer, const AffineTransform& world);
 
@@ -292,12 +294,15 @@ protected:
     // without turning (most of those actions drive) need no new ones.
     float m_turnRotation = 0;
     float m_turnSin = 0, m_turnCos = 1;
-    // Each colour beside its opacity, so that the four bytes move together: what is shown is
-    // copied from the node's own every frame, and a sprite hands both to its quad.
-    Color3B m_color;
-    uint8_t m_opacity = 255;
-    Color3B m_displayedColor;
-    uint8_t m_displayedOpacity = 255;
+    // Each colour with its opacity, one word that moves as one: what is shown is copied from
+    // the node's own every frame, and a sprite hands both to its quad.
+    struct Tint {
+        Color3B color;
+        uint8_t opacity = 255;
+    };
+    static_assert(sizeof(Tint) == 4, "a tint is one word");
+    Tint m_own;
+    Tint m_shown;
     AffineTransform m_transform;
     int m_zOrder = 0;
     Node* m_parent = nullptr;
