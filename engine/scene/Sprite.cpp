@@ -160,9 +160,7 @@ void Sprite::layOutQuad(float contentScale) {
     m_quadScale = contentScale;
 }
 
-void Sprite::draw(Renderer& renderer, const AffineTransform& worldTransform) {
-    const float scale = Director::getInstance()->getContentScaleFactor();
-    if (!(scale == m_quadScale)) layOutQuad(scale);
+inline void Sprite::drawLaidOutQuad(Renderer& renderer, const AffineTransform& worldTransform) {
     // The quad's own, as laid out: a draw reads nothing of the sprite beyond its quad.
     const Texture2D* texture = m_quad.texture;
     if (!texture) return;
@@ -176,6 +174,23 @@ void Sprite::draw(Renderer& renderer, const AffineTransform& worldTransform) {
         m_quad.color.b = static_cast<uint8_t>(tint.b * opacity / 255);
     }
     renderer.drawQuad(m_quad, worldTransform);
+}
+
+void Sprite::draw(Renderer& renderer, const AffineTransform& worldTransform) {
+    const float scale = Director::getInstance()->getContentScaleFactor();
+    // Laying out again is a call of its own, out of the way, so that the common draw makes
+    // none before handing the quad over and keeps nothing across one.
+    if (!(scale == m_quadScale)) {
+        layOutQuadAndDraw(renderer, worldTransform, scale);
+        return;
+    }
+    drawLaidOutQuad(renderer, worldTransform);
+}
+
+void Sprite::layOutQuadAndDraw(Renderer& renderer, const AffineTransform& worldTransform,
+                               float scale) {
+    layOutQuad(scale);
+    drawLaidOutQuad(renderer, worldTransform);
 }
 
 }  // namespace engine

@@ -90,6 +90,9 @@ private:
     // laid out again after a change of picture, flip or content scale. Its blend is the
     // sprite's own.
     void layOutQuad(float contentScale);
+    // draw's two ways: laid out again for a new content scale first, or as laid out.
+    void layOutQuadAndDraw(Renderer& renderer, const AffineTransform& worldTransform, float scale);
+    void drawLaidOutQuad(Renderer& renderer, const AffineTransform& worldTransform);
 
     Rect m_rect;
     Rect m_vertexRect;
