@@ -59,7 +59,9 @@ inline QuadEdges quadEdges(const Rect& quad, bool rotated, bool flipX, bool flip
     const float stepRight = flipX ? -w : w;
     const float stepDown = flipY ? h : -h;
     // Region rows run along the picture's rows, or up its columns when the packer turned it.
-    const Vec2 origin = rotated ? Vec2{topLeft.x, topLeft.y + stepDown} : topLeft;
+    // (Chosen coordinate by coordinate: a choice of whole points goes through integer
+    // registers.)
+    const Vec2 origin{topLeft.x, rotated ? topLeft.y + stepDown : topLeft.y};
     placed.origin = toTarget.apply(origin);
     if (rotated) {
         placed.across = {toTarget.c * -stepDown, toTarget.d * -stepDown};
