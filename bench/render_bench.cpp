@@ -58,7 +58,7 @@ constexpr float kStep = 1.0f / 60;
 constexpr int kRepetitions = 5;
 constexpr int kInstructionFrames = 20;
 // Goals, engine over raw: the whole frame on any renderer; the CPU side on opengles2 by the
-// clock, and on software by callgrind's count (the clock's figure there is held to it too).
+// clock, and on software by callgrind's count (its clock figure is printed for information).
 constexpr double kWholeFrameGoal = 1.05;
 constexpr double kGlesCpuSideGoal = 1.30;
 constexpr double kSoftwareCpuSideGoal = 1.25;
@@ -308,6 +308,8 @@ struct Result {
     std::string rawWay;
     bool cpuSide = false;
     double goal = kWholeFrameGoal;
+    // The goal is held by callgrind's count (--instructions); the clock's ratio is shown.
+    bool goalByCount = false;
 };
 
 double median(std::vector<double> values) {
@@ -359,7 +361,7 @@ Result measure(const std::vector<Totals>& reps, double FrameTimes::*field, const
 // Runs the sides in turn, frame by frame (which goes first turns every round), and gives one
 // result per measure.
 std::vector<Result> compare(SdlRenderer& renderer, int n, Texture2D& texture, const Timing& timing,
-                            const std::string& label, double cpuSideGoal) {
+                            const std::string& label, double cpuSideGoal, bool goalByCount) {
     Comparison comparison(renderer, n, texture);
     auto round = [&](int first, Totals& totals) {
         for (int k = 0; k < Comparison::kSides; ++k) {
@@ -391,6 +393,7 @@ std::vector<Result> compare(SdlRenderer& renderer, int n, Texture2D& texture, co
         results.push_back(measure(reps, &FrameTimes::cpu, label + size + " CPU side", way));
         results.back().cpuSide = true;
         results.back().goal = cpuSideGoal;
+        results.back().goalByCount = goalByCount;
     }
     for (const Result& result : results)
         std::printf("%-44s engine %8.3f ms  raw %8.3f ms (%s)  ratio %.3f\n", result.label.c_str(),
@@ -400,16 +403,16 @@ std::vector<Result> compare(SdlRenderer& renderer, int n, Texture2D& texture, co
 }
 
 // One renderer, both sizes. A CPU-side goal (0 for none) on renderers that queue draws until the
-// flush, where the CPU side can be told apart from the rasteriser.
+// flush, where the CPU side can be told apart from the rasteriser; by the clock, or by callgrind.
 void runOn(std::unique_ptr<SdlRenderer> renderer, const std::string& label, double cpuSideGoal,
-           const Timing& timing, std::vector<Result>& all) {
+           bool goalByCount, const Timing& timing, std::vector<Result>& all) {
     if (!renderer) {
         std::printf("%-44s not available here\n", label.c_str());
         return;
     }
     RefPtr<Texture2D> texture = makeSpriteTexture();
     for (int n : {1000, 10000}) {
-        auto results = compare(*renderer, n, *texture, timing, label, cpuSideGoal);
+        auto results = compare(*renderer, n, *texture, timing, label, cpuSideGoal, goalByCount);
         all.insert(all.end(), results.begin(), results.end());
     }
 }
@@ -462,18 +465,29 @@ int main(int argc, char** argv) {
         kWidth, kHeight, kRepetitions);
 
     std::vector<Result> all;
-    runOn(SdlRenderer::createHeadless(kWidth, kHeight), "software, memory surface", 0, timing, all);
-    runOn(headlessOn("dummy", "software"), "software, hidden window (batched)",
-          kSoftwareCpuSideGoal, timing, all);
-    runOn(headlessOn("offscreen", "opengles2"), "opengles2, offscreen video", kGlesCpuSideGoal,
+    runOn(SdlRenderer::createHeadless(kWidth, kHeight), "software, memory surface", 0, false,
           timing, all);
+    runOn(headlessOn("dummy", "software"), "software, hidden window (batched)",
+          kSoftwareCpuSideGoal, true, timing, all);
+    // SDL_VIDEODRIVER, when set, wins over the hint (x11 under Xvfb, say): the label says which.
+    std::unique_ptr<SdlRenderer> gles = headlessOn("offscreen", "opengles2");
+    const char* video = SDL_GetCurrentVideoDriver();
+    runOn(std::move(gles), std::string("opengles2, ") + (video ? video : "no") + " video",
+          kGlesCpuSideGoal, false, timing, all);
 
     std::printf("\nratios engine/raw (median of the repetitions' ratios):\n");
-    for (const Result& result : all)
-        bench::printRatio(
-            result.label, result.ratio,
+    for (const Result& result : all) {
+        std::string against =
             "raw " + result.rawWay +
-                (result.cpuSide ? ", the way the engine submits" : ", the faster way"),
-            result.goal);
+            (result.cpuSide ? ", the way the engine submits" : ", the faster way");
+        if (result.goalByCount) {
+            char note[80];
+            std::snprintf(note, sizeof note, "; its goal, %.2f, is by callgrind: --instructions",
+                          result.goal);
+            against += note;
+        }
+        bench::printRatio(result.label, result.ratio, against,
+                          result.goalByCount ? 0 : result.goal);
+    }
     return 0;
 }
