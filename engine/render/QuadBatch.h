@@ -30,6 +30,15 @@ public:
         if (texture != m_texture.get() || blendMode != m_blendMode) return nullptr;
         return takeQuad();
     }
+    // extend for a quad that fits the storage as it is: null also when it would have to grow.
+    // Inline with no call, for a caller that keeps nothing across one.
+    SDL_Vertex* extendInRoom(const Texture2D* texture, int blendMode) {
+        if (texture != m_texture.get() || blendMode != m_blendMode || m_end - m_next < 4)
+            return nullptr;
+        SDL_Vertex* corners = m_next;
+        m_next += 4;
+        return corners;
+    }
     // Starts the emptied batch with one quad of `texture`, for `device` (the texture's device
     // texture, already set to the blend mode): its corners, as extend gives them. Out of line:
     // it runs once a batch, and its check, inline, would put a stack guard on every quad.
@@ -37,6 +46,8 @@ public:
     // Hands the queued quads to SDL on `renderer` and empties the batch.
     void submit(SDL_Renderer* renderer);
     bool empty() const { return m_next == m_vertices.data(); }
+    // Whether the queued quads are of `texture` (never, for an empty batch and a texture).
+    bool holds(const Texture2D* texture) const { return texture == m_texture.get(); }
 
 private:
     // The next quad's four corners, at the end of the queued ones.

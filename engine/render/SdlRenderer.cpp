@@ -388,7 +388,7 @@ void SdlRenderer::setBlendMode(Texture2D& texture, SDL_Texture* device, int mode
 namespace {
 // The copy that draws a quad (of edges that cover pixels) exactly and for less than triangles
 // would on a driver that draws copies itself, or Geometry when it goes to SDL as triangles.
-QuadPlacement::Path cheaperCopyFor(const TexturedQuad& quad, Vec2 across, Vec2 down) {
+inline QuadPlacement::Path cheaperCopyFor(const TexturedQuad& quad, Vec2 across, Vec2 down) {
     // The software renderer turns a copy by rotating the picture into a scratch surface first.
     // Smoothing it there costs more than the triangle filler does (10-35% more on 8 to 256
     // pixel quads), while a blocky turn is 2-3 times cheaper than triangles and a quarter turn
@@ -414,7 +414,44 @@ BlendFunc effectiveBlend(const TexturedQuad& quad) {
 }
 }  // namespace
 
+// The texture needs no asking for its device texture here: the batch it joins had it when it
+// started, and looks it up again when it is submitted.
+inline bool SdlRenderer::queueInBatch(const TexturedQuad& quad, const AffineTransform& world) {
+    if (m_compositor || !quad.texture || !m_batch.holds(quad.texture) || quad.color.a == 0)
+        return false;
+    const QuadEdges edges =
+        quadEdges(quad.quad, quad.rotated, quad.flipX, quad.flipY, toTarget(world));
+    if (!coversPixels(edges.across, edges.down)) return false;
+    if (!m_everyQuadAsTriangles &&
+        (quad.approximateTurn ||
+         cheaperCopyFor(quad, edges.across, edges.down) != QuadPlacement::Path::Geometry))
+        return false;
+    if (!(effectiveBlend(quad) == m_lastBlend) || !isLastSpan(*quad.texture, quad.region))
+        return false;
+    SDL_Vertex* corners = m_batch.extendInRoom(quad.texture, m_lastBlendMode);
+    if (!corners) return false;
+    fillBatchCorners(corners, edges, quad.color, m_lastSpan);
+    return true;
+}
+
 void SdlRenderer::drawQuad(const TexturedQuad& quad, const AffineTransform& world) {
+    if (!queueInBatch(quad, world)) drawQuadAnyWay(quad, world);
+}
+
+inline void SdlRenderer::fillBatchCorners(SDL_Vertex* corners, const QuadEdges& edges,
+                                          Color4B color, const TextureSpan& span) {
+    // The colour rides on the vertices: triangles are not modulated by the texture's.
+    const SDL_Color c = sdlColor(color);
+    const Vec2 origin = edges.origin, across = edges.across, down = edges.down;
+    const Vec2 farCorner = origin + across + down;
+    corners[0] = {sdlPoint(origin), c, span.corners[0]};
+    corners[1] = {sdlPoint(origin + across), c, span.corners[1]};
+    corners[2] = {sdlPoint(farCorner), c, span.corners[2]};
+    corners[3] = {sdlPoint(origin + down), c, span.corners[3]};
+    ++m_counts.geometry;
+}
+
+void SdlRenderer::drawQuadAnyWay(const TexturedQuad& quad, const AffineTransform& world) {
     if (!quad.texture || quad.color.a == 0) return;
     // The edges are read by name rather than bound to names: a structured binding keeps the
     // placement in memory, and that alone puts a stack guard on every quad.
@@ -453,15 +490,7 @@ void SdlRenderer::drawQuad(const TexturedQuad& quad, const AffineTransform& worl
         setBlendMode(*quad.texture, texture, mode);
         corners = m_batch.start(*quad.texture, texture, mode);
     }
-    const TextureSpan& span = textureSpanOf(*quad.texture, quad.region);
-    // The colour rides on the vertices: triangles are not modulated by the texture's.
-    const SDL_Color color = sdlColor(quad.color);
-    const Vec2 farCorner = origin + across + down;
-    corners[0] = {sdlPoint(origin), color, span.corners[0]};
-    corners[1] = {sdlPoint(origin + across), color, span.corners[1]};
-    corners[2] = {sdlPoint(farCorner), color, span.corners[2]};
-    corners[3] = {sdlPoint(origin + down), color, span.corners[3]};
-    ++m_counts.geometry;
+    fillBatchCorners(corners, edges, quad.color, textureSpanOf(*quad.texture, quad.region));
 }
 
 void SdlRenderer::drawCopy(SDL_Texture* texture, const TexturedQuad& quad, QuadPlacement::Path path,

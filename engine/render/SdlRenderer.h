@@ -178,16 +178,26 @@ private:
     // Inline for the hit: runs of quads show the same picture.
     // Compared where the values lie, word by word: a key made here and compared as bytes
     // would put a stack guard on every quad.
-    const TextureSpan& textureSpanOf(const Texture2D& texture, const Rect& region) {
+    bool isLastSpan(const Texture2D& texture, const Rect& region) const {
         const SpanKey& last = m_lastSpan.key;
-        if (bitCast<uint64_t>(region.origin) == bitCast<uint64_t>(last.region.origin) &&
-            bitCast<uint64_t>(region.size) == bitCast<uint64_t>(last.region.size) &&
-            texture.getPixelsWide() == last.textureW && texture.getPixelsHigh() == last.textureH)
-            return m_lastSpan;
-        return newTextureSpan(texture, region);
+        return bitCast<uint64_t>(region.origin) == bitCast<uint64_t>(last.region.origin) &&
+               bitCast<uint64_t>(region.size) == bitCast<uint64_t>(last.region.size) &&
+               texture.getPixelsWide() == last.textureW && texture.getPixelsHigh() == last.textureH;
+    }
+    const TextureSpan& textureSpanOf(const Texture2D& texture, const Rect& region) {
+        return isLastSpan(texture, region) ? m_lastSpan : newTextureSpan(texture, region);
     }
     const TextureSpan& newTextureSpan(const Texture2D& texture, const Rect& region);
     void setBlendMode(Texture2D& texture, SDL_Texture* device, int mode);
+    // The way nearly every quad of a busy frame goes, queued with no call at all (so that
+    // nothing is kept across one): as triangles joining the batch of the quad before, in its
+    // texture and blend, with the same region and room left. False, having queued nothing,
+    // for any other quad, which then takes drawQuadAnyWay.
+    bool queueInBatch(const TexturedQuad& quad, const AffineTransform& world);
+    void drawQuadAnyWay(const TexturedQuad& quad, const AffineTransform& world);
+    // A quad's four corners into the batch, with the colour and the span's texture points.
+    void fillBatchCorners(SDL_Vertex* corners, const QuadEdges& edges, Color4B color,
+                          const TextureSpan& span);
     void fillCorners(const Vec2 corners[4], Color4B color);
     void composeQuad(const TexturedQuad& quad, Vec2 origin, Vec2 across, Vec2 down);
     void composeSolidRect(const Vec2 corners[4], bool upright, Color4B color, BlendFunc blend);

@@ -15,8 +15,8 @@
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
-#include "support/LogCapture.h"
 #include "helpers/PictureFiles.h"
+#include "support/LogCapture.h"
 #include "support/TempDir.h"
 
 using namespace engine;
@@ -735,5 +735,68 @@ TEST_F(RenderSceneTest, SpritesChangedAfterDrawingDrawLikeTheirQuadBuiltAfresh) 
         }
         EXPECT_EQ(differing, 0);
         EXPECT_GT(shown, 0);
+    }
+}
+
+// A quad that joins the batch of the quad before it draws what it would draw starting a batch
+// of its own, whatever it shares with that quad and whatever it changes.
+TEST_F(RenderSceneTest, QuadsJoiningABatchDrawAsTheyWouldAlone) {
+    struct Case {
+        const char* name;
+        std::function<void(Sprite&)> change;
+        int triangleQuads;  // in the frame with the quad before
+    };
+    const std::vector<Case> cases = {
+        {"the same picture", [](Sprite&) {}, 2},
+        {"tinted",
+         [](Sprite& s) {
+             s.setColor({200, 100, 50});
+         },
+         2},
+        {"faded", [](Sprite& s) { s.setOpacity(120); }, 2},
+        {"faded away", [](Sprite& s) { s.setOpacity(0); }, 1},
+        {"mirrored and scaled",
+         [](Sprite& s) {
+             s.setFlipX(true);
+             s.setScale(1.25f);
+         },
+         2},
+        {"another region",
+         [](Sprite& s) {
+             s.setTextureRect(Rect{4, 0, 8, 12});
+         },
+         2},
+        {"added light", [](Sprite& s) { s.setBlendFunc(BlendFunc::additive()); }, 2},
+    };
+    // The right half of the frame, where the quad under test lies.
+    auto rightHalf = [&] {
+        std::vector<Color4B> pixels;
+        for (int y = 0; y < kFrame; ++y)
+            for (int x = kFrame / 2; x < kFrame; ++x) pixels.push_back(m_renderer->readPixel(x, y));
+        return pixels;
+    };
+    auto spriteUnderTest = [](const Case& c) {
+        RefPtr<Sprite> sprite = Sprite::create("quad.png");
+        sprite->setPosition(72, 48);
+        sprite->setRotation(40);
+        c.change(*sprite);
+        return sprite;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_scene->removeAllChildren();
+        RefPtr<Sprite> before = Sprite::create("quad.png");
+        before->setPosition(24, 48);
+        before->setRotation(30);
+        m_scene->addChild(before);
+        m_scene->addChild(spriteUnderTest(c));
+        drawFrame();
+        EXPECT_EQ(m_renderer->frameCounts().geometry, c.triangleQuads);
+        const std::vector<Color4B> joined = rightHalf();
+
+        m_scene->removeAllChildren();
+        m_scene->addChild(spriteUnderTest(c));
+        drawFrame();
+        EXPECT_EQ(rightHalf(), joined);
     }
 }
