@@ -2,10 +2,16 @@
 // RepeatForever(Sequence(MoveBy, MoveBy)) stepped by the action manager, against a flat loop
 // doing the same arithmetic on plain arrays. The two run interleaved frame by frame, so both
 // see the same machine. Goal: engine / flat <= 5.
+//
+// Usage: actions_bench [benchmark flags]
+//        actions_bench --instructions   (kInstructionFrames frames of each side and nothing else,
+//        for valgrind --tool=callgrind --toggle-collect='*Ticks*': the inclusive counts of
+//        engineTicks and flatTicks over those frames are the two sides)
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -25,6 +31,7 @@ constexpr int kNodes = 10000;
 constexpr float kFrame = 1.0f / 60;
 constexpr float kLeg = 0.5f;  // each move of the back-and-forth
 const Vec2 kDelta{10, 4};
+constexpr int kInstructionFrames = 100;
 
 // The same back-and-forth written out by hand: a sequence of two stacking moves that starts
 // again when it ends, carrying the time left over.
@@ -121,9 +128,36 @@ BENCHMARK(BM_ActionsAgainstFlatLoop)
     ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMicrosecond);
 
+// Out of line, so that callgrind can count each side on its own.
+[[gnu::noinline]] void engineTicks(EngineMovers& movers, int frames) {
+    for (int i = 0; i < frames; ++i) movers.step(kFrame);
+}
+[[gnu::noinline]] void flatTicks(FlatMovers& movers, int frames) {
+    for (int i = 0; i < frames; ++i) {
+        movers.step(kFrame);
+        benchmark::ClobberMemory();
+    }
+}
+
+// Frames for callgrind to count, after one of each side that touches everything once.
+void countInstructions() {
+    EngineMovers engineMovers(kNodes);
+    FlatMovers flat(kNodes);
+    engineMovers.step(kFrame);
+    flat.step(kFrame);
+    engineTicks(engineMovers, kInstructionFrames);
+    flatTicks(flat, kInstructionFrames);
+    benchmark::DoNotOptimize(engineMovers.checksum() + flat.checksum());
+    std::printf("%d frames of each side (and one before), %d nodes\n", kInstructionFrames, kNodes);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc > 1 && std::strcmp(argv[1], "--instructions") == 0) {
+        countInstructions();
+        return 0;
+    }
     // Both sides are timed in the same loop, so the ratio is the benchmark's own counter.
     return RatioReport().run(argc, argv,
                              {{"actions engine/flat, " + std::to_string(kNodes) +

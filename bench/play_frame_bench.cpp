@@ -320,6 +320,9 @@ void BM_StorePanelFrames(benchmark::State& state) {
                       slide});
 }
 
+// A player waits at most this long from launch to the first picture.
+constexpr double kStartGoalMs = 30;
+
 // The program itself, from launch to the end of a one-frame headless run.
 void runProgram(benchmark::State& state, std::vector<std::string> extra) {
     const TempDir data("pelorin-start-bench");
@@ -335,6 +338,7 @@ void runProgram(benchmark::State& state, std::vector<std::string> extra) {
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
+    const auto started = std::chrono::steady_clock::now();
     for (auto _ : state) {
         pid_t pid = 0;
         if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) {
@@ -348,6 +352,9 @@ void runProgram(benchmark::State& state, std::vector<std::string> extra) {
             return;
         }
     }
+    const std::chrono::duration<double, std::milli> each =
+        (std::chrono::steady_clock::now() - started) / state.iterations();
+    state.counters["per_start_goal"] = each.count() / kStartGoalMs;
 }
 // The first screen a player sees (the splash until the title is there).
 void BM_StartToFirstFrame(benchmark::State& state) {
@@ -392,6 +399,11 @@ int main(int argc, char** argv) {
                                            {"raw SDL drawing the same pictures"},
                                            0.5,
                                            "per_raw_sdl"},
+                                          {"launch to first frame / 30 ms",
+                                           "BM_StartToFirstFrame",
+                                           {"the start-up goal"},
+                                           1.0,
+                                           "per_start_goal"},
                                           {"heaviest play frames, update / draw (medians)",
                                            "BM_HeaviestPlayFrames",
                                            {"the same frames' drawing"},

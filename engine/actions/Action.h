@@ -63,10 +63,19 @@ public:
     // caller) steps it without a call through the table every frame.
     bool isDone() const final { return m_stepped && m_elapsed >= m_duration; }
     void step(float dt) final {
+        addTime(dt);
+        update(progress());
+    }
+    // step() in its two halves, for a holder that wants to know before the update whether this
+    // step ends the run: addTime() moves the clock on and says whether the run is then done.
+    bool addTime(float dt) {
         // Time never runs backwards here; a bad frame time counts as no time.
         m_elapsed += dt > 0 ? dt : 0;
         m_stepped = true;
-        update(m_duration > 0 ? std::min(1.0f, m_elapsed / m_duration) : 1.0f);
+        return m_elapsed >= m_duration;
+    }
+    float progress() const {
+        return m_duration > 0 ? std::min(1.0f, m_elapsed / m_duration) : 1.0f;
     }
     float getElapsed() const { return m_elapsed; }
 

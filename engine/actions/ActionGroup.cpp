@@ -63,8 +63,30 @@ void ActionGroup::stop() {
     ActionInterval::stop();
 }
 
+// Inline in update(): as a call it kept update() from being a bare jump.
+[[gnu::always_inline]] inline ActionGroup::Member* ActionGroup::runningAlone(float time) {
+    const size_t count = m_members.size();
+    if (m_firstLive >= count) return nullptr;
+    Member* const m = &m_members[m_firstLive];
+    if (m->state != State::Running || time < m->start || !insideSpan(*m, time)) return nullptr;
+    if (m_firstLive + 1 == count) return m;
+    const Member& next = m[1];
+    return next.state == State::Waiting && time < next.start ? m : nullptr;
+}
+
 void ActionGroup::update(float progress) {
     const float time = progress >= 1 ? m_duration : std::max(0.0f, progress) * m_duration;
+    // The common frame: the first live member runs inside its span and the next one is not yet
+    // reached. Its step is then the last thing done here, a jump rather than a call, so this
+    // frame saves no registers and checks nothing afterwards.
+    if (Member* m = runningAlone(time)) {
+        m->action->update(std::min(1.0f, (time - m->start) * m->perSecond));
+        return;
+    }
+    walkMembers(time);
+}
+
+void ActionGroup::walkMembers(float time) {
     const uint32_t run = m_run;
     // Members never change once the group is built, so where they lie is read once.
     Member* const members = m_members.begin();
@@ -74,8 +96,6 @@ void ActionGroup::update(float progress) {
     for (size_t i = m_firstLive; i < count; ++i) {
         Member& m = members[i];
         if (m.state == State::Waiting && time < m.start) return;
-        // Most frames find the member inside its span: that step is taken here, the starts,
-        // ends and swings back in advance().
         if (m.state == State::Running && time >= m.start && insideSpan(m, time))
             m.action->update(std::min(1.0f, (time - m.start) * m.perSecond));
         else if (m.state != State::Done)

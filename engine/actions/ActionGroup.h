@@ -74,6 +74,11 @@ private:
     bool insideSpan(const Member& m, float time) const {
         return m.perSecond != 0 && (time < m.end || m.end >= m_duration);
     }
+    // The member to step alone this frame, or null when the frame needs the whole walk.
+    Member* runningAlone(float time);
+    // Out of line: inside update() its saved registers would cost the common frame too.
+    [[gnu::noinline]] void walkMembers(float time);
+    // Starts, ends or holds a member that is not simply inside its span.
     void advance(Member& member, float time);
 };
 

@@ -7,9 +7,13 @@
 
 namespace engine {
 
-ActionManager::Entry* ActionManager::find(const Node* target) const {
+ActionManager::Entry* ActionManager::find(const Node* target) {
     auto it = m_byTarget.find(target);
-    return it == m_byTarget.end() ? nullptr : it->second;
+    return it == m_byTarget.end() ? nullptr : &m_entries[it->second];
+}
+const ActionManager::Entry* ActionManager::find(const Node* target) const {
+    auto it = m_byTarget.find(target);
+    return it == m_byTarget.end() ? nullptr : &m_entries[it->second];
 }
 
 void ActionManager::addAction(Action* action, Node* target, bool paused) {
@@ -25,21 +29,19 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
     }
     Entry* entry = find(target);
     if (!entry) {
-        auto owned = std::make_unique<Entry>();
-        owned->target = target;
-        owned->paused = paused || m_pausedTargets.count(target) > 0;
-        entry = owned.get();
-        m_byTarget.emplace(target, entry);
-        m_entries.push_back(std::move(owned));
+        m_byTarget.emplace(target, m_entries.size());
+        entry = &m_entries.emplace_back();
+        entry->target = target;
+        entry->paused = paused || m_pausedTargets.count(target) > 0;
     }
-    entry->actions.emplace_back(action);
+    entry->actions.push_back(RefPtr<Action>(action));
     action->startWithTarget(target);
 }
 
 void ActionManager::stopSlot(Entry& entry, size_t index) {
     RefPtr<Action> action = std::move(entry.actions[index]);
     m_needsSweep = true;
-    if (!m_updating) entry.actions.erase(entry.actions.begin() + static_cast<long>(index));
+    if (!m_updating) entry.actions.erase(index);
     if (!action) return;
     action->stop();
     if (m_updating) m_retired.push_back(std::move(action));
@@ -78,8 +80,7 @@ void ActionManager::removeAllActionsFromTarget(const Node* target) {
     Entry* entry = find(target);
     if (!entry) return;
     // Stopping may run user code that touches this entry; take the actions out first.
-    std::vector<RefPtr<Action>> actions = std::move(entry->actions);
-    entry->actions.clear();
+    std::vector<RefPtr<Action>> actions = entry->actions.takeAll();
     removeEntry(*entry);
     for (auto& a : actions)
         if (a) a->stop();
@@ -90,23 +91,24 @@ void ActionManager::removeAllActionsFromTarget(const Node* target) {
 
 void ActionManager::removeAllActions() {
     std::vector<const Node*> targets;
-    for (const auto& e : m_entries)
-        if (!e->dead) targets.push_back(e->target);
+    for (const Entry& e : m_entries)
+        if (!e.dead) targets.push_back(e.target);
     for (const Node* t : targets) removeAllActionsFromTarget(t);
 }
 
 Action* ActionManager::getActionByTag(int tag, const Node* target) const {
-    if (Entry* entry = find(target))
-        for (const auto& a : entry->actions)
-            if (a && a->getTag() == tag) return a.get();
+    if (const Entry* entry = find(target))
+        for (size_t i = 0; i < entry->actions.size(); ++i)
+            if (const auto& a = entry->actions[i]; a && a->getTag() == tag) return a.get();
     return nullptr;
 }
 
 size_t ActionManager::numberOfRunningActionsInTarget(const Node* target) const {
-    Entry* entry = find(target);
+    const Entry* entry = find(target);
     if (!entry) return 0;
-    return static_cast<size_t>(std::count_if(entry->actions.begin(), entry->actions.end(),
-                                             [](const RefPtr<Action>& a) { return bool(a); }));
+    size_t running = 0;
+    for (size_t i = 0; i < entry->actions.size(); ++i) running += entry->actions[i] ? 1 : 0;
+    return running;
 }
 
 void ActionManager::pauseTarget(const Node* target) {
@@ -128,21 +130,23 @@ void ActionManager::forgetTarget(const Node* target) {
 
 // Inlined into update(): as a call of its own per node it cost a tenth of the whole tick, and
 // the compiler does not inline it unasked.
-[[gnu::always_inline]] inline void ActionManager::stepEntry(Entry& entry, float dt) {
+[[gnu::always_inline]] inline void ActionManager::stepEntry(size_t index, float dt) {
+    Entry* entry = &m_entries[index];
     // A finishing call-back may drop the last reference to its own node.
-    RefPtr<Node> guard(entry.target->referenceCount() > 0 ? entry.target : nullptr);
+    RefPtr<Node> guard(entry->target->referenceCount() > 0 ? entry->target : nullptr);
     // Actions added to this node during its pass start next frame, like those of new nodes.
-    const size_t count = entry.actions.size();
-    for (size_t j = 0; j < count && !entry.dead; ++j) {
+    const size_t count = entry->actions.size();
+    for (size_t j = 0; j < count && !entry->dead; ++j) {
         // No reference is taken for the step: an action stopped meanwhile, even by itself,
         // is kept in m_retired until the pass is over.
-        Action* action = entry.actions[j].get();
+        Action* action = entry->actions[j].get();
         if (!action) continue;
         action->step(dt);
-        // The slot still holds the action unless something stopped it during the step; the
-        // vector may have grown meanwhile, so index again.
-        if (entry.dead || entry.actions[j].get() != action || !action->isDone()) continue;
-        RefPtr<Action> finished = std::move(entry.actions[j]);
+        // A node's first action run meanwhile may have moved the entries, and the slot still
+        // holds the action unless something stopped it during the step.
+        entry = &m_entries[index];
+        if (entry->dead || entry->actions[j].get() != action || !action->isDone()) continue;
+        RefPtr<Action> finished = std::move(entry->actions[j]);
         m_needsSweep = true;
         finished->stop();
     }
@@ -154,22 +158,17 @@ void ActionManager::update(float dt) {
     // Entries added during the pass are appended and get their first step next frame.
     const size_t count = m_entries.size();
     for (size_t i = 0; i < count; ++i) {
-        // Every node's entry, actions and node lie in different places on the heap; walking
-        // thousands of them one after another waits on memory more than it computes. Fetching
-        // a few entries ahead, one link deeper the nearer they get, overlaps those waits. (In
-        // a helper function the compiler would drop these as having no effect.)
-        if (i + 8 < count) __builtin_prefetch(m_entries[i + 8].get());
+        // The entries lie in order, but each node and its actions lie elsewhere on the heap;
+        // walking thousands of them one after another waits on memory more than it computes.
+        // Fetching them a few entries ahead overlaps those waits. (In a helper function the
+        // compiler would drop these as having no effect.)
         if (i + 4 < count) {
-            const Entry& ahead = *m_entries[i + 4];
-            __builtin_prefetch(ahead.actions.data());
+            const Entry& ahead = m_entries[i + 4];
+            __builtin_prefetch(ahead.actions.first());
             __builtin_prefetch(ahead.target);
         }
-        if (i + 2 < count) {
-            const Entry& near = *m_entries[i + 2];
-            if (!near.actions.empty()) __builtin_prefetch(near.actions.front().get());
-        }
-        Entry& entry = *m_entries[i];
-        if (!entry.dead && !entry.paused) stepEntry(entry, dt);
+        const Entry& entry = m_entries[i];
+        if (!entry.dead && !entry.paused) stepEntry(i, dt);
     }
     m_updating = false;
     m_retired.clear();
@@ -178,17 +177,24 @@ void ActionManager::update(float dt) {
 
 void ActionManager::sweep() {
     m_needsSweep = false;
-    for (auto& e : m_entries) {
-        if (e->dead) continue;
-        std::erase_if(e->actions, [](const RefPtr<Action>& a) { return !a; });
+    size_t kept = 0;
+    for (size_t i = 0; i < m_entries.size(); ++i) {
+        Entry& e = m_entries[i];
+        if (e.dead) continue;
+        e.actions.eraseNulls();
         // A node with nothing left to run costs nothing per frame; its pause state lives on
         // in m_pausedTargets.
-        if (e->actions.empty()) {
-            e->dead = true;
-            m_byTarget.erase(e->target);
+        if (e.actions.empty()) {
+            m_byTarget.erase(e.target);
+            continue;
         }
+        if (kept != i) {
+            m_entries[kept] = std::move(e);
+            m_byTarget[m_entries[kept].target] = kept;
+        }
+        ++kept;
     }
-    std::erase_if(m_entries, [](const std::unique_ptr<Entry>& e) { return e->dead; });
+    m_entries.resize(kept);
 }
 
 }  // namespace engine

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <memory>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
 #include "engine/actions/Action.h"
+#include "engine/actions/ActionList.h"
 
 namespace engine {
 
@@ -39,19 +39,25 @@ public:
 private:
     struct Entry {
         Node* target = nullptr;
-        std::vector<RefPtr<Action>> actions;  // null slots are stopped actions awaiting sweep
+        ActionList actions;
         bool paused = false;
         bool dead = false;
     };
-    Entry* find(const Node* target) const;
+    // Valid until the next entry is added or the next sweep: do not hold it across user code.
+    Entry* find(const Node* target);
+    const Entry* find(const Node* target) const;
     void stopSlot(Entry& entry, size_t index);
     void removeEntry(Entry& entry);
-    void stepEntry(Entry& entry, float dt);
+    void stepEntry(size_t index, float dt);
     void sweep();
 
-    std::unordered_map<const Node*, Entry*> m_byTarget;
-    // Owns the entries in the order their targets first got an action; dead ones are swept.
-    std::vector<std::unique_ptr<Entry>> m_entries;
+    // Index into m_entries.
+    std::unordered_map<const Node*, size_t> m_byTarget;
+    // The entries in the order their targets first got an action, side by side so that a
+    // frame walks them in order; dead ones are swept. An action may add a node's first action
+    // while the frame walks them, which can move them all: the walk holds indices, not
+    // references.
+    std::vector<Entry> m_entries;
     // Pause outlives a target's entry: a paused node that gets a new action keeps it paused.
     std::unordered_set<const Node*> m_pausedTargets;
     // Actions stopped during an update, kept alive until it ends: one may be stopped from

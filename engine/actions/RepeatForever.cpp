@@ -25,8 +25,14 @@ void RepeatForever::stop() {
 }
 
 void RepeatForever::step(float dt) {
+    // Most frames do not end the run, and only a step moves the clock to its end, so the inner
+    // update cannot end it either: it is then the last thing done here, a jump, not a call.
+    if (!m_inner->addTime(dt)) {
+        m_inner->update(m_inner->progress());
+        return;
+    }
     Node* target = m_target;
-    m_inner->step(dt);
+    m_inner->update(m_inner->progress());
     while (m_target == target && m_inner->isDone()) {
         const float leftOver = m_inner->getElapsed() - m_inner->getDuration();
         m_inner->stop();

@@ -171,7 +171,10 @@ const SDL_Surface* Texture2D::premultipliedPixels() {
     const SDL_Surface* from = m_renderTarget ? m_drawn : m_pixels;
     if (!from) return nullptr;
     // A render target's pixels are read as straight alpha, as SDL reads a device target's.
-    SDL_Surface* made = premultipliedArgb(*from, m_premultipliedAlpha && !m_renderTarget);
+    // Opaque pixels are their own premultiplied form: only converted, which halves the cost of
+    // the full-screen backgrounds the first screens show.
+    const bool asTheyAre = !m_renderTarget && (m_premultipliedAlpha || m_opaque);
+    SDL_Surface* made = premultipliedArgb(*from, asTheyAre);
     if (!made) {
         if (!m_failureLogged)
             ENGINE_LOG_ERROR("texture of %dx%d pixels cannot be drawn on the CPU: %s", from->w,

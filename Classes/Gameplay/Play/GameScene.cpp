@@ -391,6 +391,9 @@ void GameScene::onPauseGame(EventArgument*) {
         pauseActors(false);
         return;
     }
+    // The finger that was pulling may lift behind the pause panel; a throw from there would
+    // leave the pause for the attack under the panel, so the pull ends here.
+    if (aiming) cancelAim();
     if (PlayOverlay* overlay = getOverlay()) overlay->enablePauseMenu(true);
     stateMachine->changeState(GamePause::instance());
     pauseActors(true);

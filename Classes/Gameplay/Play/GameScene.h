@@ -171,6 +171,8 @@ private:
     void openPoster(int link);
     void startAiming(const engine::Vec2& location);
     void releaseThrow();
+    // A pull still held when the game pauses is let go without a throw (see onPauseGame).
+    void cancelAim();
     void flingView(const engine::Touch& touch);
     bool canStartAiming(const engine::Vec2& nodePoint) const;
     void pauseActors(bool pause);

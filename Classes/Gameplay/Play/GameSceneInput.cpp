@@ -129,6 +129,12 @@ void GameScene::releaseThrow() {
     aiming = false;
 }
 
+void GameScene::cancelAim() {
+    aiming = false;
+    player->idle();
+    if (PlayOverlay* overlay = getOverlay()) overlay->resetMeter();
+}
+
 void GameScene::flingView(const engine::Touch& touch) {
     const float exEnd = winSize().width - getScreenLimit().x;
     const double seconds = engine::Clock::current().seconds() - clockAtTouchStart;

@@ -1,8 +1,8 @@
 // The action manager: pausing, tags, clones on many nodes, and actions that change the
 // manager while it steps them.
 #include "engine/actions/Actions.h"
-#include "tests/engine/actions/ActionFixture.h"
 #include "support/LogCapture.h"
+#include "tests/engine/actions/ActionFixture.h"
 
 using namespace engine;
 
@@ -94,6 +94,42 @@ TEST_F(ActionManagerTest, ActionsAddedDuringAStepStartInTheNextOne) {
     EXPECT_EQ(node->getPositionX(), 0);
     step(0.5f);
     EXPECT_EQ(node->getPositionX(), 2);
+}
+
+TEST_F(ActionManagerTest, NodesGivenTheirFirstActionMidUpdateMakeRoomSafely) {
+    // Making room for many new nodes in the middle of a pass moves the manager's list of
+    // nodes; the node whose call-back did it goes on with its next action.
+    auto node = runningNode();
+    std::vector<RefPtr<Node>> others;
+    node->runAction(CallFunc::create([&] {
+        for (int i = 0; i < 100; ++i) {
+            others.push_back(runningNode());
+            others.back()->runAction(MoveBy::create(1, {2, 0}));
+        }
+    }));
+    node->runAction(MoveBy::create(1, {4, 0}));
+    step(0.5f);
+    EXPECT_EQ(node->getPositionX(), 2);
+    EXPECT_EQ(others.back()->getPositionX(), 0);
+    step(0.5f);
+    EXPECT_EQ(node->getPositionX(), 4);
+    EXPECT_EQ(others.front()->getPositionX(), 1);
+    EXPECT_EQ(others.back()->getPositionX(), 1);
+}
+
+TEST_F(ActionManagerTest, NodesAfterOneThatFinishedAreStillFoundByTheirActions) {
+    auto first = runningNode(), second = runningNode(), third = runningNode();
+    first->runAction(MoveBy::create(0.5f, {1, 0}));
+    auto tagged = MoveBy::create(1, {4, 0});
+    tagged->setTag(3);
+    second->runAction(tagged);
+    third->runAction(MoveBy::create(1, {4, 0}));
+    step(0.5f);  // the first node's move ends and it leaves the manager
+    EXPECT_EQ(second->getActionByTag(3), tagged.get());
+    third->stopAllActions();
+    step(0.5f);
+    EXPECT_EQ(second->getPositionX(), 4);
+    EXPECT_EQ(third->getPositionX(), 2);
 }
 
 TEST_F(ActionManagerTest, AnActionMayStopAnotherNodesActionsMidUpdate) {

@@ -278,6 +278,24 @@ TEST_F(GameSceneTest, PausingIsIgnoredAfterTheRunAndResumesTheStateItInterrupted
     }
 }
 
+TEST_F(GameSceneTest, APullHeldWhenTheGamePausesIsLetGoWithoutAThrow) {
+    down(onThrower());
+    move({130, 400});
+    ObserverManager::processEvent(kEventPauseGame, nullptr);
+    up({130, 400});  // behind the pause panel
+    EXPECT_TRUE(inState(GamePause::instance()));
+    EXPECT_FALSE(play->isAiming());
+    EXPECT_FALSE(play->getPlayer()->isAttacking());
+    EXPECT_TRUE(play->getPlayer()->isIdling());
+    ObserverManager::processEvent(kEventPauseGame, nullptr);
+    EXPECT_TRUE(inState(GameResume::instance()));
+    down(onThrower());  // and the next pull throws as ever
+    move({130, 400});
+    up({130, 400});
+    EXPECT_TRUE(inState(GameAttacking::instance()));
+    EXPECT_TRUE(play->getPlayer()->isAttacking());
+}
+
 TEST_F(GameSceneTest, ComingBackToTheForegroundPausesARunningRoundOnce) {
     struct Case {
         State<GameScene>* before;
