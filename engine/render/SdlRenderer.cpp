@@ -4,6 +4,8 @@
 #include <SDL_image.h>
 
 #include <cmath>
+#include <cstddef>
+#include <cstring>
 
 #include "engine/base/Log.h"
 #include "engine/render/SdlBlendMode.h"
@@ -440,14 +442,22 @@ void SdlRenderer::drawQuad(const TexturedQuad& quad, const AffineTransform& worl
 
 inline void SdlRenderer::fillBatchCorners(SDL_Vertex* corners, const QuadEdges& edges,
                                           Color4B color, const TextureSpan& span) {
-    // The colour rides on the vertices: triangles are not modulated by the texture's.
-    const SDL_Color c = sdlColor(color);
+    // The colour rides on the vertices: triangles are not modulated by the texture's. It is
+    // copied as the word it is (the two colours are the same four bytes in the same order):
+    // copied field by field, each corner would take four stores for it.
+    static_assert(sizeof(SDL_Color) == sizeof(Color4B) && offsetof(SDL_Color, a) == 3);
+    const uint32_t c = bitCast<uint32_t>(color);
+    const auto corner = [c](SDL_Vertex& v, Vec2 at, SDL_FPoint texturePoint) {
+        v.position = sdlPoint(at);
+        std::memcpy(&v.color, &c, sizeof c);
+        v.tex_coord = texturePoint;
+    };
     const Vec2 origin = edges.origin, across = edges.across, down = edges.down;
     const Vec2 farCorner = origin + across + down;
-    corners[0] = {sdlPoint(origin), c, span.corners[0]};
-    corners[1] = {sdlPoint(origin + across), c, span.corners[1]};
-    corners[2] = {sdlPoint(farCorner), c, span.corners[2]};
-    corners[3] = {sdlPoint(origin + down), c, span.corners[3]};
+    corner(corners[0], origin, span.corners[0]);
+    corner(corners[1], origin + across, span.corners[1]);
+    corner(corners[2], farCorner, span.corners[2]);
+    corner(corners[3], origin + down, span.corners[3]);
     ++m_counts.geometry;
 }
 
