@@ -30,11 +30,12 @@ public:
         if (texture != m_texture.get() || blendMode != m_blendMode) return nullptr;
         return takeQuad();
     }
-    // extend for a quad that fits the storage as it is: null also when it would have to grow.
-    // Inline with no call, for a caller that keeps nothing across one.
-    SDL_Vertex* extendInRoom(const Texture2D* texture, int blendMode) {
-        if (texture != m_texture.get() || blendMode != m_blendMode || m_end - m_next < 4)
-            return nullptr;
+    // extend in two steps, for a quad of the texture the batch holds that fits the storage as
+    // it is, inline with no call for a caller that keeps nothing across one: whether it joins
+    // (the blend mode is the batch's and there is room), then its corners. Apart, so that the
+    // corners need no test for null.
+    bool hasRoomFor(int blendMode) const { return blendMode == m_blendMode && m_end - m_next >= 4; }
+    SDL_Vertex* takeInRoom() {
         SDL_Vertex* corners = m_next;
         m_next += 4;
         return corners;

@@ -430,9 +430,8 @@ inline bool SdlRenderer::queueInBatch(const TexturedQuad& quad, const AffineTran
         return false;
     if (!(effectiveBlend(quad) == m_lastBlend) || !isLastSpan(*quad.texture, quad.region))
         return false;
-    SDL_Vertex* corners = m_batch.extendInRoom(quad.texture, m_lastBlendMode);
-    if (!corners) return false;
-    fillBatchCorners(corners, edges, quad.color, m_lastSpan);
+    if (!m_batch.hasRoomFor(m_lastBlendMode)) return false;
+    fillBatchCorners(m_batch.takeInRoom(), edges, quad.color, m_lastSpan);
     return true;
 }
 
