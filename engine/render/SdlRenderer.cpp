@@ -417,10 +417,11 @@ BlendFunc effectiveBlend(const TexturedQuad& quad) {
 }  // namespace
 
 // The texture needs no asking for its device texture here: the batch it joins had it when it
-// started, and looks it up again when it is submitted.
+// started, and looks it up again when it is submitted. Nor is the compositor asked about: it
+// is taken before anything is drawn, and with it no batch is ever started, so none holds the
+// texture.
 inline bool SdlRenderer::queueInBatch(const TexturedQuad& quad, const AffineTransform& world) {
-    if (m_compositor || !quad.texture || !m_batch.holds(quad.texture) || quad.color.a == 0)
-        return false;
+    if (!quad.texture || !m_batch.holds(quad.texture) || quad.color.a == 0) return false;
     const QuadEdges edges =
         quadEdges(quad.quad, quad.rotated, quad.flipX, quad.flipY, toTarget(world));
     if (!coversPixels(edges.across, edges.down)) return false;
