@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
+#include "engine/base/BitCast.h"
 #include "engine/base/Geometry.h"
 
 namespace engine {
@@ -74,9 +76,12 @@ inline QuadEdges quadEdges(const Rect& quad, bool rotated, bool flipX, bool flip
 }
 
 // False for a quad with nothing visible, or nowhere (NaN, infinite): it takes no path.
+// Asked of every quad, as one integer compare: the area's magnitude is a positive finite float
+// just when its bits, less one, lie below those of the largest float.
 inline bool coversPixels(Vec2 across, Vec2 down) {
-    const float area = std::fabs(across.x * down.y - across.y * down.x);
-    return area > 0 && area <= std::numeric_limits<float>::max();
+    const uint32_t magnitude =
+        bitCast<uint32_t>(across.x * down.y - across.y * down.x) & 0x7fffffffu;
+    return magnitude - 1 < bitCast<uint32_t>(std::numeric_limits<float>::max());
 }
 
 // The region's rows run right and its columns down along the axes: a plain copy draws it.

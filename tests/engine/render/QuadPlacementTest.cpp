@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "engine/render/QuadPlacement.h"
@@ -42,6 +43,30 @@ TEST(QuadPlacement, PicksTheCheapestExactPath) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(placeQuad(quad, c.rotated, c.flipX, false, toPixels(c.world)).path, c.path);
     }
+}
+
+TEST(QuadPlacement, OnlyAPositiveFiniteAreaCoversPixels) {
+    constexpr float kMax = std::numeric_limits<float>::max();
+    constexpr float kInf = std::numeric_limits<float>::infinity();
+    constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+    constexpr float kTiny = std::numeric_limits<float>::denorm_min();
+    const struct {
+        const char* name;
+        Vec2 across, down;
+        bool covers;
+    } cases[] = {
+        {"upright", {16, 0}, {0, 8}, true},
+        {"mirrored", {-16, 0}, {0, 8}, true},
+        {"the smallest area", {kTiny, 0}, {0, 1}, true},
+        {"the largest area", {kMax, 0}, {0, 1}, true},
+        {"collapsed", {16, 0}, {32, 0}, false},
+        {"a zero edge of the other sign", {-0.0f, 0}, {0, 8}, false},
+        {"overflowing", {kMax, 0}, {0, 2}, false},
+        {"infinite", {kInf, 0}, {0, 8}, false},
+        {"infinite, mirrored", {-kInf, 0}, {0, 8}, false},
+        {"NaN", {kNaN, 0}, {0, 8}, false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(coversPixels(c.across, c.down), c.covers) << c.name;
 }
 
 TEST(QuadPlacement, CopiesCoverTheQuadsCorners) {
