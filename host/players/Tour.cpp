@@ -362,11 +362,16 @@ void Tour::play(GameScene& scene) {
     const MatchUp& m = m_matchUps[m_current];
     Ex* ex = scene.getEx();
     if (ex && ex->getStateMachine()->isInState(ExDeath::instance()) && !m_weaponShot[m.weapon]) {
-        // The first hit of each weapon, a moment into its animation.
+        // The first hit of each weapon, a moment into its animation: its effect is on the
+        // ex by then, where the first frame shows only the projectile arriving.
         m_weaponShot[m.weapon] = true;
         m_waitFrames = 40;
-        m_screenshots("hit-" + Utilities::convertWeaponTypeToString(m.weapon));
+        m_hitShotDue = "hit-" + Utilities::convertWeaponTypeToString(m.weapon);
         return;
+    }
+    if (!m_hitShotDue.empty()) {
+        m_screenshots(m_hitShotDue);
+        m_hitShotDue.clear();
     }
     if (engine::MessageBox::isShowing()) {
         // Answered as a player does, on its OK button.

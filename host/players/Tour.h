@@ -103,6 +103,8 @@ private:
     bool m_balloonThrown = false;
     int m_lastPart = -1;
     std::vector<bool> m_weaponShot;
+    // A weapon's hit picture, taken once its animation has run a moment.
+    std::string m_hitShotDue;
     engine::Vec2 m_pullStart, m_release;
 };
 
